@@ -1,0 +1,50 @@
+#include "tests/support/RecordingFrontEnd.h"
+
+#include <mutex>
+
+namespace kx::test {
+
+Answer RecordingFrontEnd::Message(std::string_view text, Buttons buttons) {
+  messages.emplace_back(text);
+  messageButtons.push_back(buttons);
+  if (!answers.empty()) {
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+}
+
+void RecordingFrontEnd::ShowStatus(StatusKind kind, std::string_view text) {
+  statuses.push_back({kind, std::string(text)});
+}
+
+static std::optional<std::string> nextInput(std::deque<std::optional<std::string>>& inputs) {
+  if (inputs.empty()) return std::nullopt;
+  auto v = inputs.front();
+  inputs.pop_front();
+  return v;
+}
+
+std::optional<std::string> RecordingFrontEnd::InputBox(std::string_view, std::string_view,
+                                                       std::string_view) {
+  return nextInput(inputs);
+}
+std::optional<std::string> RecordingFrontEnd::ChooseOpenFile(std::string_view, std::string_view,
+                                                             std::string_view) {
+  return nextInput(inputs);
+}
+std::optional<std::string> RecordingFrontEnd::ChooseSaveFile(std::string_view, std::string_view,
+                                                             std::string_view) {
+  return nextInput(inputs);
+}
+
+void RecordingFrontEnd::RunOnUiThread(std::function<void()> call, bool) {
+  // Worker threads of the core may call this; serialize so the recorded
+  // vectors are never written by two threads at once.
+  static std::mutex serial;
+  std::lock_guard lock(serial);
+  call();
+}
+
+} // namespace kx::test
