@@ -1,0 +1,15 @@
+#include "model/JFam.h"
+
+namespace kx {
+
+void JFam::AddEvent(std::unique_ptr<JGEDEvent> event) {
+  events_.Get().AddItem(event->ID, event.get());
+  event.release();
+}
+
+void JFam::AddAttachment(std::unique_ptr<JAttachInfo> attachment) {
+  attachments_.Get().AddItem(attachment->ID, attachment.get());
+  attachment.release();
+}
+
+} // namespace kx

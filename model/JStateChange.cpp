@@ -1,0 +1,14 @@
+#include "model/JStateChange.h"
+
+namespace kx {
+
+void JStateChange::Reset() noexcept {
+  commentsChanged_ = false;
+  bookmarksChanged_ = false;
+  toDoChanged_ = false;
+  colorCodesChanged_ = false;
+  stateLoaded_ = false;
+  stateSaved_ = false;
+}
+
+} // namespace kx

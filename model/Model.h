@@ -1,0 +1,74 @@
+#pragma once
+// Model: the loaded file in memory, with the program's global lists.
+//
+// Ownership: the Model owns every person, family, note, source, citation
+// and to-do item in Individuals, Families, Notes, Sources, Citations and
+// ToDoItems (the lists themselves own nothing; FreeModel and the destructor
+// free the objects). NavigationList and Bookmarks only refer to persons of
+// Individuals. A caller that adds an object to an owning list hands it over;
+// an object an add drops as a duplicate stays the caller's.
+//
+// The model has no lock: the parse threads fill lists of their own, which
+// the user-interface thread merges in; only Ids is shared between threads.
+
+#include "model/IdGenerator.h"
+#include "model/JFam.h"
+#include "model/JInd.h"
+#include "model/JIndexList.h"
+#include "model/JNote.h"
+#include "model/JSour.h"
+#include "model/JSourCite.h"
+#include "model/JStringItemList.h"
+#include "model/TStringList.h"
+#include "model/TToDoItem.h"
+
+#include <memory>
+#include <vector>
+
+namespace kx {
+
+class Model {
+public:
+  Model();
+  ~Model();
+  Model(const Model&) = delete;
+  Model& operator=(const Model&) = delete;
+
+  // Sorted by ID (case ignored); an ID already present is not added again.
+  JStringItemList<JInd> Individuals;
+  JStringItemList<JFam> Families;
+  JStringItemList<JNote> Notes;
+  // Sorted by ID; equal IDs are kept, Find gives the first added.
+  JStringItemList<JSour> Sources;
+  // In load order until link resolution sorts them.
+  std::vector<std::unique_ptr<JSourCite>> Citations;
+  // ID -> person in browsing order; not kept sorted.
+  JStringItemList<JInd> NavigationList;
+  // Sorted person IDs, duplicates ignored.
+  JStringItemList<JInd> Bookmarks;
+  // Person ID -> to-do item, in the order read.
+  JStringItemList<TToDoItem> ToDoItems;
+  // Sorted category texts, duplicates ignored.
+  TStringList ToDoCategories;
+  // Sorted, equal entries folded into their count.
+  JIndexList SurnameIndex;
+  JIndexList StateIndex;
+  IdGenerator Ids;
+
+  // Creates the person "0" (surname "Unknown") and the family "0" (both
+  // spouses that person) that stand for nobody, and adds them to
+  // Individuals and Families. Does nothing when they exist.
+  void CreatePlaceholders();
+  JInd* PlaceholderPerson() const noexcept { return placeholderPerson_; }
+  JFam* PlaceholderFamily() const noexcept { return placeholderFamily_; }
+
+  // Frees every owned object, empties every list (their sort settings stay)
+  // and resets the identifier counters.
+  void FreeModel();
+
+private:
+  JInd* placeholderPerson_ = nullptr;
+  JFam* placeholderFamily_ = nullptr;
+};
+
+} // namespace kx

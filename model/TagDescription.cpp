@@ -1,0 +1,20 @@
+#include "model/TagDescription.h"
+
+#include "model/JGEDEvent.h"
+#include "model/ReferenceTables.h"
+#include "search/TextRoutines.h"
+
+namespace kx {
+
+std::string TagDescription(std::string_view tag) {
+  std::string description = TagDescriptions().ValueOf(Trim(tag));
+  if (!description.empty()) return description;
+  return "Unrecognized GEDCOM tag: " + std::string(tag);
+}
+
+std::string EventDescription(const JGEDEvent& event) {
+  if (event.Tag.empty()) return {};
+  return TagDescription(Trim(event.Tag));
+}
+
+} // namespace kx

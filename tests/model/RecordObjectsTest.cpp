@@ -1,0 +1,250 @@
+#include "model/JAttachInfo.h"
+#include "model/JGEDEvent.h"
+#include "model/JNote.h"
+#include "model/JSour.h"
+#include "model/JSourCite.h"
+#include "model/MatchContext.h"
+#include "model/Model.h"
+#include "model/TagDescription.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace kx {
+namespace {
+
+TEST(IdentifierTest, EachKindNumbersFromOneWithItsPrefix) {
+  Model model;
+  IdGenerator& ids = model.Ids;
+  EXPECT_EQ(JGEDEvent(ids).ID, "KXE0000000001");
+  EXPECT_EQ(JGEDEvent(ids).ID, "KXE0000000002");
+  EXPECT_EQ(JNote(ids).ID, "KXN0000000001");
+  EXPECT_EQ(JSour(ids).ID, "KXS0000000001");
+  EXPECT_EQ(JSourCite(ids).ID, "KXC0000000001");
+  EXPECT_EQ(JAttachInfo(ids).ID, "KXA0000000001");
+  // Given identifiers use no number.
+  EXPECT_EQ(JNote("N12").ID, "N12");
+  EXPECT_EQ(JSour("S3").ID, "S3");
+  EXPECT_EQ(JNote(ids).ID, "KXN0000000002");
+}
+
+TEST(IdentifierTest, ClosingAFileRestartsTheNumbers) {
+  Model model;
+  JGEDEvent(model.Ids);
+  JGEDEvent(model.Ids);
+  model.FreeModel();
+  EXPECT_EQ(JGEDEvent(model.Ids).ID, "KXE0000000001");
+  model.Ids.ResetIdentifierCounters();
+  EXPECT_EQ(JSourCite(model.Ids).ID, "KXC0000000001");
+}
+
+TEST(IdentifierTest, ThreadsNeverShareAnIdentifier) {
+  IdGenerator ids;
+  std::vector<std::vector<std::string>> made(4);
+  std::vector<std::thread> threads;
+  for (auto& list : made)
+    threads.emplace_back([&ids, &list] {
+      for (int i = 0; i < 2000; ++i)
+        list.push_back(ids.Next(IdKind::Event).str());
+    });
+  for (auto& thread : threads)
+    thread.join();
+  std::vector<std::string> all;
+  for (auto& list : made)
+    all.insert(all.end(), list.begin(), list.end());
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+  EXPECT_EQ(all.back(), "KXE0000008000");
+}
+
+TEST(NoteTest, PiecesAreJoinedBehindCrLf) {
+  JNote note("N1");
+  note.AddText("first");
+  EXPECT_EQ(note.Text, "first");
+  note.AddText("second piece that is long enough to live outside the inline storage");
+  EXPECT_EQ(note.Text,
+            "first\r\nsecond piece that is long enough to live outside the inline storage");
+}
+
+TEST(NoteTest, ListsStayAbsentUntilUsed) {
+  IdGenerator ids;
+  JNote note(ids);
+  JSour source(ids);
+  JGEDEvent event(ids);
+  EXPECT_EQ(note.CitationsCount(), 0);
+  EXPECT_EQ(std::as_const(note).Citations().Count(), 0);
+  EXPECT_EQ(source.NotesCount(), 0);
+  EXPECT_EQ(event.NotesCount(), 0);
+  JSourCite cite(ids);
+  note.Citations().AddItem(cite.ID, &cite);
+  EXPECT_EQ(note.CitationsCount(), 1);
+}
+
+TEST(SourceTest, UntitledSourceTakesTheFirstFiftyCharactersOfItsText) {
+  JSour source("S1");
+  source.Text = std::string(30, 'a') + std::string(50, 'b');
+  source.TitleFromText();
+  EXPECT_EQ(source.Title.str(), std::string(30, 'a') + std::string(20, 'b'));
+  source.Text = "other";
+  source.TitleFromText();
+  EXPECT_EQ(source.Title.size(), 50u);
+}
+
+TEST(SourceTest, SetNotesCopiesOrForgetsTheList) {
+  JSour source("S1");
+  JNote note("N1");
+  JStringItemList<JNote> notes;
+  notes.AddItem("N1", &note);
+  notes.AddItem("N2", nullptr);
+  source.SetNotes(&notes);
+  notes.Clear();
+  ASSERT_EQ(source.NotesCount(), 2);
+  EXPECT_EQ(source.Notes().Item(0), &note);
+  source.SetNotes(nullptr);
+  EXPECT_EQ(source.NotesCount(), 0);
+}
+
+TEST(SourceTest, OwnsItsAttachments) {
+  IdGenerator ids;
+  auto source = std::make_unique<JSour>(ids);
+  auto attachment = std::make_unique<JAttachInfo>(ids);
+  attachment->FileName = "photo.jpg";
+  source->AddAttachment(std::move(attachment));
+  ASSERT_EQ(source->AttachmentsCount(), 1);
+  EXPECT_EQ(source->Attachments().Strings(0), "KXA0000000001");
+  EXPECT_EQ(source->Attachments().Item(0)->FileName, "photo.jpg");
+  source.reset(); // frees the attachment (checked by the sanitizer build)
+}
+
+TEST(MatchTextTest, EachKindSearchesItsOwnFields) {
+  JSour source("S1");
+  source.Title = "Parish";
+  source.Text = "baptisms";
+  source.Publication = "Boston 1850";
+  source.Abbreviation = "PR";
+  source.Author = "Clerk";
+  IdGenerator ids;
+  JSourCite cite(ids);
+  cite.Text = "entry of John";
+  cite.Page = "folio 12";
+  struct Case {
+    const char* pattern;
+    bool source;
+    bool cite;
+  };
+  const Case cases[] = {
+      {"boston", true, false},        {"clerk & parish", true, false}, {"folio", false, true},
+      {"john|nobody", false, true},   {"par*bap", true, false},        {"*of*12", false, true},
+      {"parish | folio", true, true}, {"PR ^ Clerk", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    const MatchVariant variant = MatchVariantOf(c.pattern);
+    EXPECT_EQ(source.MatchText(c.pattern, variant), c.source);
+    EXPECT_EQ(cite.MatchText(c.pattern, variant), c.cite);
+  }
+}
+
+std::string Positioned(size_t position, std::string_view word) {
+  // A note with word at the 1-based position.
+  std::string text(position - 1, '.');
+  text.append(word);
+  text.append(200, '-');
+  return text;
+}
+
+TEST(MatchContextTest, ExcerptStartsTwentyCharactersBeforeTheHit) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* pattern;
+    size_t start; // 1-based start of the excerpt in text
+  };
+  const std::string orText = Positioned(60, "JONES");
+  const Case cases[] = {
+      {"hit at 25", Positioned(25, "Smith"), "smith", 5},
+      {"hit at 10", Positioned(10, "Smith"), "smith", 1},
+      {"hit at 21", Positioned(21, "Smith"), "SMITH", 1},
+      {"hit at 22", Positioned(22, "Smith"), "SMITH", 2},
+      {"and, first word at 40", Positioned(40, "Smith"), "smith & --", 20},
+      {"and, first word not a word of the text", Positioned(40, "Smith"), "Smith&--", 1},
+      {"or, first word at 15", Positioned(15, "Smith"), "smith | x", 1},
+      {"or, third word", orText, "brown | jones", 40},
+      {"wildcard first piece", Positioned(50, "Smith"), "*smi*th", 30},
+      {"wildcard empty pieces", Positioned(50, "Smith"), "**smith*", 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JNote note("N1");
+    note.Text = c.text;
+    ASSERT_TRUE(note.MatchText(c.pattern, MatchVariantOf(c.pattern), true));
+    EXPECT_EQ(note.MatchContext.str(), c.text.substr(c.start - 1, 150));
+  }
+}
+
+TEST(MatchContextTest, OrPatternWithoutAThirdWordCannotBePlaced) {
+  JNote note("N1");
+  note.Text = Positioned(30, "jones");
+  ASSERT_TRUE(note.MatchText("brown|jones", MatchVariant::Operator, true));
+  EXPECT_EQ(note.MatchContext, "(6)Unable to determine context");
+}
+
+TEST(MatchContextTest, ContextIsSetOnlyOnAHitWithContextWanted) {
+  JNote note("N1");
+  note.Text = "Born in Boston";
+  EXPECT_FALSE(note.MatchText("salem", MatchVariant::Operator, true));
+  EXPECT_EQ(note.MatchContext, "");
+  EXPECT_TRUE(note.MatchText("boston", MatchVariant::Operator, false));
+  EXPECT_EQ(note.MatchContext, "");
+  EXPECT_TRUE(note.MatchText("boston", MatchVariant::Operator, true));
+  EXPECT_EQ(note.MatchContext, "Born in Boston");
+  note.ClearContext();
+  EXPECT_EQ(note.MatchContext, "");
+}
+
+TEST(TagDescriptionTest, KnownAndUnknownTags) {
+  struct Case {
+    const char* tag;
+    const char* description;
+  };
+  const Case cases[] = {
+      {"NAME", "(Alternative) Name"},
+      {"MARC", "Marr contract"},
+      {" birt ", "Birth"},
+      {"WILL", "Will"},
+      {"XYZ", "Unrecognized GEDCOM tag: XYZ"},
+      {" _MIL", "Unrecognized GEDCOM tag:  _MIL"},
+      {"", "Unrecognized GEDCOM tag: "},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TagDescription(c.tag), c.description) << c.tag;
+}
+
+TEST(TagDescriptionTest, EventDescriptionUsesTheTrimmedTag) {
+  IdGenerator ids;
+  JGEDEvent event(ids);
+  EXPECT_EQ(EventDescription(event), "");
+  event.Tag = "RESI ";
+  EXPECT_EQ(EventDescription(event), "Residence");
+  event.Tag = " _FOO ";
+  EXPECT_EQ(EventDescription(event), "Unrecognized GEDCOM tag: _FOO");
+}
+
+TEST(EventTest, Defaults) {
+  IdGenerator ids;
+  JGEDEvent event(ids);
+  for (const KString* invalid : {&event.DateSort, &event.Date2Sort, &event.State, &event.State2})
+    EXPECT_EQ(*invalid, "INVALID");
+  EXPECT_EQ(event.AdoptionFamilyID, "0");
+  EXPECT_TRUE(event.Tag.empty());
+  EXPECT_EQ(event.CitationsCount(), 0);
+}
+
+} // namespace
+} // namespace kx
