@@ -1,0 +1,363 @@
+#include "gedcom/GedcomReader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <stdexcept>
+
+namespace kx {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr std::string_view kUnicodeMessage =
+    "UTF Encoding detected.  Kinvex does not support Unicode at this time.  To convert the "
+    "GEDCOM file to ANSI, open it in Notepad and Save As a new file.  Be sure to change the "
+    "Encoding drop-down to ANSI.  Open the new file in Kinvex.";
+constexpr std::string_view kMacintoshMessage =
+    "Macintosh Encoding detected.  Kinvex does not support Macintosh at this time. Try opening "
+    "in Tessik and re-save.";
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Blanks in the sense of trimming: every control character and the space.
+bool IsTrimmable(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string_view TrimLeft(std::string_view s) {
+  while (!s.empty() && IsTrimmable(s.front()))
+    s.remove_prefix(1);
+  return s;
+}
+std::string_view Trim(std::string_view s) {
+  s = TrimLeft(s);
+  while (!s.empty() && IsTrimmable(s.back()))
+    s.remove_suffix(1);
+  return s;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char c = a[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != b[i]) return false;
+  }
+  return true;
+}
+
+// The level: one or two digits at the start of the line; a third digit makes
+// the line invalid (levels stop at 99). Returns -1 when invalid.
+int LevelOf(std::string_view line, std::size_t& end) {
+  if (line.empty() || !IsDigit(line[0])) return -1;
+  int level = line[0] - '0';
+  end = 1;
+  if (line.size() > 1 && IsDigit(line[1])) {
+    level = level * 10 + (line[1] - '0');
+    end = 2;
+    if (line.size() > 2 && IsDigit(line[2])) return -1;
+  }
+  return level;
+}
+
+bool KeepsLeadingBlanks(std::string_view tag) {
+  for (std::string_view t : {"NOTE"sv, "SOUR"sv, "CONT"sv, "CONC"sv, "DESC"sv, "TEXT"sv})
+    if (EqualsNoCase(tag, t)) return true;
+  return false;
+}
+
+char KindOf(std::string_view tag) {
+  if (EqualsNoCase(tag, "INDI"sv)) return 'I';
+  if (EqualsNoCase(tag, "FAM"sv)) return 'F';
+  if (EqualsNoCase(tag, "NOTE"sv)) return 'N';
+  if (EqualsNoCase(tag, "SOUR"sv)) return 'S';
+  return 'O';
+}
+
+// "@xref@" (blanks after it allowed): xref; anything else, such as a calendar
+// escape before a date, has no pointer.
+std::string_view PointerOf(std::string_view value) {
+  while (!value.empty() && IsTrimmable(value.back()))
+    value.remove_suffix(1);
+  if (value.size() < 3 || value.front() != '@' || value.back() != '@') return {};
+  std::string_view inside = value.substr(1, value.size() - 2);
+  for (char c : inside)
+    if (IsBlank(c)) return {};
+  return inside;
+}
+
+struct LineParts {
+  std::string_view identifier, tag, value;
+};
+
+// "@I1@ INDI value": the identifier, then tag and value from the trimmed rest.
+LineParts CutIdentifierLine(std::string_view rest) {
+  LineParts parts;
+  const std::size_t close = rest.find('@', 1);
+  if (close == std::string_view::npos) {
+    parts.identifier = Trim(rest.substr(1));
+    return parts;
+  }
+  parts.identifier = Trim(rest.substr(1, close - 1));
+  const std::string_view after = Trim(rest.substr(close + 1));
+  const std::size_t space = after.find(' ');
+  parts.tag = after.substr(0, space);
+  if (space != std::string_view::npos) parts.value = after.substr(space + 1);
+  return parts;
+}
+
+// Custom lines and the lines beneath them: the whole first word is the tag.
+LineParts CutWordLine(std::string_view rest) {
+  LineParts parts;
+  const std::size_t space = rest.find(' ');
+  parts.tag = Trim(rest.substr(0, space));
+  if (space != std::string_view::npos) parts.value = rest.substr(space + 1);
+  return parts;
+}
+
+// Standard lines: tags are cut to four characters (EMAIL becomes EMAI).
+LineParts CutOrdinaryLine(std::string_view rest) {
+  LineParts parts;
+  std::size_t tagEnd = 0;
+  while (tagEnd < rest.size() && tagEnd < 4 && !IsTrimmable(rest[tagEnd]))
+    ++tagEnd;
+  parts.tag = rest.substr(0, tagEnd);
+  const std::size_t space = rest.find(' ', 1);
+  if (space != std::string_view::npos) parts.value = rest.substr(space + 1);
+  if (!KeepsLeadingBlanks(parts.tag)) parts.value = TrimLeft(parts.value);
+  return parts;
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+// Signatures of a file that is not plain 8-bit text: the byte patterns a
+// Unicode file shows when read as bytes, and the UTF-16/UTF-32 forms (a byte
+// order mark, or a "0" with a zero byte beside it).
+bool HasUnicodeSignature(std::string_view line) {
+  for (std::string_view sig : {"n++"sv, "\xA6\xA0"sv}) {
+    if (StartsWith(line, sig)) return true;
+  }
+  if (line == "0\xA6\xA0"sv) return true;
+  for (std::string_view sig :
+       {"\xA0\xA6"sv, "+/v"sv, "\x98\x64\x4C"sv, "\xA6\x73\x66"sv, "\x0E\xA6\xA0"sv, "ve("sv,
+        "\x38\x31\xF2"sv, "\xFF\xFE"sv, "\xFE\xFF"sv, "0\0"sv}) {
+    if (StartsWith(line, sig)) return true;
+  }
+  std::size_t zeros = 0;
+  while (zeros < line.size() && line[zeros] == '\0')
+    ++zeros;
+  if (zeros == 0) return false;
+  const std::string_view after = line.substr(zeros);
+  return StartsWith(after, "0") || StartsWith(after, "\xFE\xFF"sv);
+}
+
+} // namespace
+
+GedcomReader::GedcomReader(FrontEnd& frontEnd) : frontEnd_(frontEnd) {}
+
+void GedcomReader::ResetState() {
+  LineNumber = -1;
+  CurrentRecordID.clear();
+  CurrentLevel1Tag.clear();
+  InCustomTag = false;
+  CustomLevel = 99;
+  ReadFailed = false;
+  InvalidFile = false;
+  RecordGroups.clear();
+  scratch_.Clear();
+}
+
+bool GedcomReader::ReadGedcomFile(const std::string& fileName) {
+  ResetState();
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
+  if (!file) {
+    const int error = errno;
+    frontEnd_.Message("Cannot open GEDCOM file: \r\n" + std::to_string(error) + ":" +
+                      std::strerror(error));
+    InvalidFile = true;
+    return false;
+  }
+  std::setvbuf(file.get(), nullptr, _IONBF, 0); // the line source reads whole blocks
+  std::error_code sizeError;
+  const auto size = std::filesystem::file_size(fileName, sizeError);
+  frontEnd_.ProgressRange(0, sizeError ? 0 : static_cast<long long>(size));
+
+  GedcomLineSource source(file.get(), BlockSize);
+  try {
+    ReadRecords(source);
+  } catch (const EGEDListError&) {
+    ReportReadError(EFBIG);
+  } catch (const std::bad_alloc&) {
+    ReportReadError(ENOMEM);
+  } catch (const std::length_error&) {
+    ReportReadError(ENOMEM);
+  }
+  FinishGroup();
+  scratch_.ReleaseStorage();
+  return !InvalidFile && !ReadFailed;
+}
+
+void GedcomReader::ReadRecords(GedcomLineSource& source) {
+  std::string_view view;
+  const auto first = source.Next(view);
+  if (first == GedcomLineSource::Result::End) {
+    InvalidFile = true;
+    return;
+  }
+  LineNumber = 1;
+  if (first == GedcomLineSource::Result::Error) return ReportReadError(source.ErrorNumber());
+  if (!AcceptFirstLine(view)) {
+    InvalidFile = true;
+    return;
+  }
+  const std::string firstLine(view); // the view dies with the next read
+
+  std::string_view line;
+  auto result = NextLine(source, line);
+  if (result == GedcomLineSource::Result::Error) return ReportReadError(source.ErrorNumber());
+  if (result == GedcomLineSource::Result::End) {
+    // A header line and nothing else is no file to show.
+    InvalidFile = true;
+    return;
+  }
+  const int lineNumber = LineNumber;
+  LineNumber = 1;
+  HandleLine(firstLine);
+  LineNumber = lineNumber;
+  while (!ReadFailed) {
+    HandleLine(line);
+    if (ReadFailed) break;
+    result = NextLine(source, line);
+    if (result == GedcomLineSource::Result::End) break;
+    if (result == GedcomLineSource::Result::Error) return ReportReadError(source.ErrorNumber());
+  }
+}
+
+GedcomLineSource::Result GedcomReader::NextLine(GedcomLineSource& source, std::string_view& line) {
+  for (;;) {
+    ++LineNumber;
+    if (LineNumber % 250 == 0) {
+      frontEnd_.ProgressPosition(source.Position());
+      frontEnd_.ProcessPendingEvents();
+    }
+    const auto result = source.Next(line);
+    if (result != GedcomLineSource::Result::Line || !Trim(line).empty()) return result;
+  }
+}
+
+bool GedcomReader::AcceptFirstLine(std::string_view line) {
+  if (Trim(line) == "0 HEAD") return true;
+  if (HasUnicodeSignature(line)) frontEnd_.Message(kUnicodeMessage);
+  if (StartsWith(line, "0 HEAD1")) frontEnd_.Message(kMacintoshMessage);
+  return false;
+}
+
+void GedcomReader::HandleLine(std::string_view line) {
+  std::size_t end = 0;
+  if (LevelOf(line, end) == 0) FinishGroup();
+  ParseLine(line, scratch_);
+}
+
+void GedcomReader::FinishGroup() {
+  if (scratch_.Count() == 0) return;
+  RecordGroups.push_back(std::make_unique<JGEDList>(scratch_));
+  scratch_.Clear();
+}
+
+void GedcomReader::ReportReadError(int errorNumber) {
+  frontEnd_.Message("Error encountered reading GEDCOM file at line " + std::to_string(LineNumber) +
+                    "\r\n" + std::to_string(errorNumber) + ":" + std::strerror(errorNumber));
+  ReadFailed = true;
+}
+
+void GedcomReader::ParseLine(std::string_view line, JGEDList& group) {
+  std::size_t pos = 0;
+  const int level = LevelOf(line, pos);
+  if (level < 0) {
+    frontEnd_.Message("Invalid Level Number in GEDCOM file at line " + std::to_string(LineNumber));
+    ReadFailed = true;
+    return;
+  }
+  while (pos < line.size() && IsBlank(line[pos]))
+    ++pos;
+  const std::string_view rest = line.substr(pos);
+
+  LineParts parts;
+  bool isCustom = false;
+  if (!rest.empty() && rest.front() == '@') {
+    parts = CutIdentifierLine(rest);
+    InCustomTag = false;
+  } else if (!rest.empty() && rest.front() == '_') {
+    parts = CutWordLine(rest);
+    isCustom = true;
+    InCustomTag = true;
+    CustomLevel = static_cast<std::uint8_t>(level);
+  } else if (InCustomTag && level > CustomLevel) {
+    parts = CutWordLine(rest);
+    isCustom = true;
+  } else {
+    parts = CutOrdinaryLine(rest);
+    InCustomTag = false;
+  }
+
+  std::string_view parentTag;
+  if (level == 0) {
+    CurrentRecordID.assign(parts.identifier);
+    group.SetRecordID(parts.identifier);
+    group.SetRecordKind(KindOf(parts.tag));
+    group.SetFirstLine(LineNumber);
+  } else if (level == 1) {
+    CurrentLevel1Tag.assign(parts.tag);
+  } else {
+    parentTag = CurrentLevel1Tag;
+  }
+  group.Add(static_cast<std::uint8_t>(level), isCustom, CurrentRecordID, parts.tag, parts.value,
+            parentTag, PointerOf(parts.value), KeepRawLines ? line : std::string_view());
+}
+
+void GedcomReader::UseSeparatorSettings(bool concSpace, bool contSpace) {
+  ConcSeparator = concSpace ? " " : "";
+  ContSeparator = contSpace ? "" : "\r\n";
+}
+
+std::string GedcomReader::JoinContinuation(const JGEDList& group, std::string_view value,
+                                           int& index) const {
+  return JoinContinuation(group, value, index, ConcSeparator, ContSeparator);
+}
+
+std::string GedcomReader::JoinContinuation(const JGEDList& group, std::string_view value,
+                                           int& index, std::string_view concSeparator,
+                                           std::string_view contSeparator) {
+  std::string joined(value);
+  const int level = group.LevelAt(index);
+  int next = index + 1;
+  for (; next < group.Count(); ++next) {
+    const JGEDRecord line = group.Get(next);
+    if (line.Level <= level) break;
+    if (line.Tag == "CONC"sv) {
+      joined += concSeparator;
+    } else if (line.Tag == "CONT"sv) {
+      joined += contSeparator;
+    } else {
+      break;
+    }
+    joined += line.Value;
+  }
+  index = next;
+  return joined;
+}
+
+} // namespace kx

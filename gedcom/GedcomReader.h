@@ -1,0 +1,81 @@
+#pragma once
+// GedcomReader: reads a GEDCOM file into record groups, one JGEDList per
+// level-0 record, each line a JGEDRecord.
+//
+// The reader refuses files that do not begin with "0 HEAD" and files in a
+// Unicode or Macintosh encoding, telling the user why through the front end;
+// afterwards InvalidFile or ReadFailed tells the caller whether the file was
+// accepted and read to the end. The groups read stay in RecordGroups either
+// way; the caller owns and frees them.
+//
+// Runs on the user-interface thread and keeps the window alive (progress and
+// pending events every 250 lines). JoinContinuation only reads its group and
+// the separators, so parse threads may call it at the same time.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gedcom/GedcomLineSource.h"
+#include "model/JGEDList.h"
+#include "services/FrontEnd.h"
+
+namespace kx {
+
+class GedcomReader {
+public:
+  explicit GedcomReader(FrontEnd& frontEnd);
+
+  // Returns true when the file was accepted and read to the end.
+  bool ReadGedcomFile(const std::string& fileName);
+  // Appends the record of one line to group and updates the reader state;
+  // a line without a valid level (0-99) sets ReadFailed and adds nothing.
+  void ParseLine(std::string_view lineText, JGEDList& group);
+
+  // Joins the CONC and CONT lines beneath the line at index to value; index
+  // ends on the first line not joined (or Count).
+  std::string JoinContinuation(const JGEDList& group, std::string_view value, int& index) const;
+  static std::string JoinContinuation(const JGEDList& group, std::string_view value, int& index,
+                                      std::string_view concSeparator,
+                                      std::string_view contSeparator);
+  // Sets the separators from the settings "CONCSpace" and "CONTSpace".
+  void UseSeparatorSettings(bool concSpace, bool contSpace);
+
+  // Reader state; every read resets it except KeepRawLines, which the
+  // caller sets around its read.
+  int LineNumber = -1;
+  std::string CurrentRecordID;
+  std::string CurrentLevel1Tag;
+  bool InCustomTag = false;
+  std::uint8_t CustomLevel = 99;
+  bool ReadFailed = false;
+  bool InvalidFile = false;
+  bool KeepRawLines = false;
+
+  std::vector<std::unique_ptr<JGEDList>> RecordGroups;
+
+  std::string ConcSeparator;
+  std::string ContSeparator = "\r\n";
+  // Bytes read from the file at a time (tests make it small).
+  std::size_t BlockSize = std::size_t(8) << 20;
+
+private:
+  void ResetState();
+  bool AcceptFirstLine(std::string_view line);
+  void ReadRecords(GedcomLineSource& source);
+  // The next non-blank line; counts lines and keeps the window alive.
+  GedcomLineSource::Result NextLine(GedcomLineSource& source, std::string_view& line);
+  void HandleLine(std::string_view line);
+  void FinishGroup();
+  void ReportReadError(int errorNumber);
+
+  FrontEnd& frontEnd_;
+  // Each group is built here and kept as an exact-size copy, so no group
+  // carries growth slack into the long wait before parsing.
+  JGEDList scratch_;
+};
+
+} // namespace kx

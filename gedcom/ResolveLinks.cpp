@@ -1,0 +1,230 @@
+#include "gedcom/ResolveLinks.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "browse/SortOrders.h"
+
+namespace kx {
+
+namespace {
+
+constexpr std::string_view kWebSite = "https://www.kinvex.org";
+// The first few invalid pointers are worth a message each; a broken file
+// may hold thousands.
+constexpr int kShownInvalidPointers = 4;
+// Progress updates cost a repaint; a step of this many items keeps a file
+// of a million people fast.
+constexpr long long kProgressStep = 1000;
+
+class LinkResolver {
+public:
+  LinkResolver(Model& model, FrontEnd& frontEnd, bool adopFam, bool adopPar)
+      : model_(model), frontEnd_(frontEnd), adopFam_(adopFam), adopPar_(adopPar) {
+    model_.CreatePlaceholders();
+    person0_ = model_.PlaceholderPerson();
+    family0_ = model_.PlaceholderFamily();
+  }
+
+  int Run() {
+    ResolveFamilies();
+    ResolvePersons();
+    ResolveCitations();
+    SortCitations();
+    return invalidPointers_;
+  }
+
+private:
+  void Status(std::string_view text) {
+    frontEnd_.ShowStatus('I', text);
+    frontEnd_.ShowStatus('S', text);
+  }
+
+  void BeginPhase(int count, std::string_view text) {
+    frontEnd_.ProgressRange(0, count);
+    frontEnd_.ProgressPosition(0);
+    Status(text);
+  }
+
+  void Progress(int index) {
+    if ((index + 1) % kProgressStep == 0) frontEnd_.ProgressPosition(index + 1);
+  }
+
+  void EndPhase(int count) { frontEnd_.ProgressPosition(count); }
+
+  void InvalidPointer(const std::string& message) {
+    if (invalidPointers_ < kShownInvalidPointers) frontEnd_.Message(message);
+    if (invalidPointers_ == kShownInvalidPointers - 1)
+      frontEnd_.Message("Additional Invalid pointers will not be shown. Please see " +
+                        std::string(kWebSite) + " and click on Support.");
+    ++invalidPointers_;
+  }
+
+  JInd* SpouseOf(const JFam& family, const KString& id, std::string_view role) {
+    if (id == "0") return person0_;
+    if (JInd* person = model_.Individuals.ItemOf(id)) return person;
+    InvalidPointer("Invalid pointer in Fam " + family.ID + " to " + std::string(role) + " ID " +
+                   id);
+    return person0_;
+  }
+
+  void ResolveFamilies() {
+    const int count = model_.Families.Count();
+    BeginPhase(count, "Optimizing Family Data...");
+    frontEnd_.ProcessPendingEvents();
+    for (int i = 0; i < count; ++i) {
+      ResolveFamily(*model_.Families.Item(i));
+      Progress(i);
+    }
+    EndPhase(count);
+  }
+
+  void ResolveFamily(JFam& family) {
+    family.Husband = SpouseOf(family, family.HusbandID, "Husband");
+    family.Wife = SpouseOf(family, family.WifeID, "Wife");
+    if (family.ChildrenCount() == 0) return;
+    JStringItemList<JInd>& children = family.Children();
+    for (int c = 0; c < children.Count(); ++c) {
+      const KString& id = children.Strings(c);
+      JInd* child = model_.Individuals.ItemOf(id);
+      if (!child) {
+        InvalidPointer("Invalid pointer in Fam " + family.ID + " to FC ID " + id);
+        child = person0_;
+      }
+      children.SetItem(c, child);
+    }
+  }
+
+  void ResolvePersons() {
+    const int count = model_.Individuals.Count();
+    BeginPhase(count, "Optimizing Person Data...");
+    frontEnd_.ProcessPendingEvents();
+    person0_->ParentFamily = family0_;
+    for (int i = 0; i < count; ++i) {
+      JInd* person = model_.Individuals.Item(i);
+      if (person != person0_) ResolvePerson(*person);
+      Progress(i);
+    }
+    EndPhase(count);
+  }
+
+  void ResolvePerson(JInd& person) {
+    ResolveParentFamily(person);
+    if (person.SpouseFamiliesCount() > 0) ResolveSpouseFamilies(person);
+    if (adopFam_ || adopPar_) ResolveAdoptions(person);
+  }
+
+  void ResolveParentFamily(JInd& person) {
+    person.ParentFamily = family0_;
+    if (person.ParentFamilyID != "0") {
+      if (JFam* family = model_.Families.ItemOf(person.ParentFamilyID))
+        person.ParentFamily = family;
+      else
+        InvalidPointer("Invalid pointer in Person " + person.ID + " to Child Of " +
+                       person.ParentFamilyID);
+    }
+    // A family without parents gives the child nobody to show.
+    const JFam& parents = *person.ParentFamily;
+    if (parents.HusbandID == "0" && parents.WifeID == "0") {
+      person.ParentFamily = family0_;
+      person.ParentFamilyID = "0";
+    }
+  }
+
+  void ResolveSpouseFamilies(JInd& person) {
+    JStringItemList<JFam>& families = person.SpouseFamilies();
+    for (int f = 0; f < families.Count(); ++f) {
+      const KString& id = families.Strings(f);
+      JFam* family = model_.Families.ItemOf(id);
+      if (!family) {
+        InvalidPointer("Invalid pointer in Person " + person.ID + " to PF " + id);
+        family = family0_;
+      }
+      families.SetItem(f, family);
+    }
+    families.SortItems([](const JFam* a, const JFam* b) { return CompareSpouseFamilies(a, b); });
+  }
+
+  // An ADOP event without a family (AdoptionFamilyID "0") names no adoptive
+  // parents, so it changes neither the children of the placeholder family
+  // nor the person's own parent family.
+  void ResolveAdoptions(JInd& person) {
+    const JStringItemList<JGEDEvent>& events = std::as_const(person).Events();
+    for (int e = 0; e < events.Count(); ++e) {
+      const JGEDEvent& event = *events.Item(e);
+      if (event.Tag != "ADOP" || event.AdoptionFamilyID == "0") continue;
+      if (adopFam_) AddAdoptee(person, event);
+      if (adopPar_) SetAdoptiveParents(person, event);
+    }
+  }
+
+  std::string AdoptionMessage(int which, const JInd& person, const JGEDEvent& event) {
+    return "Invalid pointer in Person ADOP (" + std::to_string(which) + ") event " + person.ID +
+           "/" + event.ID + " to Family ID " + event.AdoptionFamilyID;
+  }
+
+  void AddAdoptee(JInd& person, const JGEDEvent& event) {
+    JFam* family = model_.Families.ItemOf(event.AdoptionFamilyID);
+    if (!family) {
+      InvalidPointer(AdoptionMessage(1, person, event));
+      return;
+    }
+    // A child already listed (by its own record or an earlier ADOP event)
+    // is not listed twice.
+    JStringItemList<JInd>& children = family->Children();
+    if (children.IndexOfObject(&person) < 0) children.AddItem(person.ID, &person);
+  }
+
+  void SetAdoptiveParents(JInd& person, const JGEDEvent& event) {
+    JFam* family = model_.Families.ItemOf(event.AdoptionFamilyID);
+    if (!family) {
+      InvalidPointer(AdoptionMessage(2, person, event));
+      return;
+    }
+    person.ParentFamilyID = family->ID;
+    person.ParentFamily = family;
+  }
+
+  void ResolveCitations() {
+    Status("Optimizing Source Data...");
+    const int count = static_cast<int>(model_.Citations.size());
+    frontEnd_.ProgressRange(0, count);
+    frontEnd_.ProgressPosition(0);
+    for (int i = 0; i < count; ++i) {
+      JSourCite& citation = *model_.Citations[static_cast<std::size_t>(i)];
+      // Citations of inline sources already have theirs; an unknown source
+      // is left absent without a message.
+      if (!citation.Source) citation.Source = model_.Sources.ItemOf(citation.SourceID);
+      Progress(i);
+    }
+    EndPhase(count);
+  }
+
+  void SortCitations() {
+    Status("Sorting Sources...");
+    frontEnd_.ProcessPendingEvents();
+    frontEnd_.ProgressPosition(0);
+    std::sort(model_.Citations.begin(), model_.Citations.end(), [](const auto& a, const auto& b) {
+      return CompareCitationIDs(a.get(), b.get()) < 0;
+    });
+    frontEnd_.ShowStatus('B', "");
+  }
+
+  Model& model_;
+  FrontEnd& frontEnd_;
+  const bool adopFam_;
+  const bool adopPar_;
+  JInd* person0_ = nullptr;
+  JFam* family0_ = nullptr;
+  int invalidPointers_ = 0;
+};
+
+} // namespace
+
+int ResolveLinks(Model& model, FrontEnd& frontEnd, bool adopFam, bool adopPar) {
+  return LinkResolver(model, frontEnd, adopFam, adopPar).Run();
+}
+
+} // namespace kx

@@ -1,0 +1,121 @@
+#pragma once
+// TExtStateThread: derives the state or province code of every place of the
+// loaded file and builds the place index, in a thread of its own while the
+// user already browses.
+//
+// Thread safety of the state fields: the thread never writes the model. It
+// reads the place fields (which nobody writes after loading) and keeps the
+// codes it finds, in model order, in a compact side list (two bytes a
+// field), and builds its place index privately. When it has completed
+// normally, the user-interface thread calls ApplyResults, which writes every
+// state field and moves the index into the Model's StateIndex. Until then
+// every state field keeps its "INVALID" and StateIndex stays empty, so
+// whatever the user-interface thread reads meanwhile is consistent; no field
+// needs a lock. The event lists are taken when the object is constructed,
+// because the owning thread may create an absent list field meanwhile.
+//
+// Ownership and lifetime: owned by whoever creates it (the load pipeline,
+// after link resolution). The Model must outlive it; Individuals, Families,
+// the events and their places must not change from construction until
+// ApplyResults. The destructor asks the thread to stop and waits for it, so
+// destroy this object before freeing the Model.
+//
+// Thread rules: Start, RequestStop, Join, ApplyResults and the destructor on
+// the owning (user-interface) thread; ResultCode, Finished, LogLines and
+// FailureMessage from any thread.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "model/JIndexList.h"
+#include "model/KString.h"
+#include "model/Model.h"
+
+namespace kx {
+
+class TExtStateThread {
+public:
+  // Result codes, as for every worker thread of the load.
+  static constexpr int Running = 0;
+  static constexpr int Completed = 1;
+  static constexpr int HaltedAbnormally = 2;
+  static constexpr int Terminated = 3;
+  static constexpr int ThreadNumber = 1;
+
+  // usa: the setting "USA"; when off every code stays "INVALID" and every
+  // place enters the index with the state "__".
+  TExtStateThread(Model& model, bool usa);
+  ~TExtStateThread();
+  TExtStateThread(const TExtStateThread&) = delete;
+  TExtStateThread& operator=(const TExtStateThread&) = delete;
+
+  // Runs Execute on a new thread; onFinished (may be empty) is then called
+  // on that thread once Finished() is true. It must not wait for the owning
+  // thread (use FrontEnd::RunOnUiThread without waiting). Only once.
+  void Start(std::function<void()> onFinished = {});
+  // The thread ends before its next person or family with result code 3.
+  void RequestStop() noexcept;
+  // Waits for a started thread; returns at once otherwise.
+  void Join();
+
+  // The whole run, on the calling thread (Start uses it; tests call it).
+  void Execute();
+
+  int ResultCode() const noexcept { return resultCode_.load(std::memory_order_acquire); }
+  // True once Execute has returned: the log and the results are final.
+  bool Finished() const noexcept { return finished_.load(std::memory_order_acquire); }
+  // The thread's log, each line made by FormatLogLine.
+  std::vector<std::string> LogLines() const;
+  // After result code 2: "ExtState Thread Execution Halted Abnormally 1",
+  // CR LF and the exception's text, for the user-interface thread to show.
+  std::string FailureMessage() const;
+
+  // After a normal completion (Finished and result code 1): writes the state
+  // fields into the model and moves the place index into StateIndex.
+  // Returns false, changing nothing, in any other case or when called again.
+  bool ApplyResults();
+
+private:
+  // Both return false when asked to stop.
+  bool ExtractPersons(std::size_t& eventList);
+  bool ExtractFamilies(std::size_t& eventList);
+  void ExtractEvents(const JStringItemList<JGEDEvent>* events);
+  void ApplyEvents(const JStringItemList<JGEDEvent>* events, std::size_t& next);
+  void ApplyCode(KString& field, std::size_t& next) const;
+  void AddCode(const KString& code);
+  void AddLog(std::string_view text);
+  void Halt(std::string_view text);
+  bool StopRequested() const noexcept { return stop_.load(std::memory_order_relaxed); }
+
+  Model& model_;
+  const bool usa_;
+  std::atomic<int> resultCode_{Running};
+  std::atomic<bool> finished_{false};
+  std::atomic<bool> stop_{false};
+  bool applied_ = false;
+
+  mutable std::mutex logLock_;
+  std::vector<std::string> log_;
+  std::string failure_;
+
+  // Written by Execute only, read by ApplyResults after Finished. Codes in
+  // model order: per person Birth, Death, Will, Burial, then per event
+  // State, State2; per family Marriage, Divorce, then per event State,
+  // State2. Each is an index into codeTable_, whose entry 0 is "INVALID".
+  std::vector<std::uint16_t> codes_;
+  std::vector<KString> codeTable_;
+  // The event list of every person and family walked (null when absent),
+  // taken when constructed.
+  std::vector<const JStringItemList<JGEDEvent>*> eventLists_;
+  JIndexList stateIndex_;
+
+  std::jthread thread_;
+};
+
+} // namespace kx
