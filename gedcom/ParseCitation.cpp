@@ -1,0 +1,192 @@
+#include "gedcom/ParseCitation.h"
+
+#include <memory>
+#include <string>
+
+#include "gedcom/GedcomReader.h"
+#include "gedcom/ParseAttachment.h"
+#include "gedcom/ParseNote.h"
+#include "gedcom/PositionText.h"
+#include "gedcom/TParseThread.h"
+#include "gedcom/TagKey.h"
+#include "model/JGEDList.h"
+#include "model/JSour.h"
+#include "model/JSourCite.h"
+#include "search/TextRoutines.h"
+
+namespace kx {
+
+namespace {
+
+std::string Join(TParseThread& thread, const JGEDList& group, std::string_view value, int& index) {
+  return GedcomReader::JoinContinuation(group, value, index, thread.ConcSeparator(),
+                                        thread.ContSeparator());
+}
+
+// The notes of an inline source belong to the citation: the keys the
+// citation lacks are added (without objects) and the source forgets its own.
+void MoveNoteKeys(JSour& source, JSourCite& citation) {
+  if (source.NotesCount() == 0) return;
+  JStringItemList<JNote>& notes = citation.Notes();
+  for (const StringItem& entry : source.Notes())
+    if (notes.IndexOf(entry.Text) < 0) notes.AddItem(entry.Text, nullptr);
+  source.SetNotes(nullptr);
+}
+
+// Within a thread, an inline source whose title was met before is the
+// source made then. Returns the source the citation cites.
+JSour* UseSourceByTitle(TParseThread& thread, std::unique_ptr<JSour> source) {
+  if (const std::string* id = thread.SourceTitleID(source->Title)) {
+    if (JSour* existing = thread.ThreadSources.Find(*id)) {
+      thread.ThreadLog(3, "Source Exists already");
+      return existing;
+    }
+  } else {
+    thread.AddSourceTitle(source->Title, source->ID);
+  }
+  return thread.ThreadSources.Add(std::move(source));
+}
+
+} // namespace
+
+int ParseCitation(TParseThread& thread, const JGEDList& group, int index, const RecordOwner& owner,
+                  std::string_view contextName) {
+  if (thread.Keeps(2))
+    thread.ThreadLog(
+        2, LogText("Processing Source Citation at line: ", PositionText(group.FirstLine(), index)));
+  auto made = std::make_unique<JSourCite>(thread.Ids());
+  JSourCite& citation = *made;
+  thread.ThreadCitations.push_back(std::move(made));
+  citation.Context = contextName;
+  if (JStringItemList<JSourCite>* citations = owner.CitationsList())
+    citations->AddItem(citation.ID, &citation);
+
+  const JGEDRecord line = group.Get(index);
+  if (!line.Pointer.empty()) {
+    citation.SourceID = line.Pointer;
+    const int next = ParseSourceBody(thread, group, index, citation);
+    thread.ThreadLog(2, "--Done processing Source ref @ 1");
+    return next;
+  }
+
+  auto source = std::make_unique<JSour>(thread.Ids());
+  source->IsEmbedded = true;
+  int joinedTo = index;
+  source->Title = Trim(Join(thread, group, line.Value, joinedTo));
+  if (joinedTo < group.Count() && group.LevelAt(joinedTo) > line.Level) {
+    ParseSourceBody(thread, group, index, *source);
+    citation.Text = std::move(source->Text);
+    source->Text.clear();
+    MoveNoteKeys(*source, citation);
+  }
+  JSour* used = UseSourceByTitle(thread, std::move(source));
+  citation.SourceID = used->ID;
+  citation.Source = used;
+
+  const int next = SkipSubtree(group, index);
+  thread.ThreadLog(2, "--Done Processing regular Source Cite @ 2");
+  return next;
+}
+
+int ParseSourceBody(TParseThread& thread, const JGEDList& group, int index, JSour& source) {
+  const int level = group.LevelAt(index);
+  const int count = group.Count();
+  int i = index + 1;
+  while (i < count && group.LevelAt(i) > level) {
+    const JGEDRecord line = group.Get(i);
+    if (line.IsCustom) {
+      i = SkipSubtree(group, i);
+      continue;
+    }
+    switch (TagKey(line.Tag)) {
+    case Tag("NOTE"):
+      i = ParseNote(thread, group, i, RecordOwner::Source(source));
+      break;
+    case Tag("ABBR"):
+      source.Abbreviation = line.Value;
+      i = SkipSubtree(group, i);
+      break;
+    case Tag("REPO"):
+      if (!line.Pointer.empty()) source.RepositoryID = line.Pointer;
+      i = SkipSubtree(group, i);
+      break;
+    case Tag("TEXT"):
+      source.Text = Join(thread, group, line.Value, i);
+      break;
+    case Tag("AUTH"):
+      source.Author = Join(thread, group, line.Value, i);
+      break;
+    case Tag("PUBL"):
+      source.Publication = Join(thread, group, line.Value, i);
+      break;
+    case Tag("TITL"):
+    case Tag("SOUR"):
+      source.Title = Trim(Join(thread, group, line.Value, i));
+      break;
+    case Tag("OBJE"): {
+      JAttachInfo* attachment =
+          RecordOwner::Source(source).AddAttachment(std::make_unique<JAttachInfo>(thread.Ids()));
+      i = ParseAttachment(thread, *attachment, group, OwnerCode::SourceOrCitation, i);
+      break;
+    }
+    default:
+      i = SkipSubtree(group, i);
+    }
+  }
+  source.TitleFromText();
+  return i;
+}
+
+int ParseSourceBody(TParseThread& thread, const JGEDList& group, int index, JSourCite& citation) {
+  const int level = group.LevelAt(index);
+  const int count = group.Count();
+  int i = index + 1;
+  while (i < count && group.LevelAt(i) > level) {
+    const JGEDRecord line = group.Get(i);
+    if (line.IsCustom) {
+      i = SkipSubtree(group, i);
+      continue;
+    }
+    switch (TagKey(line.Tag)) {
+    case Tag("NOTE"):
+      i = ParseNote(thread, group, i, RecordOwner::Citation(citation));
+      break;
+    case Tag("PAGE"):
+      citation.Page = line.Value;
+      i = SkipSubtree(group, i);
+      break;
+    case Tag("QUAY"):
+      citation.Quality = line.Value;
+      i = SkipSubtree(group, i);
+      break;
+    case Tag("TEXT"):
+      citation.Text = Join(thread, group, line.Value, i);
+      break;
+    case Tag("OBJE"): {
+      auto attachment = std::make_unique<JAttachInfo>(thread.Ids());
+      i = ParseAttachment(thread, *attachment, group, OwnerCode::SourceOrCitation, i);
+      citation.AddAttachment(std::move(attachment));
+      break;
+    }
+    default:
+      i = SkipSubtree(group, i);
+    }
+  }
+  return i;
+}
+
+void ParseLevel0Source(TParseThread& thread, const JGEDList& group, JSour& source) {
+  const int count = group.Count();
+  if (thread.Keeps(1))
+    thread.ThreadLog(1, LogText("  Processing Zero Source for ", source.ID,
+                                " @ line: ", PositionText(group.FirstLine(), LastFileLine(group))));
+  if (count > 0)
+    ParseSourceBody(thread, group, 0, source);
+  else
+    source.TitleFromText();
+  if (thread.Keeps(2))
+    thread.ThreadLog(2, LogText("++++++  Done Processing Zero Source for ", source.ID,
+                                PositionText(count - 1, 0)));
+}
+
+} // namespace kx

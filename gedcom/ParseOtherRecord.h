@@ -1,0 +1,13 @@
+#pragma once
+// Level-0 records other than INDI, FAM, NOTE and SOUR (HEAD, SUBM, REPO,
+// TRLR, ...): nothing of them enters the model; the header only leaves its
+// place in the thread's log. Runs on the parse thread that owns the group.
+
+namespace kx {
+
+class JGEDList;
+class TParseThread;
+
+void ParseOtherRecord(TParseThread& thread, const JGEDList& group);
+
+} // namespace kx

@@ -1,0 +1,139 @@
+#pragma once
+// TParseThread: one of the worker threads of a load. It parses the record
+// groups dealt to it into persons, families, notes, sources and citations,
+// kept in lists of its own until the user-interface thread merges them.
+//
+// Ownership: the thread owns everything it made. The Thread* vectors and
+// ThreadSources hold std::unique_ptr; the merge takes an object by moving or
+// releasing its pointer (ThreadSources: Take), and whatever is still there
+// is freed with the thread. Objects point at each other (a person's
+// citations, a citation's source); the merge must take every object it
+// keeps referring to. WorkGroups are not owned; each group is released
+// (ReleaseStorage) as soon as it is parsed.
+//
+// Threads: Start runs Execute on a thread owned by this object; tests call
+// Execute directly. While it runs, other threads may only read ResultCode and
+// ProcessedCount and call RequestStop. ResultCode is set last, so once it is
+// not 0 (and certainly after Join) the lists, ThreadLogLines and
+// FailureMessage may be read and taken. The object never deletes itself;
+// its destructor asks the run to stop and waits for it.
+//
+// Shared with the other parse threads: the identifier generator and the
+// year range (both locked by their owners).
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "gedcom/NoCaseHash.h"
+#include "gedcom/ThreadSourceList.h"
+#include "model/IdGenerator.h"
+#include "model/JFam.h"
+#include "model/JGEDList.h"
+#include "model/JInd.h"
+#include "model/JNote.h"
+#include "model/JSourCite.h"
+#include "model/TStringListEx.h"
+
+namespace kx {
+
+class YearRange;
+
+struct ParseOptions {
+  // From the settings "CONCSpace" ("" or " ") and "CONTSpace" (CR LF or "").
+  std::string ConcSeparator;
+  std::string ContSeparator = "\r\n";
+  // Lines of a level above this are not kept (0 keeps none).
+  int LogLevel = 0;
+  // The calendar year for the date normalizer; 0 asks the clock once.
+  int CurrentYear = 0;
+};
+
+class TParseThread {
+public:
+  enum Result : int { Running = 0, Completed = 1, Halted = 2, Terminated = 3 };
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+  TParseThread(int threadNumber, IdGenerator& ids, YearRange& years, ParseOptions options);
+  // A class derived for tests must Join in its own destructor.
+  virtual ~TParseThread();
+  TParseThread(const TParseThread&) = delete;
+  TParseThread& operator=(const TParseThread&) = delete;
+
+  const int ThreadNumber;
+  // Dealt by the load before Start; not owned.
+  std::vector<JGEDList*> WorkGroups;
+  std::atomic<int> ProcessedCount{0};
+
+  std::vector<std::unique_ptr<JInd>> ThreadIndividuals;
+  std::vector<std::unique_ptr<JFam>> ThreadFamilies;
+  // Every note made: level-0 notes and notes written inside other records.
+  std::vector<std::unique_ptr<JNote>> ThreadNotes;
+  ThreadSourceList ThreadSources;
+  std::vector<std::unique_ptr<JSourCite>> ThreadCitations;
+  std::vector<std::string> ThreadLogLines;
+  // Set with ResultCode Halted: the text for the user-interface thread to show.
+  std::string FailureMessage;
+
+  // Sorted by title (without regard to case), "title" + char 3 + source ID:
+  // the inline sources this thread made.
+  TStringListEx& ThreadSourceTitles();
+  // The ID of the inline source entered under title, or nullptr.
+  const std::string* SourceTitleID(std::string_view title) const;
+  void AddSourceTitle(std::string_view title, std::string_view id);
+
+  int ResultCode() const noexcept { return result_.load(std::memory_order_acquire); }
+
+  // The whole run, on the calling thread.
+  void Execute();
+  void Start();
+  void RequestStop() noexcept { stopRequested_.store(true, std::memory_order_release); }
+  bool StopRequested() const noexcept { return stopRequested_.load(std::memory_order_acquire); }
+  void Join();
+
+  // Whether ThreadLog keeps lines of level; callers test it before building
+  // a costly text.
+  bool Keeps(int level) const noexcept { return level != 0 && options_.LogLevel >= level; }
+  // Appends "hh:nn:ss.zzz: " + text when Keeps(level).
+  void ThreadLog(int level, std::string_view text);
+  // Appends the line whatever the level.
+  void ThreadLogAlways(std::string_view text);
+  // Before Start only.
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
+
+  IdGenerator& Ids() noexcept { return ids_; }
+  YearRange& Years() noexcept { return years_; }
+  int CurrentYear() const noexcept { return options_.CurrentYear; }
+  const std::string& ConcSeparator() const noexcept { return options_.ConcSeparator; }
+  const std::string& ContSeparator() const noexcept { return options_.ContSeparator; }
+
+protected:
+  // Parses one group by its RecordKind and files what it made.
+  virtual void ParseGroup(JGEDList& group);
+
+private:
+  // The time "hh:nn:ss.zzz" that the run's own lines end with.
+  std::string TimeText() const;
+  void FinishSourceTitles();
+
+  IdGenerator& ids_;
+  YearRange& years_;
+  ParseOptions options_;
+  Clock clock_;
+  std::atomic<int> result_{Running};
+  std::atomic<bool> stopRequested_{false};
+  TStringListEx sourceTitles_;
+  // Title (its name part, case ignored) -> source ID: the look-up behind
+  // sourceTitles_, which is filled as one bulk add and sorted once when
+  // asked for, since sorted inserts would cost a move per entry.
+  std::unordered_map<std::string, std::string, NoCaseHash, NoCaseEqual> titleIndex_;
+  std::jthread worker_;
+};
+
+} // namespace kx
