@@ -42,10 +42,23 @@ std::string BlankAfterCommas(std::string_view text) {
   return result;
 }
 
+// Most places are already tidy ("Town, County, State"); they need no work
+// beyond the trim, which matters on files with millions of places.
+bool AlreadyTidy(std::string_view text) {
+  if (!text.empty() && text.front() == ',') return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != ',') continue;
+    if (i + 1 == text.size()) continue;
+    if (text[i + 1] != ' ') return false;
+    if (i + 2 < text.size() && text[i + 2] == ',') return false;
+  }
+  return true;
+}
+
 } // namespace
 
 std::string NormalizePlace(std::string_view placeText) {
-  if (placeText.find(',') == std::string_view::npos) return std::string(Trim(placeText));
+  if (AlreadyTidy(Trim(placeText))) return std::string(Trim(placeText));
   const std::string folded = ReplaceAll(ReplaceAll(placeText, ",,", ","), ", ,", ",");
   return std::string(Trim(BlankAfterCommas(StripLeadingCommas(folded))));
 }

@@ -1,6 +1,6 @@
 #include "model/IdGenerator.h"
 
-#include <cstdio>
+#include <cstring>
 
 namespace kx {
 namespace {
@@ -30,9 +30,15 @@ KString IdGenerator::Next(IdKind kind) {
     std::lock_guard<std::mutex> hold(counter.Lock);
     serial = ++counter.Value;
   }
-  char text[32];
-  std::snprintf(text, sizeof text, "%s%.*d", PrefixOf(kind), 10, static_cast<int>(serial));
-  return KString(std::string_view(text));
+  // "%.*d" with precision 10, written by hand: this runs millions of times.
+  char text[16];
+  std::memcpy(text, PrefixOf(kind), 3);
+  auto value = static_cast<std::uint32_t>(serial);
+  for (int i = 12; i >= 3; --i) {
+    text[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return KString(std::string_view(text, 13));
 }
 
 void IdGenerator::ResetIdentifierCounters() {
