@@ -1,0 +1,77 @@
+#include "browse/BrowseSession.h"
+
+#include "browse/ToDoStamp.h"
+#include "model/JInd.h"
+#include "model/JStateChange.h"
+#include "model/Model.h"
+#include "services/FrontEnd.h"
+#include "services/base/Settings.h"
+
+namespace kx {
+
+BrowseSession::BrowseSession(Model& model, Settings& settings, FrontEnd& frontEnd,
+                             JStateChange& changes)
+    : model_(model), settings_(settings), frontEnd_(frontEnd), changes_(changes),
+      clock_(&TodayStamp), today_(clock_()) {}
+
+bool BrowseSession::RequireOpenFile(bool showMessage) const {
+  if (fileOpen_) return true;
+  if (showMessage) frontEnd_.ShowStatus('I', "Please open a file first.");
+  return false;
+}
+
+int BrowseSession::InitialSortIndex(const Settings& settings) {
+  return settings.GetInt("InitSort", 1) == 0 ? 0 : 1;
+}
+
+void BrowseSession::FileOpened() {
+  fileOpen_ = true;
+  today_ = clock_();
+  alternate_.FileOpened();
+  main_.FileOpened();
+  main_.ChangeBrowsingOrder(InitialSortIndex(settings_));
+  if (model_.NavigationList.Count() > 0) main_.ShowPerson(model_.NavigationList.Item(0));
+}
+
+void BrowseSession::FileClosed() {
+  fileOpen_ = false;
+  main_.FileClosed();
+  alternate_.FileClosed();
+}
+
+bool BrowseSession::GoToPersonID(std::string_view id, char target) {
+  JInd* person = model_.NavigationList.ItemOf(id);
+  if (!person) {
+    frontEnd_.ShowStatus('E', "ID Not Found");
+    return false;
+  }
+  return ShowPerson(person, target) == ShowResult::Shown;
+}
+
+void BrowseSession::ReshowPanels() {
+  if (main_.Person()) main_.ShowPerson(main_.Person());
+  if (alternate_.WindowOpen() && alternate_.Person()) alternate_.ShowPerson(alternate_.Person());
+}
+
+void BrowseSession::RefreshAllViews() {
+  if (!fileOpen_) return;
+  ReshowPanels();
+  if (OnViewsRefresh) OnViewsRefresh();
+}
+
+bool BrowseSession::GoToBookmarkEnabled() const {
+  return fileOpen_ && model_.Bookmarks.Count() > 0;
+}
+
+void BrowseSession::SetColorCode(JInd& person, int code) {
+  person.ColorCode = code;
+  changes_.SetColorCodesChanged(true);
+  RefreshAllViews();
+}
+
+void BrowseSession::SetClock(std::function<std::string()> clock) {
+  clock_ = std::move(clock);
+  today_ = clock_();
+}
+
+} // namespace kx

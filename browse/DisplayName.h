@@ -1,0 +1,20 @@
+#pragma once
+// How a person is named on screen. Reads SurnameCaseSwitch, so the caller
+// sets it first (ShowPerson does, from "UpperDsp"). Pure; any thread.
+
+#include <string>
+
+namespace kx {
+
+class JInd;
+
+// Given names + " " + surname + " (" + ID + ")". The placeholder person
+// gives " Unknown (0)". A missing person (nullptr) is named as the
+// placeholder.
+std::string DisplayName(const JInd* person);
+
+// The person, or a stand-in for the placeholder when it is nullptr (links
+// not resolved); never nullptr.
+const JInd& PersonOrNobody(const JInd* person);
+
+} // namespace kx
