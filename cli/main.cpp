@@ -3,20 +3,64 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
+
+#include "cli/CliVerbs.h"
+
+namespace {
+
+// Adds a verb taking FILE and --settings INI.
+CLI::App* AddVerb(CLI::App& app, const char* name, const char* description,
+                  kx::VerbOptions& options) {
+  CLI::App* verb = app.add_subcommand(name, description);
+  verb->add_option("FILE", options.File, "GEDCOM file")->required();
+  verb->add_option("--settings", options.SettingsFile,
+                   "settings file to use instead of the built-in defaults")
+      ->check(CLI::ExistingFile);
+  return verb;
+}
+
+// A loaded file of a million people takes a second to free, and the
+// process is ending anyway; sanitizer builds free everything so that leak
+// checks see the whole run.
+[[noreturn]] void ExitNow(int code) {
+  std::cout.flush();
+  std::cerr.flush();
+#if defined(__SANITIZE_ADDRESS__)
+  std::exit(code);
+#else
+  std::fflush(nullptr);
+  std::_Exit(code);
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Kinvex command-line tool: reads a GEDCOM file without changing it", "kinvex-cli"};
   app.set_version_flag("--version", std::string("kinvex-cli ") + KINVEX_VERSION);
   app.require_subcommand(0, 1);
+
+  kx::VerbOptions options;
+  CLI::App* load = AddVerb(app, "load", "load FILE and print the numbers of records", options);
+  CLI::App* dump = AddVerb(app, "dump", "load FILE and print the object dump", options);
+  CLI::App* exportVerb =
+      AddVerb(app, "export", "load FILE and write the four Export All files", options);
+  exportVerb
+      ->add_option("--out", options.OutFolder, "folder for the files (default: FILE's folder)")
+      ->check(CLI::ExistingDirectory);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     int code = app.exit(e);
     return code == 0 ? 0 : 2;
   }
-  if (app.get_subcommands().empty()) {
-    std::cout << app.help();
-  }
+  if (load->parsed()) ExitNow(kx::RunLoad(options, std::cout, std::cerr));
+  if (dump->parsed()) ExitNow(kx::RunDump(options, std::cout, std::cerr));
+  if (exportVerb->parsed()) ExitNow(kx::RunExport(options, std::cout, std::cerr));
+  std::cout << app.help();
   return 0;
 }

@@ -1,0 +1,90 @@
+#include "cli/TreeVerbs.h"
+
+#include <optional>
+#include <string>
+
+#include "model/JInd.h"
+#include "model/Model.h"
+#include "model/SurnameForDisplay.h"
+#include "relations/NameRelationship.h"
+#include "relations/RelFinderLogic.h"
+#include "services/FrontEnd.h"
+#include "services/base/Settings.h"
+#include "services/stats/Statistics.h"
+#include "services/stats/StatsDetailText.h"
+#include "trees/BuildDescendantList.h"
+
+namespace kx {
+namespace {
+
+// Message texts break lines with CR LF; a terminal wants LF.
+void WriteLines(std::ostream& out, std::string_view text) {
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lines += text[i];
+  }
+  out << lines;
+  if (lines.empty() || lines.back() != '\n') out << '\n';
+}
+
+} // namespace
+
+int RunTreeVerb(Model& model, Settings& settings, std::string_view id, bool pedigree, int depth,
+                std::ostream& out, std::ostream& err) {
+  JInd* root = RelFinderLogic(model).PersonOf(id);
+  if (!root) {
+    err << RelFinderLogic::NotFound << '\n';
+    return 1;
+  }
+  TreeList list(TreeTarget::Tree1);
+  TreeBuildOptions options;
+  options.Depth = depth;
+  options.Limits = TreeDepthLimits::FromSettings(settings);
+  options.Pedigree = pedigree;
+  BuildDescendantList(*root, list, options);
+  std::string text;
+  for (const JTreeInfo& entry : list.Entries()) {
+    const JInd& person = *entry.Person;
+    text.append(std::to_string(entry.Level)).append("\t").append(person.ID.view()).append("\t");
+    text.append(person.GivenName.view()).append(" ").append(SurnameForDisplay(person)).append("\n");
+  }
+  out << text;
+  FreeTreeList(list);
+  return 0;
+}
+
+int RunRelateVerb(Model& model, std::string_view firstId, std::string_view secondId,
+                  std::ostream& out, std::ostream& err) {
+  const RelFinderLogic finder(model);
+  JInd* first = finder.PersonOf(firstId);
+  JInd* second = finder.PersonOf(secondId);
+  if (!first || !second) {
+    err << RelFinderLogic::InvalidIds << '\n';
+    return 1;
+  }
+  WriteLines(out, RelationshipMessage(*first, *second, RelationsOf(*first, *second)));
+  return 0;
+}
+
+int RunStatsVerb(Model& model, FrontEnd& frontEnd, std::string_view fileName,
+                 std::string_view earliestYear, std::string_view latestYear, std::ostream& out,
+                 std::ostream& err) {
+  Statistics statistics(frontEnd);
+  statistics.MainWindowVisible = [] { return true; };
+  statistics.ResetForFile();
+  statistics.Stats.EarliestYear = earliestYear;
+  statistics.Stats.LatestYear = latestYear;
+  statistics.Start(model);
+  statistics.WaitForEnd();
+  frontEnd.ProcessPendingEvents();
+  if (!statistics.CountForCommand(model, 0, 0)) {
+    if (statistics.StatsError.empty()) err << "The statistics could not be made.\n";
+    return 1;
+  }
+  WriteLines(out, StatsDetailText(statistics.Stats, fileName, std::nullopt));
+  return 0;
+}
+
+} // namespace kx

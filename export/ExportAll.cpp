@@ -1,0 +1,162 @@
+#include "export/ExportAll.h"
+
+#include <array>
+#include <cstring>
+#include <system_error>
+
+#include "export/ExportFile.h"
+#include "model/AsDelimitedText.h"
+#include "model/Model.h"
+#include "model/SurnameForDisplay.h"
+
+namespace kx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FileRole {
+  const char* name; // as the messages call the file
+  int code;         // ExportAll's result when this file fails
+};
+constexpr std::array<FileRole, 4> kRoles{{{"IND", -1}, {"PF", -2}, {"FAM", -3}, {"FC", -4}}};
+enum Role { People, PersonFamily, Families, FamilyChild };
+
+std::string ErrorText(int error) {
+  return std::to_string(error) + ":" + std::strerror(error);
+}
+
+void ReportOpenFailure(const FileRole& role, const fs::path& path, int error, FrontEnd& frontEnd,
+                       DebugLog& log) {
+  frontEnd.Message(std::string("Cannot open Export ") + role.name + " file for output: \r\n" +
+                   ErrorText(error));
+  log.Log(1, std::string("Error Opening Export ") + role.name +
+                 " File for Output: " + path.string() + " ->" + ErrorText(error));
+}
+
+void ReportWriteFailure(const FileRole& role, const fs::path& path, int error, FrontEnd& frontEnd,
+                        DebugLog& log) {
+  frontEnd.Message(std::string("Cannot write Export ") + role.name + " file: \r\n" +
+                   ErrorText(error));
+  log.Log(1, std::string("Error Writing Export ") + role.name + " File: " + path.string() + " ->" +
+                 ErrorText(error));
+}
+
+// Whether writing output would replace the GEDCOM file (a link to it, or the
+// same name reached another way).
+bool IsSameFile(const fs::path& output, const fs::path& gedcom) {
+  std::error_code error;
+  if (fs::exists(output, error) && fs::exists(gedcom, error))
+    return fs::equivalent(output, gedcom, error);
+  return fs::weakly_canonical(output, error) == fs::weakly_canonical(gedcom, error);
+}
+
+std::string Delimiter(const Settings& settings) {
+  return settings.GetBool("ExpDelimTab") ? std::string("\t")
+                                         : settings.GetSetting("ExpDelimOtherVal");
+}
+
+void WritePeople(const Model& model, const std::string& delimiter, ExportFile& people,
+                 ExportFile& links) {
+  std::string line;
+  for (int i = 0; i < model.Individuals.Count(); ++i) {
+    const JInd& person = *model.Individuals.Item(i);
+    people.WriteLine(AsDelimitedText(person, delimiter));
+    const auto& families = person.SpouseFamilies();
+    for (int k = 0; k < families.Count(); ++k) {
+      line.assign(person.ID.view()).append(delimiter).append(families.Strings(k).view());
+      links.WriteLine(line);
+    }
+  }
+}
+
+void WriteFamilies(const Model& model, const std::string& delimiter, ExportFile& families,
+                   ExportFile& links) {
+  std::string line;
+  for (int i = 0; i < model.Families.Count(); ++i) {
+    const JFam& family = *model.Families.Item(i);
+    families.WriteLine(AsDelimitedText(family, delimiter));
+    const auto& children = family.Children();
+    for (int k = 0; k < children.Count(); ++k) {
+      line.assign(family.ID.view()).append(delimiter).append(children.Strings(k).view());
+      links.WriteLine(line);
+    }
+  }
+}
+
+// Closes both files of a pass; reports the first that failed. 0 or its code.
+int ClosePair(ExportFile (&files)[4], const fs::path (&paths)[4], Role first, Role second,
+              FrontEnd& frontEnd, DebugLog& log) {
+  int result = 0;
+  for (Role role : {first, second}) {
+    if (!files[role].Close() && result == 0) {
+      ReportWriteFailure(kRoles[role], paths[role], files[role].Error(), frontEnd, log);
+      result = kRoles[role].code;
+    }
+  }
+  return result;
+}
+
+} // namespace
+
+ExportAllFiles ExportAllPaths(const fs::path& gedcomPath, const Settings& settings,
+                              const fs::path& folder) {
+  const std::string extension = settings.GetBool("ExpExtXLS") ? ".XLS" : ".CSV";
+  const fs::path dir = folder.empty() ? gedcomPath.parent_path() : folder;
+  const std::string base = gedcomPath.stem().string();
+  auto name = [&](const char* role) { return dir / (base + "_" + role + extension); };
+  return {name("IND"), name("PF"), name("FAM"), name("FC")};
+}
+
+int ExportAll(const Model& model, const fs::path& gedcomPath, const Settings& settings,
+              FrontEnd& frontEnd, const fs::path& folder, DebugLog& log) {
+  SurnameCaseSwitch = settings.GetBool("UpperExp");
+  const ExportAllFiles target = ExportAllPaths(gedcomPath, settings, folder);
+  const fs::path paths[4] = {target.People, target.PersonFamily, target.Families,
+                             target.FamilyChild};
+
+  // Checked before anything is opened: opening truncates.
+  for (int role = People; role <= FamilyChild; ++role) {
+    if (!IsSameFile(paths[role], gedcomPath)) continue;
+    frontEnd.Message(std::string("Export ") + kRoles[role].name +
+                     " file would overwrite the GEDCOM file; nothing was written: \r\n" +
+                     paths[role].string());
+    log.Log(1, std::string("Refused Export ") + kRoles[role].name +
+                   " File over the GEDCOM file: " + paths[role].string());
+    return kRoles[role].code;
+  }
+
+  ExportFile files[4];
+  for (int role = People; role <= FamilyChild; ++role) {
+    if (files[role].Open(paths[role])) continue;
+    ReportOpenFailure(kRoles[role], paths[role], files[role].Error(), frontEnd, log);
+    return kRoles[role].code; // the files opened so far close empty
+  }
+
+  const std::string delimiter = Delimiter(settings);
+  WritePeople(model, delimiter, files[People], files[PersonFamily]);
+  if (int failed = ClosePair(files, paths, People, PersonFamily, frontEnd, log)) return failed;
+  WriteFamilies(model, delimiter, files[Families], files[FamilyChild]);
+  return ClosePair(files, paths, Families, FamilyChild, frontEnd, log);
+}
+
+std::optional<int> ExportAllCommand(const Model& model, const fs::path& gedcomPath,
+                                    const Settings& settings, FrontEnd& frontEnd,
+                                    const fs::path& folder, DebugLog& log) {
+  const fs::path people = ExportAllPaths(gedcomPath, settings, folder).People;
+  std::error_code error;
+  if (fs::exists(people, error)) {
+    const Answer answer = frontEnd.Message("Export Files already exist.  OK to OverWrite?\r\n" +
+                                               gedcomPath.stem().string(),
+                                           Buttons::OkCancel);
+    if (answer != Answer::Ok) return std::nullopt;
+  }
+  const int result = ExportAll(model, gedcomPath, settings, frontEnd, folder, log);
+  if (result == 0)
+    frontEnd.ShowStatus('I', "Export completed successfully.");
+  else
+    frontEnd.ShowStatus('E', "Export failed with error code: " + std::to_string(result));
+  return result;
+}
+
+} // namespace kx

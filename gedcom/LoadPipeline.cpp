@@ -1,0 +1,327 @@
+#include "gedcom/LoadPipeline.h"
+
+#include <chrono>
+#include <mutex>
+
+#include "gedcom/ResolveLinks.h"
+#include "gedcom/ThreadResultMerger.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace kx {
+
+namespace {
+
+constexpr auto kPollInterval = std::chrono::milliseconds(50);
+constexpr auto kPollSlice = std::chrono::milliseconds(1);
+constexpr int kLooksPerEventPass = 10;
+
+// The record groups are allocated here and freed by the parse threads while
+// they build the model. With glibc's default of one heap per thread, the
+// groups' memory is never reused for the model and the load's peak is
+// model plus file; with one shared heap it is little more than the model.
+void ShareOneHeap() {
+#if defined(__GLIBC__)
+  static std::once_flag once;
+  std::call_once(once, [] { mallopt(M_ARENA_MAX, 1); });
+#endif
+}
+
+bool IsAbnormal(int code) {
+  return code == TParseThread::Halted || code == 4;
+}
+
+} // namespace
+
+LoadPipeline::LoadPipeline(FrontEnd& frontEnd, Settings& settings, DebugLog& log)
+    : frontEnd_(frontEnd), settings_(settings), log_(log), uiThread_(std::this_thread::get_id()) {
+  ShareOneHeap();
+}
+
+LoadPipeline::~LoadPipeline() {
+  StopBackgroundThreads();
+  JoinGroupRelease();
+  parseThreads_.clear(); // each joins its worker
+  stateThread_.reset();  // joins before the model goes
+}
+
+int LoadPipeline::ParseThreadCount(std::size_t groupCount) {
+  if (groupCount > 75000) return 5;
+  if (groupCount > 40000) return 4;
+  if (groupCount > 10000) return 3;
+  if (groupCount > 5000) return 2;
+  return 1;
+}
+
+std::vector<std::vector<JGEDList*>>
+LoadPipeline::DealGroups(const std::vector<std::unique_ptr<JGEDList>>& groups, int threadCount) {
+  std::vector<std::vector<JGEDList*>> work(static_cast<std::size_t>(threadCount));
+  for (auto& list : work)
+    list.reserve(groups.size() / static_cast<std::size_t>(threadCount) + 1);
+  for (std::size_t k = 0; k < groups.size(); ++k)
+    work[k % static_cast<std::size_t>(threadCount)].push_back(groups[k].get());
+  return work;
+}
+
+bool LoadPipeline::LoadFile(const std::string& fileName) {
+  FreeModel();
+  loading_ = true;
+  stopRequested_ = false;
+  invalidFile_ = false;
+  model_.CreatePlaceholders();
+  frontEnd_.ShowStatus('I', "Loading...");
+  frontEnd_.ShowStatus('S', "Loading...");
+  reader_ = std::make_unique<GedcomReader>(frontEnd_);
+  reader_->ReadGedcomFile(fileName);
+  if (reader_->ReadFailed || reader_->InvalidFile) {
+    invalidFile_ = true;
+    reader_.reset();
+    frontEnd_.ShowStatus('E', "An Error occurred processing the GEDCOM file.");
+    loading_ = false;
+    return false;
+  }
+  frontEnd_.ShowStatus('I', "Parsing...");
+  frontEnd_.ShowStatus('S', "Parsing...");
+  frontEnd_.ProgressRange(0, static_cast<long long>(reader_->RecordGroups.size()) - 1);
+  ParseAll();
+  // The state thread reads only the lists of persons, families and events
+  // and their places, which link resolution leaves alone, so the two run
+  // side by side; its results are applied on this thread afterwards.
+  if (!stopRequested_) StartStateThread(); // else the file is being closed
+  FreeRecordGroups();
+  ResolveLinks(model_, frontEnd_, settings_.GetBool("AdopFam"), settings_.GetBool("AdopPar"));
+  JoinGroupRelease();
+  frontEnd_.ShowStatus('S', "Done.");
+  loading_ = false;
+  StateThreadEnded(); // when it ended during the load, its hand-over was held back
+  return true;
+}
+
+ParseOptions LoadPipeline::MakeParseOptions() const {
+  ParseOptions options;
+  options.ConcSeparator = settings_.GetBool("CONCSpace") ? " " : "";
+  options.ContSeparator = settings_.GetBool("CONTSpace") ? "" : "\r\n";
+  // Lines nobody will see are not collected.
+  options.LogLevel = log_.LogOpen() ? log_.LogLevel() : 0;
+  return options;
+}
+
+void LoadPipeline::ParseAll() {
+  ParseGroups(reader_->RecordGroups);
+}
+
+void LoadPipeline::ParseGroups(const std::vector<std::unique_ptr<JGEDList>>& groups) {
+  const int count = ParseThreadCount(groups.size());
+  lastThreadCount_ = count;
+  StartThreads(DealGroups(groups, count));
+
+  ThreadResultMerger merger(model_, frontEnd_, log_);
+  merger.Begin();
+  int merged = 0;
+  // Threads are merged in number order, never in the order they end, so
+  // the same file always loads to the same model.
+  auto mergeEnded = [&](bool waitForAll) {
+    while (merged < count) {
+      TParseThread& thread = *parseThreads_[static_cast<std::size_t>(merged)];
+      if (!waitForAll && thread.ResultCode() != TParseThread::Completed) break;
+      thread.Join();
+      merger.MergeThreadResults(thread);
+      ++merged;
+    }
+  };
+  if (!WaitForParseThreads([&] { mergeEnded(false); })) StopAfterFailure();
+  mergeEnded(true);
+  merger.End();
+  for (auto& note : merger.TakeDroppedNotes())
+    droppedNotes_.push_back(std::move(note));
+
+  frontEnd_.ProgressPosition(static_cast<long long>(groups.size()) - 1);
+  parseThreads_.clear();
+  frontEnd_.ProgressPosition(0);
+}
+
+void LoadPipeline::StartThreads(const std::vector<std::vector<JGEDList*>>& work) {
+  parseThreads_.clear();
+  const ParseOptions options = MakeParseOptions();
+  for (std::size_t number = 0; number < work.size(); ++number) {
+    auto thread =
+        std::make_unique<TParseThread>(static_cast<int>(number), model_.Ids, years_, options);
+    thread->WorkGroups = work[number];
+    thread->ThreadLogAlways("Initializing Thread " + std::to_string(number));
+    parseThreads_.push_back(std::move(thread));
+  }
+  for (auto& thread : parseThreads_) {
+    if (stopRequested_) thread->RequestStop();
+    thread->Start();
+  }
+}
+
+void LoadPipeline::SleepUntilChange(std::vector<int>& seen) const {
+  const auto until = std::chrono::steady_clock::now() + kPollInterval;
+  while (std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(kPollSlice);
+    bool changed = false;
+    for (std::size_t i = 0; i < parseThreads_.size(); ++i) {
+      const int code = parseThreads_[i]->ResultCode();
+      if (code != seen[i]) changed = true;
+      seen[i] = code;
+    }
+    if (changed) return;
+  }
+}
+
+bool LoadPipeline::WaitForParseThreads(const std::function<void()>& mergeCompleted) {
+  std::vector<int> seen(parseThreads_.size(), TParseThread::Running);
+  for (int look = 1;; ++look) {
+    SleepUntilChange(seen);
+    bool allCompleted = true;
+    bool failed = false;
+    for (const auto& thread : parseThreads_) {
+      const int code = thread->ResultCode();
+      if (code != TParseThread::Completed) allCompleted = false;
+      if (IsAbnormal(code) || code == TParseThread::Terminated) failed = true;
+    }
+    mergeCompleted();
+    if (look % kLooksPerEventPass == 0) {
+      ShowProgress();
+      frontEnd_.ProcessPendingEvents();
+    }
+    if (allCompleted) return true;
+    if (failed) return false;
+  }
+}
+
+void LoadPipeline::ShowProgress() {
+  long long processed = 0;
+  for (const auto& thread : parseThreads_)
+    processed += thread->ProcessedCount.load(std::memory_order_relaxed);
+  frontEnd_.ProgressPosition(processed);
+}
+
+void LoadPipeline::StopAfterFailure() {
+  for (const auto& thread : parseThreads_) {
+    const int code = thread->ResultCode();
+    if (!IsAbnormal(code)) {
+      thread->RequestStop();
+      continue;
+    }
+    // The worker only described its failure; it is shown from here.
+    if (!thread->FailureMessage.empty()) frontEnd_.Message(thread->FailureMessage);
+    frontEnd_.Message("Thread " + std::to_string(thread->ThreadNumber) +
+                      " Terminated Abnormally with code: " + std::to_string(code));
+  }
+  for (const auto& thread : parseThreads_) {
+    thread->Join();
+    if (IsAbnormal(thread->ResultCode()))
+      frontEnd_.Message("Thread " + std::to_string(thread->ThreadNumber) +
+                        " terminated abnormally");
+    frontEnd_.ProcessPendingEvents();
+  }
+}
+
+void LoadPipeline::FreeRecordGroups() {
+  if (!reader_) return;
+  // A million groups take a second to free; that runs beside link
+  // resolution. The file itself is closed already.
+  groupRelease_ = std::jthread([reader = std::move(reader_)]() mutable { reader.reset(); });
+}
+
+void LoadPipeline::JoinGroupRelease() {
+  if (groupRelease_.joinable()) groupRelease_.join();
+}
+
+void LoadPipeline::StartStateThread() {
+  stateResultsTaken_ = false;
+  stateThread_ = std::make_unique<TExtStateThread>(model_, settings_.GetBool("USA"));
+  stateThreadStartLine_ =
+      FormatLogLine(std::chrono::system_clock::now(), "Initializing ExtState Thread ");
+  std::weak_ptr<int> alive = alive_;
+  FrontEnd* frontEnd = &frontEnd_;
+  // Runs on the worker: it only queues the hand-over to this thread.
+  stateThread_->Start([this, alive, frontEnd] {
+    frontEnd->RunOnUiThread(
+        [this, alive] {
+          if (!alive.expired()) StateThreadEnded();
+        },
+        false);
+  });
+}
+
+bool LoadPipeline::StateThreadEnded() {
+  if (std::this_thread::get_id() != uiThread_ || loading_) return false;
+  if (!stateThread_ || stateResultsTaken_ || !stateThread_->Finished()) return false;
+  TakeStateThreadResults(true);
+  return true;
+}
+
+void LoadPipeline::WaitForBackgroundThreads() {
+  if (!stateThread_) return;
+  stateThread_->Join();
+  StateThreadEnded();
+}
+
+void LoadPipeline::TakeStateThreadResults(bool apply) {
+  stateThread_->Join();
+  stateResultsTaken_ = true;
+  const int code = stateThread_->ResultCode();
+  if (code == TExtStateThread::HaltedAbnormally) frontEnd_.Message(stateThread_->FailureMessage());
+  WriteStateThreadLog(code);
+  if (apply && code == TExtStateThread::Completed && stateThread_->ApplyResults()) {
+    placesReady_ = true;
+    if (OnPlacesReady) OnPlacesReady();
+  }
+}
+
+void LoadPipeline::WriteStateThreadLog(int code) {
+  if (log_.LogOpen() && log_.Keeps(1)) {
+    log_.Log(1, "------begin ExtThread Log------");
+    log_.Log(1, "> " + stateThreadStartLine_);
+    for (const std::string& line : stateThread_->LogLines())
+      log_.Log(1, "> " + line);
+    log_.Log(1, "------end ExtThread Log------");
+  }
+  log_.Log(1, "Places thread ended: " + std::to_string(code));
+}
+
+void LoadPipeline::StopBackgroundThreads() {
+  stopRequested_ = true;
+  for (const auto& thread : parseThreads_)
+    thread->RequestStop();
+  if (stateThread_) stateThread_->RequestStop();
+}
+
+void LoadPipeline::BuildNavigationList(BrowsingOrder order) {
+  JStringItemList<JInd>& navigation = model_.NavigationList;
+  navigation.Clear();
+  navigation.Reserve(model_.Individuals.Count());
+  for (int i = 0; i < model_.Individuals.Count(); ++i) {
+    JInd* person = model_.Individuals.Item(i);
+    if (person != model_.PlaceholderPerson()) navigation.AddItem(person->ID, person);
+  }
+  SortPersonList(navigation, order);
+}
+
+BrowsingOrder LoadPipeline::InitialBrowsingOrder(const Settings& settings) {
+  return settings.GetInt("InitSort", 1) == 0 ? BrowsingOrder::ID : BrowsingOrder::Name;
+}
+
+void LoadPipeline::FreeModel() {
+  StopBackgroundThreads();
+  if (loading_) return; // LoadFile finishes first; see the header
+  if (stateThread_) {
+    if (!stateResultsTaken_) TakeStateThreadResults(false);
+    stateThread_.reset();
+  }
+  parseThreads_.clear();
+  reader_.reset();
+  JoinGroupRelease();
+  model_.FreeModel();
+  droppedNotes_.clear();
+  years_.Reset();
+  placesReady_ = false;
+  stateResultsTaken_ = false;
+}
+
+} // namespace kx

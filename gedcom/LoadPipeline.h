@@ -1,0 +1,146 @@
+#pragma once
+// LoadPipeline: one opened GEDCOM file, from reading it to freeing it. Owns
+// the Model, the record groups while loading, the parse threads while
+// parsing and the state-extraction thread afterwards.
+//
+// LoadFile reads the file (GedcomReader), parses the record groups in one to
+// five TParseThread workers, merges their results in thread-number order,
+// starts the state-extraction thread and resolves links while it runs (it
+// reads nothing that link resolution writes). The user-interface thread
+// keeps the window alive meanwhile (ProcessPendingEvents).
+//
+// Which duplicate survives: persons, families and notes are merged thread
+// by thread in number order, each thread's in file order, and the first
+// one merged stays. Generated identifiers are handed out by the threads as
+// they run, so with several threads their numbering may differ between two
+// loads of the same file.
+//
+// Process-wide: the first pipeline limits glibc's malloc to one heap, so
+// that the memory the record groups free while parsing is reused for the
+// model (see ShareOneHeap).
+//
+// Threads: every member runs on the user-interface thread, the one that
+// created the object. The workers never reach the front end; their failures
+// and logs are reported from here. The state-extraction thread writes
+// nothing into the model until StateThreadEnded applies its results on this
+// thread. FreeModel and the destructor stop and join every thread before
+// anything is freed.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "browse/SortOrders.h"
+#include "gedcom/GedcomReader.h"
+#include "gedcom/TExtStateThread.h"
+#include "gedcom/TParseThread.h"
+#include "gedcom/YearRange.h"
+#include "model/Model.h"
+#include "services/FrontEnd.h"
+#include "services/base/DebugLog.h"
+#include "services/base/Settings.h"
+
+namespace kx {
+
+class LoadPipeline {
+public:
+  LoadPipeline(FrontEnd& frontEnd, Settings& settings, DebugLog& log = DebugLog::Instance());
+  ~LoadPipeline();
+  LoadPipeline(const LoadPipeline&) = delete;
+  LoadPipeline& operator=(const LoadPipeline&) = delete;
+
+  // Threads by number of record groups: 1; 2 above 5,000; 3 above 10,000;
+  // 4 above 40,000; 5 above 75,000.
+  static int ParseThreadCount(std::size_t groupCount);
+  // Group k goes to thread k mod threadCount, in file order.
+  static std::vector<std::vector<JGEDList*>>
+  DealGroups(const std::vector<std::unique_ptr<JGEDList>>& groups, int threadCount);
+
+  // Placeholders, read, parse, resolve links, start of the state thread.
+  // False when the file was refused or could not be read (InvalidFile).
+  bool LoadFile(const std::string& fileName);
+  // Parses the groups read, merging each thread's results into the model.
+  void ParseAll();
+  void FreeRecordGroups();
+
+  // Asks the parse threads (during a load) and the state thread to stop.
+  void StopBackgroundThreads();
+  // Waits for the state thread and takes its results (StateThreadEnded);
+  // for callers without an event loop, such as kinvex-cli.
+  void WaitForBackgroundThreads();
+  // Takes the state thread's results once it has ended: copies its log,
+  // applies the state codes when it completed (PlacesReady) and shows its
+  // failure. Does nothing while it runs, off the user-interface thread, or
+  // when done already. Returns whether the results were taken now.
+  bool StateThreadEnded();
+  // Called (on the user-interface thread) when PlacesReady becomes true.
+  std::function<void()> OnPlacesReady;
+
+  // The navigation list: every person but the placeholder, in Individuals
+  // order, then sorted by the browsing order.
+  void BuildNavigationList(BrowsingOrder order);
+  // The order the setting "InitSort" names: 0 ID, anything else Name.
+  static BrowsingOrder InitialBrowsingOrder(const Settings& settings);
+
+  // Stops and joins the threads, then frees every loaded object. During
+  // LoadFile (which keeps the window alive, so a close may arrive) it only
+  // asks the threads to stop: the caller holds the close back until
+  // Loading() is false.
+  void FreeModel();
+  bool Loading() const noexcept { return loading_; }
+
+  Model& GetModel() noexcept { return model_; }
+  const Model& GetModel() const noexcept { return model_; }
+  bool InvalidFile() const noexcept { return invalidFile_; }
+  bool PlacesReady() const noexcept { return placesReady_; }
+  YearRange& Years() noexcept { return years_; }
+  // The record groups read (empty outside LoadFile unless a test reads).
+  GedcomReader* Reader() noexcept { return reader_.get(); }
+  // Threads of the last ParseAll (for tests; reset by the next load).
+  int LastThreadCount() const noexcept { return lastThreadCount_; }
+
+private:
+  ParseOptions MakeParseOptions() const;
+  void ParseGroups(const std::vector<std::unique_ptr<JGEDList>>& groups);
+  void StartThreads(const std::vector<std::vector<JGEDList*>>& work);
+  // Polls the threads until all completed (true) or one failed or was
+  // stopped (false); mergeCompleted runs after every look.
+  bool WaitForParseThreads(const std::function<void()>& mergeCompleted);
+  // Sleeps up to one polling interval, less when a thread's result changes.
+  void SleepUntilChange(std::vector<int>& seen) const;
+  void StopAfterFailure();
+  void ShowProgress();
+  void StartStateThread();
+  void JoinGroupRelease();
+  void TakeStateThreadResults(bool apply);
+  void WriteStateThreadLog(int code);
+
+  FrontEnd& frontEnd_;
+  Settings& settings_;
+  DebugLog& log_;
+  const std::thread::id uiThread_;
+  Model model_;
+  YearRange years_;
+  std::unique_ptr<GedcomReader> reader_;
+  // Frees the record groups while links are resolved; joined by LoadFile.
+  std::jthread groupRelease_;
+  std::vector<std::unique_ptr<TParseThread>> parseThreads_;
+  std::unique_ptr<TExtStateThread> stateThread_;
+  std::string stateThreadStartLine_;
+  // Notes that lost to an earlier one with the same identifier; objects of
+  // the model may still point at them, so they live as long as the model.
+  std::vector<std::unique_ptr<JNote>> droppedNotes_;
+  // Expires with this object, so a queued call from a worker can tell.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  std::atomic<bool> stopRequested_{false};
+  bool loading_ = false;
+  bool invalidFile_ = false;
+  bool placesReady_ = false;
+  bool stateResultsTaken_ = false;
+  int lastThreadCount_ = 0;
+};
+
+} // namespace kx

@@ -1,0 +1,132 @@
+#include "relations/AddLineRelations.h"
+
+#include "model/JFam.h"
+#include "model/JInd.h"
+#include "model/SurnameForDisplay.h"
+#include "model/TStringList.h"
+#include "relations/RelationWords.h"
+#include "trees/BuildDescendantList.h"
+
+#include <cstdlib>
+#include <set>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+namespace kx {
+namespace {
+
+TreeBuildOptions RelationTreeOptions() {
+  TreeBuildOptions options;
+  options.Depth = RelationTreeDepth;
+  return options;
+}
+
+// The levels above 1 at which second appears in list, each once.
+std::set<int> LevelsOf(const TreeList& list, const JInd& second) {
+  std::set<int> levels;
+  const auto& entries = list.Entries();
+  for (std::size_t i = 1; i < entries.size(); ++i)
+    if (entries[i].Level > 1 && entries[i].Person->ID == second.ID) levels.insert(entries[i].Level);
+  return levels;
+}
+
+// A word for every sex: a sex other than 'M', 'F' or blank takes the
+// neutral word rather than none.
+std::string_view DirectWord(char sex, std::string_view male, std::string_view female,
+                            std::string_view neutral) {
+  const std::string_view word = SexWord(sex, male, female, neutral);
+  return word.empty() ? neutral : word;
+}
+
+void AddDirect(TStringList& relations, const TreeList& list, const JInd& second,
+               std::string_view word) {
+  for (int level : LevelsOf(list, second))
+    relations.Add("-  " + DirectLinePrefix(level) + std::string(word) + " ");
+}
+
+std::string NameOf(const JInd* person) {
+  if (!person) return " ";
+  return person->GivenName.str() + " " + SurnameForDisplay(*person);
+}
+
+// Where each parent family first appears in second's ancestor list: the
+// first entry, and the first entry of another person of that family.
+struct FirstOfFamily {
+  int First = -1;
+  int Other = -1;
+};
+
+std::unordered_map<std::string_view, FirstOfFamily> IndexByFamily(const TreeList& ancestors) {
+  std::unordered_map<std::string_view, FirstOfFamily> index;
+  const auto& entries = ancestors.Entries();
+  for (int t = 0; t < static_cast<int>(entries.size()); ++t) {
+    const JInd* person = entries[static_cast<std::size_t>(t)].Person;
+    const std::string_view family = person->ParentFamilyID.view();
+    if (family == "0") continue;
+    FirstOfFamily& found = index[family];
+    if (found.First < 0)
+      found.First = t;
+    else if (found.Other < 0 && entries[static_cast<std::size_t>(found.First)].Person != person)
+      found.Other = t;
+  }
+  return index;
+}
+
+std::string CollateralText(const JInd& ancestor, int s, int t, const JInd& second) {
+  const int d = std::min(s, t);
+  const int r = std::abs(s - t);
+  if (d > 0) {
+    const JFam* parents = ancestor.ParentFamily;
+    return "- " + CousinDegree(d) + Removal(r) + " (via " +
+           NameOf(parents ? parents->Husband : nullptr) + " and " +
+           NameOf(parents ? parents->Wife : nullptr) + ")";
+  }
+  const std::string_view word = t == 0 ? SexWord(second.Sex, "Uncle", "Aunt", "")
+                                       : SexWord(second.Sex, "Nephew", "Niece", "");
+  if (word.empty()) return {};
+  return "-  " + GreatPrefix(r) + std::string(word);
+}
+
+} // namespace
+
+void AddDirectLine(TStringList& relations, JInd& first, const JInd& second,
+                   TreeList& ancestorsOfFirst) {
+  const TreeBuildOptions options = RelationTreeOptions();
+  {
+    TreeList descendants;
+    BuildDescendantList(first, descendants, options);
+    AddDirect(relations, descendants, second, DirectWord(second.Sex, "son", "daughter", "child"));
+  }
+  BuildPedigreeList(first, ancestorsOfFirst, options);
+  AddDirect(relations, ancestorsOfFirst, second,
+            DirectWord(second.Sex, "father", "mother", "parent"));
+}
+
+void AddCollateralLine(TStringList& relations, const TreeList& ancestorsOfFirst, JInd& second) {
+  TreeList ancestorsOfSecond;
+  BuildPedigreeList(second, ancestorsOfSecond, RelationTreeOptions());
+  const auto index = IndexByFamily(ancestorsOfSecond);
+  const auto& mine = ancestorsOfFirst.Entries();
+  const auto& theirs = ancestorsOfSecond.Entries();
+  // Pedigree collapse reaches the same pair of levels through the same
+  // family many times; its text is made once.
+  std::set<std::tuple<int, int, const JFam*>> done;
+  for (std::size_t a = 0; a < mine.size(); ++a) {
+    const JInd& ancestor = *mine[a].Person;
+    if (ancestor.ParentFamilyID == "0") continue;
+    const auto found = index.find(ancestor.ParentFamilyID.view());
+    if (found == index.end()) continue;
+    int b = found->second.First;
+    if (theirs[static_cast<std::size_t>(b)].Person == &ancestor) b = found->second.Other;
+    if (b < 0 || (a == 0 && b == 0)) continue;
+    const int s = mine[a].Level;
+    const int t = theirs[static_cast<std::size_t>(b)].Level;
+    if (!done.insert({s, t, ancestor.ParentFamily}).second) continue;
+    const std::string text = CollateralText(ancestor, s, t, second);
+    if (!text.empty()) relations.Add(text);
+  }
+}
+
+} // namespace kx

@@ -1,0 +1,120 @@
+#include "services/stats/TStatsThread.h"
+
+#include "model/SurnameForDisplay.h"
+#include "search/TextRoutines.h"
+#include "services/stats/RStats.h"
+#include "trees/TreeDepth.h"
+#include "trees/TreeDepthIndex.h"
+
+namespace kx {
+
+TStatsThread::TStatsThread(Model& model, FrontEnd& frontEnd, DebugLog& log)
+    : model_(model), frontEnd_(frontEnd), log_(log) {
+  surnameIndex_.SetSorted(true);
+  surnameIndex_.SetDuplicates(IndexDuplicates::Fold);
+}
+
+TStatsThread::~TStatsThread() {
+  RequestStop();
+  Join();
+}
+
+void TStatsThread::Start(std::function<void()> onFinished) {
+  thread_ = std::jthread([this, onFinished = std::move(onFinished)] {
+    Execute();
+    if (onFinished) onFinished();
+  });
+}
+
+void TStatsThread::RequestStop() noexcept {
+  stopRequested_.store(true, std::memory_order_release);
+}
+
+void TStatsThread::Join() {
+  if (thread_.joinable()) thread_.join();
+}
+
+std::string TStatsThread::CurrentRoot() const {
+  std::lock_guard lock(rootLock_);
+  return currentRoot_;
+}
+
+void TStatsThread::Execute() {
+  int code = Running;
+  try {
+    const JInd* placeholder = model_.PlaceholderPerson();
+    const auto& people = model_.Individuals;
+    TreeDepthIndex depths(model_);
+    code = Completed;
+    for (int i = 0; i < people.Count(); ++i) {
+      if (stopRequested_.load(std::memory_order_acquire)) {
+        code = Terminated;
+        break;
+      }
+      JInd* person = people.Item(i);
+      if (person == placeholder || !person) continue;
+      CountPerson(*person);
+      if (person->ParentFamilyID == "0" && !MeasureRoot(depths, i, *person)) {
+        code = HaltedAbnormally;
+        break;
+      }
+    }
+  } catch (...) {
+    code = HaltedAbnormally;
+  }
+  resultCode_.store(code, std::memory_order_release);
+  finished_.store(true, std::memory_order_release);
+}
+
+void TStatsThread::CountPerson(const JInd& person) {
+  if (person.Sex == 'M') ++males_;
+  if (person.Sex == 'F') ++females_;
+  if (person.Sex == ' ') ++unknownSex_;
+  if (person.ParentFamilyID == "0") ++roots_;
+  std::string surname = SurnameForDisplay(person);
+  if (Trim(surname).empty()) surname = " <none>";
+  surnameIndex_.Add("", "", 0, 1, "", "", surname);
+}
+
+bool TStatsThread::MeasureRoot(TreeDepthIndex& depths, int position, JInd& person) {
+  {
+    std::lock_guard lock(rootLock_);
+    currentRoot_ = person.ID.str();
+  }
+  LogOnUiThread("Getting Tree Depth for " + person.ID.str() + ".");
+  std::string message;
+  const int depth = depths.TreeDepth(position, &message);
+  depths_.emplace_back(&person, depth);
+  if (depth != TreeDepthLoop) return true;
+  statsError_ = std::move(message);
+  return false;
+}
+
+void TStatsThread::LogOnUiThread(const std::string& message) {
+  // A line the log would drop is not worth a trip to the other thread.
+  if (!log_.Keeps(1)) return;
+  frontEnd_.RunOnUiThread([&log = log_, message] { log.Log(1, message); }, false);
+}
+
+void TStatsThread::StoreCounts(RStats& stats) const {
+  stats.PersonCount = static_cast<float>(model_.Individuals.Count() - 1);
+  stats.FamilyCount = static_cast<float>(model_.Families.Count() - 1);
+  stats.NoteCount = static_cast<float>(model_.Notes.Count());
+  stats.SourceCount = static_cast<float>(model_.Sources.Count());
+  stats.MaleCount = static_cast<float>(males_);
+  stats.FemaleCount = static_cast<float>(females_);
+  stats.UnknownSexCount = static_cast<float>(unknownSex_);
+  stats.RootCount = static_cast<float>(roots_);
+}
+
+void TStatsThread::ApplyResults() {
+  if (applied_ || !Finished()) return;
+  const int code = ResultCode();
+  if (code != Completed && code != HaltedAbnormally) return;
+  applied_ = true;
+  for (const auto& [person, depth] : depths_)
+    person->TreeDepth = depth;
+  model_.SurnameIndex = std::move(surnameIndex_);
+}
+
+} // namespace kx

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# "kinvex-cli load": the five count lines, the message lines on standard
+# error and the exit statuses that scripts rely on.
+#
+#   load.sh KINVEX_CLI SOURCE_DIR
+
+set -u
+CLI=$1
+DATA="$2/tests/data/load"
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+failures=0
+
+# check NAME EXPECTED_STATUS EXPECTED_STDOUT EXPECTED_STDERR -- ARGS...
+check() {
+  local name=$1 status=$2 out=$3 err=$4
+  shift 5
+  "$CLI" "$@" >"$WORK/out" 2>"$WORK/err"
+  local rc=$?
+  if [[ $rc -ne $status ]]; then
+    echo "FAIL $name: exit status $rc, expected $status"
+    failures=$((failures + 1))
+  fi
+  if [[ "$(cat "$WORK/out")" != "$out" ]]; then
+    echo "FAIL $name: standard output"; diff <(echo "$out") "$WORK/out"
+    failures=$((failures + 1))
+  fi
+  if [[ "$err" != "*" && "$(cat "$WORK/err")" != "$err" ]]; then
+    echo "FAIL $name: standard error"; diff <(echo "$err") "$WORK/err"
+    failures=$((failures + 1))
+  fi
+}
+
+# Three people (a duplicate in other letter case and a record without an
+# identifier are not loaded), one family, one note, a level-0 and an inline
+# source, two citations.
+counts='individuals: 3
+families: 1
+notes: 1
+sources: 2
+citations: 2'
+check "load" 0 "$counts" "" -- load "$DATA/family.ged"
+check "load with settings" 0 "$counts" "" -- load "$DATA/family.ged" --settings "$DATA/nousa.ini"
+
+check "not a GEDCOM file" 1 "" "" -- load "$DATA/notgedcom.ged"
+check "invalid level" 1 "" "message: Invalid Level Number in GEDCOM file at line 4" -- \
+  load "$DATA/badlevel.ged"
+check "missing file" 1 "" "message: Cannot open GEDCOM file:  2:No such file or directory" -- \
+  load "$WORK/missing.ged"
+
+# Message boxes are one line each, whatever their line breaks.
+printf '0 HEAD\r\n0 @F1@ FAM\r\n1 HUSB @I7@\r\n1 CHIL @I8@\r\n0 TRLR\r\n' >"$WORK/pointers.ged"
+check "invalid pointers" 0 'individuals: 0
+families: 1
+notes: 0
+sources: 0
+citations: 0' 'message: Invalid pointer in Fam F1 to Husband ID I7
+message: Invalid pointer in Fam F1 to FC ID I8' -- load "$WORK/pointers.ged"
+
+check "no file" 2 "" "*" -- load
+check "unknown option" 2 "" "*" -- load "$DATA/family.ged" --nonsense
+check "missing settings file" 2 "" "*" -- load "$DATA/family.ged" --settings "$WORK/none.ini"
+
+[[ $failures -eq 0 ]] && echo "load: all checks passed"
+[[ $failures -eq 0 ]]

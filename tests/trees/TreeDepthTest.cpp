@@ -1,0 +1,132 @@
+#include "trees/TreeDepth.h"
+#include "trees/TreeDepthIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/SurnameForDisplay.h"
+#include "tests/trees/FamilyBuilder.h"
+
+namespace kx {
+namespace {
+
+using test::FamilyBuilder;
+
+// TreeDepth, checked against the statistics thread's TreeDepthIndex, which
+// must give the same result and message.
+int Depth(FamilyBuilder& b, const JInd* person, std::string* message) {
+  const int depth = TreeDepth(person, message);
+  if (person) {
+    TreeDepthIndex index(b.model);
+    std::string indexMessage = message ? *message : std::string();
+    EXPECT_EQ(index.TreeDepth(b.model.Individuals.IndexOf(person->ID), &indexMessage), depth);
+    if (message) {
+      EXPECT_EQ(indexMessage, *message);
+    }
+  }
+  return depth;
+}
+
+// A chain of generations below P: the person at generation g is "G<g>".
+std::vector<JInd*> Chain(FamilyBuilder& b, JInd& top, int generations) {
+  std::vector<JInd*> chain{&top};
+  for (int g = 1; g <= generations; ++g) {
+    JInd& child = b.Person("G" + std::to_string(g), "Gen", "Chain");
+    b.Family("FG" + std::to_string(g), chain.back(), nullptr, {&child});
+    chain.push_back(&child);
+  }
+  return chain;
+}
+
+TEST(TreeDepthTest, CountsDescendantGenerations) {
+  FamilyBuilder b;
+  JInd& top = b.Person("P", "Pat", "Top");
+  const std::vector<JInd*> chain = Chain(b, top, 3);
+  // A second branch one generation shorter changes nothing.
+  JInd& other = b.Person("O", "Other", "Top");
+  b.Family("FO", &top, nullptr, {&other});
+  struct Case {
+    const JInd* person;
+    int depth;
+  };
+  for (const Case& c : std::vector<Case>{{&top, 3},
+                                         {chain[1], 2},
+                                         {chain[3], 0},
+                                         {nullptr, 0},
+                                         {b.model.PlaceholderPerson(), 0}}) {
+    std::string message = "untouched";
+    EXPECT_EQ(Depth(b, c.person, &message), c.depth) << (c.person ? c.person->ID.str() : "null");
+    EXPECT_EQ(message, "untouched");
+  }
+}
+
+TEST(TreeDepthTest, TwoPeopleWhoAreEachOthersChildAreALoop) {
+  FamilyBuilder b;
+  JInd& a = b.Person("A", "Al", "Loop");
+  JInd& c = b.Person("B", "Bo", "Loop");
+  b.Family("F1", &a, nullptr, {&c});
+  b.Family("F2", &c, nullptr, {&a});
+  std::string message;
+  EXPECT_EQ(Depth(b, &a, &message), TreeDepthLoop);
+  // Levels 0 (B), 1 (A), ... 100 (B); A was the last one examined.
+  const std::string head = "Probable Data Loop detected for descendants of A Al Loop. Check the "
+                           "GEDCOM file and/or contact Kinvex support.  (Tree Depth for A).  "
+                           "Traceback of last few levels of Individuals: \r\n"
+                           "\r\n -> Level[0] has 1 items. -> Level[1] has 1 items.";
+  EXPECT_EQ(message.substr(0, head.size()), head);
+  const std::string tail = " -> Level[97] has 1 items. -> A {98} -> Level[98] has 1 items.\r\n"
+                           " -> B {99} -> Level[99] has 1 items. -> A {100}"
+                           " -> Level[100] has 1 items.";
+  ASSERT_GE(message.size(), tail.size());
+  EXPECT_EQ(message.substr(message.size() - tail.size()), tail);
+}
+
+TEST(TreeDepthTest, LoopMessageNamesTheLastPersonInIdOrderWithUpperCaseSurname) {
+  FamilyBuilder b;
+  JInd& a = b.Person("A", "Al", "Loop");
+  JInd& low = b.Person("b9", "Bee", "Low");
+  JInd& m = b.Person("M", "Mo", "Mid");
+  b.Family("F1", &a, nullptr, {&m, &low});
+  b.Family("F2", &low, nullptr, {&a});
+  b.Family("F3", &m, nullptr, {&a});
+  SurnameCaseSwitch = true;
+  std::string message;
+  EXPECT_EQ(Depth(b, &low, &message), TreeDepthLoop);
+  SurnameCaseSwitch = false;
+  // Level 99 holds b9 and M, sorted by ID without regard to case.
+  EXPECT_EQ(message.rfind("Probable Data Loop detected for descendants of M Mo MID. ", 0), 0u)
+      << message.substr(0, 80);
+  EXPECT_NE(message.find("(Tree Depth for b9)."), std::string::npos);
+  EXPECT_NE(message.find(" -> b9 {100} -> M {100} -> Level[100] has 1 items."), std::string::npos);
+}
+
+TEST(TreeDepthTest, GenerationOfMoreThan50000IsALoop) {
+  FamilyBuilder b;
+  JInd& top = b.Person("P", "Pat", "Top");
+  JFam& family = b.Family("F", &top, nullptr);
+  for (int i = 0; i < 50001; ++i)
+    b.AddChild(family, b.Person("C" + std::to_string(i), "", ""));
+  std::string message;
+  EXPECT_EQ(Depth(b, &top, &message), TreeDepthLoop);
+  EXPECT_EQ(message.rfind("Probable Data Loop detected for descendants of P Pat Top.", 0), 0u);
+  EXPECT_NE(message.find("\r\n -> Level[0] has 50001 items."), std::string::npos);
+}
+
+TEST(TreeDepthTest, TraceNamesLargeFamiliesFromTheTwentiethGenerationOn) {
+  FamilyBuilder b;
+  JInd& top = b.Person("P", "Pat", "Top");
+  const std::vector<JInd*> chain = Chain(b, top, 20);
+  // G20 (level 19 of the walk) has 11 children; the last goes back to P.
+  JFam& big = b.Family("FB", chain[20], nullptr);
+  for (int i = 0; i < 10; ++i)
+    b.AddChild(big, b.Person("K" + std::to_string(i), "", ""));
+  big.Children().AddItem("P", &top);
+  std::string message;
+  EXPECT_EQ(Depth(b, &top, &message), TreeDepthLoop);
+  EXPECT_NE(message.find(" -> G20 (pos 0 in level 19) has 11 children."), std::string::npos);
+}
+
+} // namespace
+} // namespace kx
