@@ -8,6 +8,8 @@
 #include <iostream>
 
 #include "cli/CliVerbs.h"
+#include "cli/TreeVerbs.h"
+#include "gedcom/LoadPipeline.h"
 
 namespace {
 
@@ -52,6 +54,20 @@ int main(int argc, char** argv) {
       ->add_option("--out", options.OutFolder, "folder for the files (default: FILE's folder)")
       ->check(CLI::ExistingDirectory);
 
+  std::string id1, id2;
+  bool pedigree = false;
+  int depth = 0;
+  CLI::App* tree = AddVerb(app, "tree", "print tree list 1 built from person ID", options);
+  tree->add_option("ID", id1, "person ID")->required();
+  tree->add_flag("--pedigree", pedigree, "ancestors instead of descendants");
+  tree->add_option("--depth", depth, "depth limit (default: the setting MaxTreeDepth)")
+      ->check(CLI::PositiveNumber);
+  CLI::App* relate =
+      AddVerb(app, "relate", "name how the second person is related to the first", options);
+  relate->add_option("ID1", id1, "first person ID")->required();
+  relate->add_option("ID2", id2, "second person ID")->required();
+  CLI::App* stats = AddVerb(app, "stats", "print the statistics of FILE", options);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -61,6 +77,22 @@ int main(int argc, char** argv) {
   if (load->parsed()) ExitNow(kx::RunLoad(options, std::cout, std::cerr));
   if (dump->parsed()) ExitNow(kx::RunDump(options, std::cout, std::cerr));
   if (exportVerb->parsed()) ExitNow(kx::RunExport(options, std::cout, std::cerr));
+  if (tree->parsed())
+    ExitNow(kx::RunOnLoadedFile(
+        options, std::cerr, [&](kx::LoadPipeline& p, kx::Settings& s, kx::FrontEnd&) {
+          return kx::RunTreeVerb(p.GetModel(), s, id1, pedigree, depth, std::cout, std::cerr);
+        }));
+  if (relate->parsed())
+    ExitNow(kx::RunOnLoadedFile(
+        options, std::cerr, [&](kx::LoadPipeline& p, kx::Settings&, kx::FrontEnd&) {
+          return kx::RunRelateVerb(p.GetModel(), id1, id2, std::cout, std::cerr);
+        }));
+  if (stats->parsed())
+    ExitNow(kx::RunOnLoadedFile(
+        options, std::cerr, [&](kx::LoadPipeline& p, kx::Settings&, kx::FrontEnd& f) {
+          return kx::RunStatsVerb(p.GetModel(), f, options.File, p.Years().EarliestYear(),
+                                  p.Years().LatestYear(), std::cout, std::cerr);
+        }));
   std::cout << app.help();
   return 0;
 }
