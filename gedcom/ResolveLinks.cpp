@@ -144,7 +144,10 @@ private:
       }
       families.SetItem(f, family);
     }
-    families.SortItems([](const JFam* a, const JFam* b) { return CompareSpouseFamilies(a, b); });
+    // Most people have one spouse family; sorting that would only cost time.
+    if (families.Count() > 1)
+      families.SortItems(
+          [](const JFam* a, const JFam* b) { return CompareSpouseFamilies(a, b); });
   }
 
   // An ADOP event without a family (AdoptionFamilyID "0") names no adoptive

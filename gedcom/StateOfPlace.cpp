@@ -69,10 +69,12 @@ KString StateOfPlace(std::string_view place, bool usa) {
   return KString(kInvalid);
 }
 
-void AddToStateIndex(JIndexList& stateIndex, std::string_view state, std::string_view place) {
-  if (Trim(place).empty()) return;
+void AddToStateIndex(JIndexList& stateIndex, std::string_view state, std::string_view place,
+                     std::int32_t count) {
+  if (Trim(place).empty() || count <= 0) return;
   if (state == kInvalid) state = "__";
-  stateIndex.Add("", state, 0, 1, "", "", place);
+  int index = stateIndex.Add("", state, 0, 1, "", "", place);
+  if (count > 1) stateIndex.RaiseCount(index, count - 1);
 }
 
 } // namespace kx

@@ -24,6 +24,8 @@ KString StateOfPlace(std::string_view place, bool usa);
 
 // Adds (place, state) to stateIndex, folding equal entries into their count;
 // "INVALID" is entered as "__"; a blank place adds nothing.
-void AddToStateIndex(JIndexList& stateIndex, std::string_view state, std::string_view place);
+// Adds the place count times at once; nothing for a blank place.
+void AddToStateIndex(JIndexList& stateIndex, std::string_view state, std::string_view place,
+                     std::int32_t count = 1);
 
 } // namespace kx

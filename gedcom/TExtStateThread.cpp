@@ -79,6 +79,8 @@ void TExtStateThread::Execute() {
       AddLog(" > ExtState thread processing Family data at " + TimeText());
       completed = ExtractFamilies(eventList);
     }
+    if (completed) completed = !StopRequested();
+    if (completed) BuildStateIndex();
     if (!completed) {
       AddLog("*** TERMINATING ExtState THREAD *** " + kNumber + "  at " + TimeText());
       resultCode_.store(Terminated, std::memory_order_release);
@@ -104,16 +106,12 @@ bool TExtStateThread::ExtractPersons(std::size_t& eventList) {
     if (StopRequested()) return false;
     const JInd* person = people.Item(i);
     if (!person || IsPlaceholder(person)) continue;
-    const KString birth = StateOfPlace(person->BirthPlace, usa_);
-    const KString death = StateOfPlace(person->DeathPlace, usa_);
-    const KString will = StateOfPlace(person->WillPlace, usa_);
-    const KString burial = StateOfPlace(person->BurialPlace, usa_);
-    for (const KString* code : {&birth, &death, &will, &burial})
-      AddCode(*code);
-    AddToStateIndex(stateIndex_, death, person->DeathPlace);
-    AddToStateIndex(stateIndex_, birth, person->BirthPlace);
-    AddToStateIndex(stateIndex_, will, person->WillPlace);
-    AddToStateIndex(stateIndex_, burial, person->BurialPlace);
+    for (const KString* place :
+         {&person->BirthPlace, &person->DeathPlace, &person->WillPlace, &person->BurialPlace})
+      codes_.push_back(CodeOfPlace(*place));
+    for (const KString* place :
+         {&person->DeathPlace, &person->BirthPlace, &person->WillPlace, &person->BurialPlace})
+      Tally(*place);
     ExtractEvents(eventLists_[eventList++]);
   }
   return true;
@@ -125,12 +123,10 @@ bool TExtStateThread::ExtractFamilies(std::size_t& eventList) {
     if (StopRequested()) return false;
     const JFam* family = families.Item(i);
     if (!family || IsPlaceholder(family)) continue;
-    const KString marriage = StateOfPlace(family->MarriagePlace, usa_);
-    const KString divorce = StateOfPlace(family->DivorcePlace, usa_);
-    AddCode(marriage);
-    AddCode(divorce);
-    AddToStateIndex(stateIndex_, marriage, family->MarriagePlace);
-    AddToStateIndex(stateIndex_, divorce, family->DivorcePlace);
+    codes_.push_back(CodeOfPlace(family->MarriagePlace));
+    codes_.push_back(CodeOfPlace(family->DivorcePlace));
+    Tally(family->MarriagePlace);
+    Tally(family->DivorcePlace);
     ExtractEvents(eventLists_[eventList++]);
   }
   return true;
@@ -141,17 +137,15 @@ void TExtStateThread::ExtractEvents(const JStringItemList<JGEDEvent>* events) {
   for (int i = 0; i < events->Count(); ++i) {
     const JGEDEvent* event = events->Item(i);
     if (!event) continue;
-    const KString state = StateOfPlace(event->Place, usa_);
-    const KString state2 = StateOfPlace(event->Place2, usa_);
-    AddCode(state);
-    AddCode(state2);
-    AddToStateIndex(stateIndex_, state, event->Place);
-    AddToStateIndex(stateIndex_, state2, event->Place2);
+    codes_.push_back(CodeOfPlace(event->Place));
+    codes_.push_back(CodeOfPlace(event->Place2));
+    Tally(event->Place);
+    Tally(event->Place2);
   }
 }
 
 // Codes are few (the place table's), so a short linear search suffices.
-void TExtStateThread::AddCode(const KString& code) {
+std::uint16_t TExtStateThread::IndexOfCode(const KString& code) {
   std::size_t index = 0;
   while (index < codeTable_.size() && codeTable_[index] != code)
     ++index;
@@ -159,7 +153,33 @@ void TExtStateThread::AddCode(const KString& code) {
     if (index > UINT16_MAX) throw std::length_error("too many distinct state codes");
     codeTable_.push_back(code);
   }
-  codes_.push_back(static_cast<std::uint16_t>(index));
+  return static_cast<std::uint16_t>(index);
+}
+
+std::uint16_t TExtStateThread::CodeOfPlace(const KString& place) {
+  auto [entry, added] = places_.try_emplace(place.view());
+  if (added) entry->second.Code = IndexOfCode(StateOfPlace(place, usa_));
+  return entry->second.Code;
+}
+
+void TExtStateThread::Tally(const KString& place) {
+  PlaceTally& tally = places_[place.view()];
+  if (!tally.Listed) {
+    tally.Listed = true;
+    placeOrder_.push_back(place.view());
+  }
+  ++tally.Count;
+}
+
+// Entered in the order first met, so each entry keeps the letter case of
+// the place that made it, as one add per place would.
+void TExtStateThread::BuildStateIndex() {
+  for (std::string_view place : placeOrder_) {
+    const PlaceTally& tally = places_[place];
+    AddToStateIndex(stateIndex_, codeTable_[tally.Code], place, tally.Count);
+  }
+  places_ = {};
+  placeOrder_ = {};
 }
 
 bool TExtStateThread::ApplyResults() {

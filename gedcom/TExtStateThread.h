@@ -31,6 +31,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/JIndexList.h"
@@ -88,7 +90,12 @@ private:
   void ExtractEvents(const JStringItemList<JGEDEvent>* events);
   void ApplyEvents(const JStringItemList<JGEDEvent>* events, std::size_t& next);
   void ApplyCode(KString& field, std::size_t& next) const;
-  void AddCode(const KString& code);
+  std::uint16_t IndexOfCode(const KString& code);
+  // The code of a place, worked out once per distinct place text.
+  std::uint16_t CodeOfPlace(const KString& place);
+  // Counts a place for the state index, in the order the index sees them.
+  void Tally(const KString& place);
+  void BuildStateIndex();
   void AddLog(std::string_view text);
   void Halt(std::string_view text);
   bool StopRequested() const noexcept { return stop_.load(std::memory_order_relaxed); }
@@ -114,6 +121,17 @@ private:
   // taken when constructed.
   std::vector<const JStringItemList<JGEDEvent>*> eventLists_;
   JIndexList stateIndex_;
+  // Places repeat thousands of times in a large file: each distinct text is
+  // looked up once, counted here and entered in the index once at the end.
+  // The views point into the model's place fields, which nothing changes
+  // while the thread runs.
+  struct PlaceTally {
+    std::uint16_t Code = 0;
+    std::int32_t Count = 0;
+    bool Listed = false;
+  };
+  std::unordered_map<std::string_view, PlaceTally> places_;
+  std::vector<std::string_view> placeOrder_;
 
   std::jthread thread_;
 };

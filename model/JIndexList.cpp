@@ -75,6 +75,11 @@ int JIndexList::Add(std::string_view title, std::string_view given, std::uint8_t
   return index;
 }
 
+void JIndexList::RaiseCount(int index, std::int32_t by) {
+  if (index < 0 || index >= Count()) Error("List index out of bounds (%d)", index);
+  records_[static_cast<size_t>(index)].Count += by;
+}
+
 void JIndexList::Delete(int index) {
   At(index);
   records_.erase(records_.begin() + index);

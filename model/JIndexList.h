@@ -41,6 +41,8 @@ public:
   bool Find(const JIndexRecord& probe, int& index) const;
   JIndexRecord Get(int index) const { return At(index); }
   const JIndexRecord& At(int index) const;
+  // Adds by to the record's Count (a fold of several equal records at once).
+  void RaiseCount(int index, std::int32_t by);
   void Delete(int index);
   void Exchange(int index1, int index2);
   // Count 0, capacity back to 100.
