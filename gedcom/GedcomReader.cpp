@@ -275,6 +275,7 @@ void GedcomReader::FinishGroup() {
   if (scratch_.Count() == 0) return;
   RecordGroups.push_back(std::make_unique<JGEDList>(scratch_));
   scratch_.Clear();
+  if (OnGroupRead) OnGroupRead(*RecordGroups.back());
 }
 
 void GedcomReader::ReportReadError(int errorNumber) {

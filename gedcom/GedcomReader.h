@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,9 @@ public:
   bool KeepRawLines = false;
 
   std::vector<std::unique_ptr<JGEDList>> RecordGroups;
+  // Called with each group once it is complete (its lines all read); the
+  // group stays in RecordGroups and is not changed by the reader again.
+  std::function<void(JGEDList&)> OnGroupRead;
 
   std::string ConcSeparator;
   std::string ContSeparator = "\r\n";

@@ -47,6 +47,12 @@ LoadPipeline::~LoadPipeline() {
   stateThread_.reset();  // joins before the model goes
 }
 
+namespace {
+constexpr int kMaxParseThreads = 5;
+// Groups handed to a thread at a time while streaming: fewer wake-ups.
+constexpr std::size_t kStreamBatch = 256;
+} // namespace
+
 int LoadPipeline::ParseThreadCount(std::size_t groupCount) {
   if (groupCount > 75000) return 5;
   if (groupCount > 40000) return 4;
@@ -74,7 +80,12 @@ bool LoadPipeline::LoadFile(const std::string& fileName) {
   frontEnd_.ShowStatus('I', "Loading...");
   frontEnd_.ShowStatus('S', "Loading...");
   reader_ = std::make_unique<GedcomReader>(frontEnd_);
+  streaming_ = false;
+  streamedGroups_ = 0;
+  reader_->OnGroupRead = [this](JGEDList& group) { StreamGroup(group); };
   reader_->ReadGedcomFile(fileName);
+  reader_->OnGroupRead = nullptr;
+  EndStream(!reader_->ReadFailed && !reader_->InvalidFile);
   if (reader_->ReadFailed || reader_->InvalidFile) {
     invalidFile_ = true;
     reader_.reset();
@@ -113,9 +124,11 @@ void LoadPipeline::ParseAll() {
 }
 
 void LoadPipeline::ParseGroups(const std::vector<std::unique_ptr<JGEDList>>& groups) {
-  const int count = ParseThreadCount(groups.size());
+  const int count =
+      streaming_ ? static_cast<int>(parseThreads_.size()) : ParseThreadCount(groups.size());
   lastThreadCount_ = count;
-  StartThreads(DealGroups(groups, count));
+  if (!streaming_) StartThreads(DealGroups(groups, count));
+  streaming_ = false;
 
   ThreadResultMerger merger(model_, frontEnd_, log_);
   merger.Begin();
@@ -142,13 +155,50 @@ void LoadPipeline::ParseGroups(const std::vector<std::unique_ptr<JGEDList>>& gro
   frontEnd_.ProgressPosition(0);
 }
 
-void LoadPipeline::StartThreads(const std::vector<std::vector<JGEDList*>>& work) {
+void LoadPipeline::StreamGroup(JGEDList& group) {
+  const std::size_t index = streamedGroups_++;
+  if (!streaming_) {
+    if (ParseThreadCount(streamedGroups_) < kMaxParseThreads) return;
+    // Deals the groups read so far exactly as the whole file would be.
+    StartThreads(DealGroups(reader_->RecordGroups, kMaxParseThreads), true);
+    streamBatches_.assign(parseThreads_.size(), {});
+    streaming_ = true;
+    return;
+  }
+  const std::size_t number = index % parseThreads_.size();
+  auto& batch = streamBatches_[number];
+  batch.push_back(&group);
+  if (batch.size() >= kStreamBatch) {
+    parseThreads_[number]->PushGroups(batch);
+    batch.clear();
+  }
+}
+
+void LoadPipeline::EndStream(bool readOk) {
+  if (!streaming_) return;
+  for (std::size_t number = 0; number < parseThreads_.size(); ++number) {
+    if (!readOk) parseThreads_[number]->RequestStop();
+    parseThreads_[number]->PushGroups(streamBatches_[number]);
+    parseThreads_[number]->CloseInput();
+  }
+  streamBatches_.clear();
+  if (readOk) return;
+  // A file that failed part-way is not loaded: nothing the threads made
+  // is kept.
+  for (auto& thread : parseThreads_)
+    thread->Join();
+  parseThreads_.clear();
+  streaming_ = false;
+}
+
+void LoadPipeline::StartThreads(const std::vector<std::vector<JGEDList*>>& work, bool openInput) {
   parseThreads_.clear();
   const ParseOptions options = MakeParseOptions();
   for (std::size_t number = 0; number < work.size(); ++number) {
     auto thread =
         std::make_unique<TParseThread>(static_cast<int>(number), model_.Ids, years_, options);
     thread->WorkGroups = work[number];
+    if (openInput) thread->OpenInput();
     thread->ThreadLogAlways("Initializing Thread " + std::to_string(number));
     parseThreads_.push_back(std::move(thread));
   }

@@ -105,7 +105,11 @@ public:
 private:
   ParseOptions MakeParseOptions() const;
   void ParseGroups(const std::vector<std::unique_ptr<JGEDList>>& groups);
-  void StartThreads(const std::vector<std::vector<JGEDList*>>& work);
+  void StartThreads(const std::vector<std::vector<JGEDList*>>& work, bool openInput = false);
+  // A file of more than 75,000 records gets five parse threads whatever
+  // follows, so its groups are dealt to them while the rest is still read.
+  void StreamGroup(JGEDList& group);
+  void EndStream(bool readOk);
   // Polls the threads until all completed (true) or one failed or was
   // stopped (false); mergeCompleted runs after every look.
   bool WaitForParseThreads(const std::function<void()>& mergeCompleted);
@@ -141,6 +145,9 @@ private:
   bool placesReady_ = false;
   bool stateResultsTaken_ = false;
   int lastThreadCount_ = 0;
+  bool streaming_ = false;
+  std::size_t streamedGroups_ = 0;
+  std::vector<std::vector<JGEDList*>> streamBatches_;
 };
 
 } // namespace kx

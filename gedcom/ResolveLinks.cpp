@@ -6,6 +6,11 @@
 #include <utility>
 
 #include "browse/SortOrders.h"
+#include "search/TextRoutines.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace kx {
 
@@ -19,6 +24,66 @@ constexpr int kShownInvalidPointers = 4;
 // of a million people fast.
 constexpr long long kProgressStep = 1000;
 
+// Identifier look-ups without regard to case, with the lists' own result,
+// but fast: resolution makes millions of look-ups in a large file. The
+// lists are sorted by upper-cased bytes, so the first eight upper-cased
+// bytes of each identifier, read as one big-endian number, never decrease
+// along the list; a search over those numbers finds the few candidates,
+// and only they are compared as text.
+std::uint64_t PrefixKey(std::string_view id) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < 8; ++i)
+    key = key << 8 | (i < id.size() ? static_cast<unsigned char>(UpperChar(id[i])) : 0u);
+  return key;
+}
+
+template <class T> class IdIndex {
+public:
+  explicit IdIndex(const JStringItemList<T>& list) : list_(list) {
+    keys_.reserve(static_cast<std::size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i)
+      keys_.push_back(PrefixKey(list.Strings(i).view()));
+  }
+  T* ItemOf(std::string_view id) const {
+    const std::uint64_t key = PrefixKey(id);
+    auto [low, high] = std::equal_range(keys_.begin(), keys_.end(), key);
+    // The first candidate not below id, as the list's own search gives it.
+    auto first = std::partition_point(low, high, [&](const std::uint64_t& k) {
+      return CompareText(list_.Strings(Index(k)).view(), id) < 0;
+    });
+    if (first == high) return nullptr;
+    const int index = Index(*first);
+    return CompareText(list_.Strings(index).view(), id) == 0 ? list_.Item(index) : nullptr;
+  }
+
+private:
+  int Index(const std::uint64_t& key) const { return static_cast<int>(&key - keys_.data()); }
+
+  const JStringItemList<T>& list_;
+  std::vector<std::uint64_t> keys_;
+};
+
+// The first sixteen bytes of an identifier as a number pair in byte order,
+// so most comparisons of the sort need not reach the text.
+struct CitationKey {
+  std::uint64_t High = 0;
+  std::uint64_t Low = 0;
+  JSourCite* Citation = nullptr;
+};
+
+CitationKey KeyOf(JSourCite* citation) {
+  unsigned char bytes[16] = {};
+  std::string_view id = citation->ID.view();
+  std::memcpy(bytes, id.data(), std::min<std::size_t>(id.size(), sizeof bytes));
+  CitationKey key;
+  for (int i = 0; i < 8; ++i) {
+    key.High = key.High << 8 | bytes[i];
+    key.Low = key.Low << 8 | bytes[8 + i];
+  }
+  key.Citation = citation;
+  return key;
+}
+
 class LinkResolver {
 public:
   LinkResolver(Model& model, FrontEnd& frontEnd, bool adopFam, bool adopPar)
@@ -29,8 +94,14 @@ public:
   }
 
   int Run() {
+    IdIndex<JInd> people(model_.Individuals);
+    IdIndex<JFam> families(model_.Families);
+    people_ = &people;
+    families_ = &families;
     ResolveFamilies();
     ResolvePersons();
+    people_ = nullptr;
+    families_ = nullptr;
     ResolveCitations();
     SortCitations();
     return invalidPointers_;
@@ -64,7 +135,7 @@ private:
 
   JInd* SpouseOf(const JFam& family, const KString& id, std::string_view role) {
     if (id == "0") return person0_;
-    if (JInd* person = model_.Individuals.ItemOf(id)) return person;
+    if (JInd* person = people_->ItemOf(id)) return person;
     InvalidPointer("Invalid pointer in Fam " + family.ID + " to " + std::string(role) + " ID " +
                    id);
     return person0_;
@@ -88,7 +159,7 @@ private:
     JStringItemList<JInd>& children = family.Children();
     for (int c = 0; c < children.Count(); ++c) {
       const KString& id = children.Strings(c);
-      JInd* child = model_.Individuals.ItemOf(id);
+      JInd* child = people_->ItemOf(id);
       if (!child) {
         InvalidPointer("Invalid pointer in Fam " + family.ID + " to FC ID " + id);
         child = person0_;
@@ -119,7 +190,7 @@ private:
   void ResolveParentFamily(JInd& person) {
     person.ParentFamily = family0_;
     if (person.ParentFamilyID != "0") {
-      if (JFam* family = model_.Families.ItemOf(person.ParentFamilyID))
+      if (JFam* family = families_->ItemOf(person.ParentFamilyID))
         person.ParentFamily = family;
       else
         InvalidPointer("Invalid pointer in Person " + person.ID + " to Child Of " +
@@ -137,7 +208,7 @@ private:
     JStringItemList<JFam>& families = person.SpouseFamilies();
     for (int f = 0; f < families.Count(); ++f) {
       const KString& id = families.Strings(f);
-      JFam* family = model_.Families.ItemOf(id);
+      JFam* family = families_->ItemOf(id);
       if (!family) {
         InvalidPointer("Invalid pointer in Person " + person.ID + " to PF " + id);
         family = family0_;
@@ -146,8 +217,7 @@ private:
     }
     // Most people have one spouse family; sorting that would only cost time.
     if (families.Count() > 1)
-      families.SortItems(
-          [](const JFam* a, const JFam* b) { return CompareSpouseFamilies(a, b); });
+      families.SortItems([](const JFam* a, const JFam* b) { return CompareSpouseFamilies(a, b); });
   }
 
   // An ADOP event without a family (AdoptionFamilyID "0") names no adoptive
@@ -169,7 +239,7 @@ private:
   }
 
   void AddAdoptee(JInd& person, const JGEDEvent& event) {
-    JFam* family = model_.Families.ItemOf(event.AdoptionFamilyID);
+    JFam* family = families_->ItemOf(event.AdoptionFamilyID);
     if (!family) {
       InvalidPointer(AdoptionMessage(1, person, event));
       return;
@@ -181,7 +251,7 @@ private:
   }
 
   void SetAdoptiveParents(JInd& person, const JGEDEvent& event) {
-    JFam* family = model_.Families.ItemOf(event.AdoptionFamilyID);
+    JFam* family = families_->ItemOf(event.AdoptionFamilyID);
     if (!family) {
       InvalidPointer(AdoptionMessage(2, person, event));
       return;
@@ -209,9 +279,17 @@ private:
     Status("Sorting Sources...");
     frontEnd_.ProcessPendingEvents();
     frontEnd_.ProgressPosition(0);
-    std::sort(model_.Citations.begin(), model_.Citations.end(), [](const auto& a, const auto& b) {
-      return CompareCitationIDs(a.get(), b.get()) < 0;
+    std::vector<CitationKey> keys;
+    keys.reserve(model_.Citations.size());
+    for (auto& citation : model_.Citations)
+      keys.push_back(KeyOf(citation.release()));
+    std::sort(keys.begin(), keys.end(), [](const CitationKey& a, const CitationKey& b) {
+      if (a.High != b.High) return a.High < b.High;
+      if (a.Low != b.Low) return a.Low < b.Low;
+      return CompareCitationIDs(a.Citation, b.Citation) < 0;
     });
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      model_.Citations[i].reset(keys[i].Citation);
     frontEnd_.ShowStatus('B', "");
   }
 
@@ -219,6 +297,8 @@ private:
   FrontEnd& frontEnd_;
   const bool adopFam_;
   const bool adopPar_;
+  const IdIndex<JInd>* people_ = nullptr;
+  const IdIndex<JFam>* families_ = nullptr;
   JInd* person0_ = nullptr;
   JFam* family0_ = nullptr;
   int invalidPointers_ = 0;

@@ -31,7 +31,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 

@@ -97,7 +97,8 @@ void TParseThread::Execute() {
   ThreadLogAlways("Starting thread " + number);
   int code = Completed;
   try {
-    for (JGEDList* group : WorkGroups) {
+    JGEDList* group = nullptr;
+    for (std::size_t position = 0; NextGroup(position, group); ++position) {
       if (!group) continue;
       ParseGroup(*group);
       group->SetProcessed(true);
@@ -108,6 +109,7 @@ void TParseThread::Execute() {
         break;
       }
     }
+    if (stoppedWaiting_) code = Terminated;
     if (code == Terminated)
       ThreadLogAlways("*** TERMINATING THREAD *** " + number + "  at " + TimeText());
     else
@@ -127,6 +129,41 @@ void TParseThread::Execute() {
     ThreadLogAlways("Leaving Thread Execute method " + number + "  at " + TimeText());
   FinishSourceTitles();
   result_.store(code, std::memory_order_release);
+}
+
+void TParseThread::RequestStop() noexcept {
+  stopRequested_.store(true, std::memory_order_release);
+  std::lock_guard hold(inputLock_);
+  inputReady_.notify_all();
+}
+
+void TParseThread::OpenInput() {
+  std::lock_guard hold(inputLock_);
+  inputOpen_ = true;
+}
+
+void TParseThread::PushGroups(const std::vector<JGEDList*>& groups) {
+  std::lock_guard hold(inputLock_);
+  WorkGroups.insert(WorkGroups.end(), groups.begin(), groups.end());
+  inputReady_.notify_all();
+}
+
+void TParseThread::CloseInput() {
+  std::lock_guard hold(inputLock_);
+  inputOpen_ = false;
+  inputReady_.notify_all();
+}
+
+bool TParseThread::NextGroup(std::size_t position, JGEDList*& group) {
+  std::unique_lock hold(inputLock_);
+  inputReady_.wait(hold,
+                   [&] { return position < WorkGroups.size() || !inputOpen_ || StopRequested(); });
+  if (position >= WorkGroups.size()) {
+    stoppedWaiting_ = inputOpen_;
+    return false;
+  }
+  group = WorkGroups[position];
+  return true;
 }
 
 void TParseThread::ParseGroup(JGEDList& group) {

@@ -23,8 +23,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -67,7 +69,8 @@ public:
   TParseThread& operator=(const TParseThread&) = delete;
 
   const int ThreadNumber;
-  // Dealt by the load before Start; not owned.
+  // Dealt by the load before Start; not owned. While input is open (see
+  // OpenInput) only PushGroups may add to it.
   std::vector<JGEDList*> WorkGroups;
   std::atomic<int> ProcessedCount{0};
 
@@ -93,7 +96,13 @@ public:
   // The whole run, on the calling thread.
   void Execute();
   void Start();
-  void RequestStop() noexcept { stopRequested_.store(true, std::memory_order_release); }
+  void RequestStop() noexcept;
+  // Lets a large file be parsed while it is still read: after OpenInput
+  // (before Start) the run waits for groups handed over by PushGroups until
+  // CloseInput. Any thread may push; the groups must outlive the run.
+  void OpenInput();
+  void PushGroups(const std::vector<JGEDList*>& groups);
+  void CloseInput();
   bool StopRequested() const noexcept { return stopRequested_.load(std::memory_order_acquire); }
   void Join();
 
@@ -121,6 +130,9 @@ private:
   // The time "hh:nn:ss.zzz" that the run's own lines end with.
   std::string TimeText() const;
   void FinishSourceTitles();
+  // The group at position, waiting for it while input is open; false at the
+  // end of the work.
+  bool NextGroup(std::size_t position, JGEDList*& group);
 
   IdGenerator& ids_;
   YearRange& years_;
@@ -128,6 +140,10 @@ private:
   Clock clock_;
   std::atomic<int> result_{Running};
   std::atomic<bool> stopRequested_{false};
+  std::mutex inputLock_;
+  std::condition_variable inputReady_;
+  bool inputOpen_ = false;
+  bool stoppedWaiting_ = false; // the run ended on a stop while input was open
   TStringListEx sourceTitles_;
   // Title (its name part, case ignored) -> source ID: the look-up behind
   // sourceTitles_, which is filled as one bulk add and sorted once when

@@ -172,6 +172,34 @@ TEST_F(LoadPipelineTest, EqualInlineSourcesOfDifferentThreadsBecomeOne) {
   }
 }
 
+TEST_F(LoadPipelineTest, LargeFileIsParsedWhileReadWithTheSameResult) {
+  // Past 75,000 groups the five threads start while the file is still read;
+  // groups dealt before and after that point land in the same threads as
+  // they would after a whole read, so the same duplicate survives.
+  auto records = Concat(Filler(80000), {"0 @D1@ INDI\n1 NAME Group /One/",
+                                        "0 @d1@ INDI\n1 NAME Group /Two/"});
+  records.insert(records.begin() + 10, "0 @E1@ INDI\n1 NAME Early /One/");
+  records.push_back("0 @e1@ INDI\n1 NAME Late /Two/");
+  for (int run = 0; run < 2; ++run) {
+    Load(records);
+    ASSERT_EQ(pipeline->LastThreadCount(), 5);
+    EXPECT_EQ(model().Individuals.Count(), 80003);
+    EXPECT_EQ(Person("E1")->Surname, "One");
+    // D1 is group 80,002 (thread 2), d1 group 80,003 (thread 3).
+    EXPECT_EQ(Person("D1")->Surname, "One");
+    EXPECT_EQ(Person("P80000")->GivenName, "Filler");
+  }
+  EXPECT_TRUE(frontEnd.messages.empty());
+}
+
+TEST_F(LoadPipelineTest, LargeFileFailingPartWayLoadsNothing) {
+  auto records = Filler(80000);
+  records.push_back("X broken level");
+  EXPECT_FALSE(Load(records).GetModel().Individuals.Count() > 1);
+  ASSERT_FALSE(frontEnd.messages.empty());
+  EXPECT_EQ(frontEnd.messages.back().rfind("Invalid Level Number in GEDCOM file at line ", 0), 0u);
+}
+
 TEST_F(LoadPipelineTest, ThreadsMergeInNumberOrderEveryTime) {
   // Group 1 (thread 1) and group 2 (thread 0) hold the same person. Thread
   // 0 gets the long records, so it ends last, and is still merged first.
