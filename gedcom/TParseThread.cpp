@@ -93,6 +93,7 @@ void TParseThread::Join() {
 
 void TParseThread::Execute() {
   result_.store(Running, std::memory_order_release);
+  ArenaScope texts(arena_);
   const std::string number = std::to_string(ThreadNumber);
   ThreadLogAlways("Starting thread " + number);
   int code = Completed;

@@ -41,6 +41,7 @@
 #include "model/JInd.h"
 #include "model/JNote.h"
 #include "model/JSourCite.h"
+#include "model/StringArena.h"
 #include "model/TStringListEx.h"
 
 namespace kx {
@@ -91,6 +92,9 @@ public:
   const std::string* SourceTitleID(std::string_view title) const;
   void AddSourceTitle(std::string_view title, std::string_view id);
 
+  // The arena of the texts this thread made; the merge hands it to the Model.
+  StringArena TakeArena() { return std::move(arena_); }
+
   int ResultCode() const noexcept { return result_.load(std::memory_order_acquire); }
 
   // The whole run, on the calling thread.
@@ -134,6 +138,9 @@ private:
   // end of the work.
   bool NextGroup(std::size_t position, JGEDList*& group);
 
+  // The texts of what this thread made; a KString never reads its text
+  // when destroyed, so the order of freeing does not matter.
+  StringArena arena_;
   IdGenerator& ids_;
   YearRange& years_;
   ParseOptions options_;

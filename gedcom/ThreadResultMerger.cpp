@@ -61,6 +61,7 @@ void ThreadResultMerger::MergeThreadResults(TParseThread& thread) {
   WriteThreadLog(thread);
   MergeSources(thread);
   MergeRecords(thread);
+  model_.TextArenas.push_back(thread.TakeArena());
   log_.Log(1, "QThread # " + std::to_string(thread.ThreadNumber) +
                   " Finished with code: " + std::to_string(thread.ResultCode()));
 }

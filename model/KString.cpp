@@ -1,5 +1,7 @@
 #include "model/KString.h"
 
+#include "model/StringArena.h"
+
 #include <bit>
 #include <cstdlib>
 #include <limits>
@@ -8,7 +10,8 @@
 
 namespace kx {
 
-static_assert(std::endian::native == std::endian::little, "KString packs inline text little-endian");
+static_assert(std::endian::native == std::endian::little,
+              "KString packs inline text little-endian");
 
 void KString::assign(std::string_view text) {
   release();
@@ -23,16 +26,18 @@ void KString::assign(std::string_view text) {
   if (text.size() > std::numeric_limits<std::uint32_t>::max())
     throw std::length_error("KString: text too long");
   auto length = static_cast<std::uint32_t>(text.size());
-  // malloc returns memory aligned to at least 8, so the low bit stays free.
-  char* block = static_cast<char*>(std::malloc(sizeof length + text.size()));
+  StringArena* arena = ArenaScope::Current();
+  // Both malloc and the arena align to at least 4, so the two low bits stay free.
+  char* block = arena ? arena->Allocate(sizeof length + text.size())
+                      : static_cast<char*>(std::malloc(sizeof length + text.size()));
   if (!block) throw std::bad_alloc();
   std::memcpy(block, &length, sizeof length);
   std::memcpy(block + sizeof length, text.data(), text.size());
-  bits_ = reinterpret_cast<std::uintptr_t>(block);
+  bits_ = reinterpret_cast<std::uintptr_t>(block) | (arena ? 2u : 0u);
 }
 
 void KString::release() noexcept {
-  if (bits_ != 0 && (bits_ & 1u) == 0) std::free(heap());
+  if (bits_ != 0 && (bits_ & 3u) == 0) std::free(heap());
   bits_ = 0;
 }
 

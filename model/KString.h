@@ -5,6 +5,9 @@
 // seven bytes are kept inline, longer texts in one heap block of their own.
 // The bytes are the file's own 8-bit text; nothing is converted.
 //
+// Made on a thread with a StringArena in use, a longer text lives in that
+// arena (see StringArena.h) and is never freed by the KString itself.
+//
 // A value type: copies are deep, moves are cheap. Not safe for concurrent
 // writes to the same object; concurrent reads are fine.
 
@@ -87,10 +90,14 @@ private:
   static constexpr size_t kInlineMax = sizeof(std::uint64_t) - 1;
 
   // Little-endian layout: the lowest byte holds (length << 1) | 1 for inline
-  // text, and the characters follow it. A heap block pointer is even.
+  // text, and the characters follow it. Otherwise the word is a pointer to
+  // a block (4-byte length, then the text), aligned to 4: bit 1 set marks a
+  // block in an arena, which is not ours to free.
   void assign(std::string_view text);
   void release() noexcept;
-  char* heap() const noexcept { return reinterpret_cast<char*>(static_cast<std::uintptr_t>(bits_)); }
+  char* heap() const noexcept {
+    return reinterpret_cast<char*>(static_cast<std::uintptr_t>(bits_ & ~std::uint64_t(3)));
+  }
 
   std::uint64_t bits_ = 0;
 };

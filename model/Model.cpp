@@ -64,6 +64,7 @@ void Model::FreeModel() {
   placeholderPerson_ = nullptr;
   placeholderFamily_ = nullptr;
   Ids.ResetIdentifierCounters();
+  TextArenas.clear(); // last: the objects freed above may have had texts in them
 }
 
 } // namespace kx

@@ -19,6 +19,7 @@
 #include "model/JSour.h"
 #include "model/JSourCite.h"
 #include "model/JStringItemList.h"
+#include "model/StringArena.h"
 #include "model/TStringList.h"
 #include "model/TToDoItem.h"
 
@@ -28,7 +29,11 @@
 namespace kx {
 
 class Model {
+  // The texts of the objects below may live here; declared first so that it
+  // goes last.
 public:
+  std::vector<StringArena> TextArenas;
+
   Model();
   ~Model();
   Model(const Model&) = delete;
