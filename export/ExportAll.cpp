@@ -8,6 +8,7 @@
 #include "model/AsDelimitedText.h"
 #include "model/Model.h"
 #include "model/SurnameForDisplay.h"
+#include "services/base/FileBytes.h"
 
 namespace kx {
 
@@ -22,24 +23,20 @@ struct FileRole {
 constexpr std::array<FileRole, 4> kRoles{{{"IND", -1}, {"PF", -2}, {"FAM", -3}, {"FC", -4}}};
 enum Role { People, PersonFamily, Families, FamilyChild };
 
-std::string ErrorText(int error) {
-  return std::to_string(error) + ":" + std::strerror(error);
-}
-
 void ReportOpenFailure(const FileRole& role, const fs::path& path, int error, FrontEnd& frontEnd,
                        DebugLog& log) {
   frontEnd.Message(std::string("Cannot open Export ") + role.name + " file for output: \r\n" +
-                   ErrorText(error));
+                   SystemErrorText(error));
   log.Log(1, std::string("Error Opening Export ") + role.name +
-                 " File for Output: " + path.string() + " ->" + ErrorText(error));
+                 " File for Output: " + path.string() + " ->" + SystemErrorText(error));
 }
 
 void ReportWriteFailure(const FileRole& role, const fs::path& path, int error, FrontEnd& frontEnd,
                         DebugLog& log) {
   frontEnd.Message(std::string("Cannot write Export ") + role.name + " file: \r\n" +
-                   ErrorText(error));
+                   SystemErrorText(error));
   log.Log(1, std::string("Error Writing Export ") + role.name + " File: " + path.string() + " ->" +
-                 ErrorText(error));
+                 SystemErrorText(error));
 }
 
 // Whether writing output would replace the GEDCOM file (a link to it, or the

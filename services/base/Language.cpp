@@ -1,5 +1,7 @@
 #include "services/base/Language.h"
 
+#include "services/base/FileBytes.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -257,32 +259,6 @@ constexpr std::array<LanguageCaption, 115> kCaptions = {{
 
 constexpr std::string_view kFirstLinePrefix = "Language=";
 
-std::string ErrorText(int error) {
-  return std::to_string(error) + ":" + std::strerror(error);
-}
-
-// The whole file into bytes; 0 or the error number (ENOENT when missing).
-int ReadWholeFile(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  int error = 0;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0)
-    error = errno;
-  else if (S_ISDIR(st.st_mode))
-    error = EISDIR;
-  char buffer[8192];
-  while (error == 0) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return error;
-}
-
 // Lines without their CR LF or LF; no empty line after a final line end.
 std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
@@ -428,13 +404,13 @@ bool Language::ReportOpenFailure(const std::string& path, int error) {
     frontEnd_.Message("Language File does not exist");
     return false;
   }
-  frontEnd_.Message("Cannot open Language file: \r\n" + ErrorText(error));
+  frontEnd_.Message("Cannot open Language file: \r\n" + SystemErrorText(error));
   LogOpenFailure(path, error);
   return false;
 }
 
 void Language::LogOpenFailure(const std::string& path, int error) {
-  log_.Log(1, "Error Opening Language File for input: " + path + " ->" + ErrorText(error));
+  log_.Log(1, "Error Opening Language File for input: " + path + " ->" + SystemErrorText(error));
 }
 
 } // namespace kx

@@ -1,5 +1,7 @@
 #include "services/base/Settings.h"
 
+#include "services/base/FileBytes.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -24,49 +26,6 @@ constexpr std::string_view kSettingsHeader = "[USERSETTINGS]";
 constexpr std::string_view kColumnsHeader = "[DISPLAYCOLS]";
 constexpr std::string_view kRecentHeader = "[MRU]";
 constexpr std::string_view kLineEnd = "\r\n";
-
-std::string ErrorText(int error) {
-  return std::to_string(error) + ":" + std::strerror(error);
-}
-
-// The whole file into bytes; 0 or the error number (ENOENT when missing).
-int ReadWholeFile(const fs::path& file, std::string& bytes) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  int error = 0;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0)
-    error = errno;
-  else if (S_ISDIR(st.st_mode))
-    error = EISDIR;
-  char buffer[8192];
-  while (error == 0) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return error;
-}
-
-int WriteWholeFile(const fs::path& file, std::string_view bytes) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  int error = 0;
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      break;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  if (::close(fd) != 0 && error == 0) error = errno;
-  return error;
-}
 
 // The name part of a key=value line; lines without "=" have none.
 bool LineHasKey(std::string_view line, std::string_view key) {
@@ -113,7 +72,7 @@ fs::path Settings::ChoosePath(const fs::path& programFolder) {
 bool Settings::ReadSettings() {
   log_.Log(1, "*** Reading INI file ***");
   std::string bytes;
-  const int error = ReadWholeFile(path_, bytes);
+  const int error = ReadWholeFile(path_.string(), bytes);
   if (error == ENOENT) return true;
   if (error != 0) {
     ReportError("Cannot open INI file: ", "Error Opening INI File for input: ", error);
@@ -181,7 +140,7 @@ bool Settings::SaveSettings() {
   if (GetSetting("Language").empty()) SetSetting("Language", "English");
   std::error_code ec;
   if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
-  const int error = WriteWholeFile(path_, FileText());
+  const int error = WriteWholeFile(path_.string(), FileText());
   if (error != 0) {
     ReportError("Cannot open INI file for output: ", "Error Opening INI File for Output: ", error);
     return false;
@@ -190,8 +149,8 @@ bool Settings::SaveSettings() {
 }
 
 void Settings::ReportError(std::string_view message, std::string_view logText, int error) const {
-  frontEnd_.Message(std::string(message) + "\r\n" + ErrorText(error));
-  log_.Log(1, std::string(logText) + path_.string() + " ->" + ErrorText(error));
+  frontEnd_.Message(std::string(message) + "\r\n" + SystemErrorText(error));
+  log_.Log(1, std::string(logText) + path_.string() + " ->" + SystemErrorText(error));
 }
 
 std::string Settings::GetSetting(std::string_view key) const {
