@@ -6,10 +6,6 @@
 #include "gedcom/ResolveLinks.h"
 #include "gedcom/ThreadResultMerger.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace kx {
 
 namespace {
@@ -18,17 +14,6 @@ constexpr auto kPollInterval = std::chrono::milliseconds(50);
 constexpr auto kPollSlice = std::chrono::milliseconds(1);
 constexpr int kLooksPerEventPass = 10;
 
-// The record groups are allocated here and freed by the parse threads while
-// they build the model. With glibc's default of one heap per thread, the
-// groups' memory is never reused for the model and the load's peak is
-// model plus file; with one shared heap it is little more than the model.
-void ShareOneHeap() {
-#if defined(__GLIBC__)
-  static std::once_flag once;
-  std::call_once(once, [] { mallopt(M_ARENA_MAX, 1); });
-#endif
-}
-
 bool IsAbnormal(int code) {
   return code == TParseThread::Halted || code == 4;
 }
@@ -36,9 +21,7 @@ bool IsAbnormal(int code) {
 } // namespace
 
 LoadPipeline::LoadPipeline(FrontEnd& frontEnd, Settings& settings, DebugLog& log)
-    : frontEnd_(frontEnd), settings_(settings), log_(log), uiThread_(std::this_thread::get_id()) {
-  ShareOneHeap();
-}
+    : frontEnd_(frontEnd), settings_(settings), log_(log), uiThread_(std::this_thread::get_id()) {}
 
 LoadPipeline::~LoadPipeline() {
   StopBackgroundThreads();

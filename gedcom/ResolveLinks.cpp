@@ -94,14 +94,17 @@ public:
   }
 
   int Run() {
-    IdIndex<JInd> people(model_.Individuals);
-    IdIndex<JFam> families(model_.Families);
-    people_ = &people;
-    families_ = &families;
-    ResolveFamilies();
-    ResolvePersons();
-    people_ = nullptr;
-    families_ = nullptr;
+    {
+      // Gone before the citation sort makes its keys: the peak of a load.
+      IdIndex<JInd> people(model_.Individuals);
+      IdIndex<JFam> families(model_.Families);
+      people_ = &people;
+      families_ = &families;
+      ResolveFamilies();
+      ResolvePersons();
+      people_ = nullptr;
+      families_ = nullptr;
+    }
     ResolveCitations();
     SortCitations();
     return invalidPointers_;

@@ -44,6 +44,18 @@ TExtStateThread::TExtStateThread(Model& model, bool usa) : model_(model), usa_(u
     if (family && !IsPlaceholder(family))
       eventLists_.push_back(family->EventsCount() ? &family->Events() : nullptr);
   }
+  // Exactly as many codes as the walk makes, so the list never grows by
+  // copying at the moment the load needs the most memory.
+  std::size_t codeCount = 0;
+  for (int i = 0; i < model_.Individuals.Count(); ++i)
+    if (const JInd* person = model_.Individuals.Item(i); person && !IsPlaceholder(person))
+      codeCount += 4;
+  for (int i = 0; i < model_.Families.Count(); ++i)
+    if (const JFam* family = model_.Families.Item(i); family && !IsPlaceholder(family))
+      codeCount += 2;
+  for (const auto* events : eventLists_)
+    if (events) codeCount += 2 * static_cast<std::size_t>(events->Count());
+  codes_.reserve(codeCount);
   stateIndex_.SetSorted(true);
   stateIndex_.SetDuplicates(IndexDuplicates::Fold);
 }
@@ -101,7 +113,6 @@ void TExtStateThread::Execute() {
 
 bool TExtStateThread::ExtractPersons(std::size_t& eventList) {
   const JStringItemList<JInd>& people = model_.Individuals;
-  codes_.reserve(static_cast<std::size_t>(people.Count()) * 4);
   for (int i = 0; i < people.Count(); ++i) {
     if (StopRequested()) return false;
     const JInd* person = people.Item(i);
