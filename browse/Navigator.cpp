@@ -3,6 +3,7 @@
 #include "browse/BrowseSession.h"
 #include "browse/ComposePanel.h"
 #include "browse/FamilyLinks.h"
+#include "browse/NavigationList.h"
 #include "browse/SortOrders.h"
 #include "model/JFam.h"
 #include "model/JInd.h"
@@ -151,14 +152,7 @@ std::string Navigator::CounterText() const {
 }
 
 void Navigator::BuildNavigationList() {
-  Model& model = session_.GetModel();
-  JStringItemList<JInd>& navigation = model.NavigationList;
-  navigation.Clear();
-  navigation.Reserve(model.Individuals.Count());
-  for (int i = 0; i < model.Individuals.Count(); ++i) {
-    JInd* person = model.Individuals.Item(i);
-    if (person && person->ID != "0") navigation.AddItem(person->ID, person);
-  }
+  FillNavigationList(session_.GetModel());
 }
 
 void Navigator::ChangeBrowsingOrder(int itemIndex) {

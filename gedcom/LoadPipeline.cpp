@@ -3,6 +3,7 @@
 #include <chrono>
 #include <mutex>
 
+#include "browse/NavigationList.h"
 #include "gedcom/ResolveLinks.h"
 #include "gedcom/ThreadResultMerger.h"
 
@@ -326,14 +327,8 @@ void LoadPipeline::StopBackgroundThreads() {
 }
 
 void LoadPipeline::BuildNavigationList(BrowsingOrder order) {
-  JStringItemList<JInd>& navigation = model_.NavigationList;
-  navigation.Clear();
-  navigation.Reserve(model_.Individuals.Count());
-  for (int i = 0; i < model_.Individuals.Count(); ++i) {
-    JInd* person = model_.Individuals.Item(i);
-    if (person != model_.PlaceholderPerson()) navigation.AddItem(person->ID, person);
-  }
-  SortPersonList(navigation, order);
+  FillNavigationList(model_);
+  SortPersonList(model_.NavigationList, order);
 }
 
 BrowsingOrder LoadPipeline::InitialBrowsingOrder(const Settings& settings) {
