@@ -10,7 +10,7 @@
 
 namespace kx::ui {
 
-TmainKXform::TmainKXform(QWidget* parent) : QMainWindow(parent) {
+TmainKXform::TmainKXform(const StartOptions&, QWidget* parent) : QMainWindow(parent) {
   setObjectName("TmainKXform");
   setWindowTitle("Kinvex");
   resize(1000, 700);
@@ -49,6 +49,17 @@ TmainKXform::TmainKXform(QWidget* parent) : QMainWindow(parent) {
 }
 
 TmainKXform::~TmainKXform() = default;
+
+void TmainKXform::StartWith(const QStringList&) {}
+
+int TmainKXform::HandOverRequest(quint32, const QByteArray&) { return 0; }
+
+void TmainKXform::BringToFront() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
 
 // Every line message disappears three seconds after the last one.
 void TmainKXform::ShowStatusLine(char kind, const QString& text) {
