@@ -24,13 +24,19 @@ int BrowseSession::InitialSortIndex(const Settings& settings) {
   return settings.GetInt("InitSort", 1) == 0 ? 0 : 1;
 }
 
-void BrowseSession::FileOpened() {
+void BrowseSession::FileOpened(bool showFirst) {
   fileOpen_ = true;
   today_ = clock_();
   alternate_.FileOpened();
   main_.FileOpened();
   main_.ChangeBrowsingOrder(InitialSortIndex(settings_));
-  if (model_.NavigationList.Count() > 0) main_.ShowPerson(model_.NavigationList.Item(0));
+  if (showFirst) ShowFirstPerson();
+}
+
+void BrowseSession::ShowFirstPerson() {
+  const auto& list = model_.NavigationList;
+  const int position = main_.NavPosition();
+  if (position >= 0 && position < list.Count()) main_.ShowPerson(list.Item(position));
 }
 
 void BrowseSession::FileClosed() {

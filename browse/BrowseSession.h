@@ -60,9 +60,12 @@ public:
   // Whether a file is open; when not and showMessage is set, "Please open
   // a file first." (kind 'I').
   bool RequireOpenFile(bool showMessage) const;
-  // After a load: the navigation list in the "InitSort" order, the first
-  // person shown, today's stamp taken again.
-  void FileOpened();
+  // After a load: the navigation list in the "InitSort" order, today's
+  // stamp taken again, and (showFirst) the first person shown.
+  void FileOpened(bool showFirst = true);
+  // The person at the navigation position, as the open sequence shows him
+  // once the marker files are read.
+  void ShowFirstPerson();
   // At close, after the markers were saved and before the model is freed.
   void FileClosed();
   // cmbSortOrder's item index for "InitSort": 0 (ID) only for the value

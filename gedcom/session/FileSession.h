@@ -1,0 +1,119 @@
+#pragma once
+// FileSession: one GEDCOM file in the program, from OpenGedcomFile to
+// CloseGedcomFile: the loader, the browsing state, the statistics thread,
+// the marker change flags, and the state of every window command that
+// depends on an open file (FileCommands).
+//
+// The window stays thin: after every change OnCommandsChanged runs and the
+// window copies Commands() into its menus, buttons and caption by name.
+// Parts the window owns (results view, trees, dialogs) are reached through
+// the callbacks below.
+//
+// One per program, owned by the main window (or a test). User-interface
+// thread only. While OpenGedcomFile runs it keeps the window alive, so a new
+// open or close may arrive from a menu or a second copy: Busy() tells, and
+// both are refused then, so that nothing frees the model under the loader.
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "browse/BrowseSession.h"
+#include "gedcom/LoadPipeline.h"
+#include "model/JStateChange.h"
+#include "services/FrontEnd.h"
+#include "services/base/DebugLog.h"
+#include "services/base/Settings.h"
+#include "services/stats/Statistics.h"
+
+namespace kx {
+
+// What the window shows and allows with or without an open file.
+struct FileCommands {
+  std::string Caption = "Kinvex";  // the window
+  std::string AppTitle = "Kinvex"; // the application (task bar)
+  bool Busy = false;               // the hourglass cursor
+  bool FileMenus = false;          // View, Find, Tag, Reports, Tools: shown and enabled
+  bool TreeMenus = false;          // Tree and Tree 2: shown, still disabled
+  bool Close = false;
+  bool UserComment = false; // edtUser
+  bool NoteViewer = false, CiteViewer = false, SourceViewer = false;
+  bool MarkerButtons = false; // btnTag, btnWatch, btnBkmark
+  bool GoToBookmark = false;
+  bool FindRoots = false, Statistics = false, SurnameDistribution = false;
+  bool PlaceDistribution = false;
+  bool operator==(const FileCommands&) const = default;
+};
+
+class FileSession {
+public:
+  FileSession(FrontEnd& frontEnd, Settings& settings, DebugLog& log = DebugLog::Instance());
+  FileSession(const FileSession&) = delete;
+  FileSession& operator=(const FileSession&) = delete;
+  ~FileSession();
+
+  LoadPipeline& Pipeline() noexcept { return pipeline_; }
+  Model& GetModel() noexcept { return pipeline_.GetModel(); }
+  BrowseSession& Browse() noexcept { return browse_; }
+  Statistics& Stats() noexcept { return stats_; }
+  JStateChange& Changes() noexcept { return changes_; }
+  const FileCommands& Commands() const noexcept { return commands_; }
+
+  bool FileOpen() const noexcept { return fileOpen_; }
+  const std::string& FileName() const noexcept { return fileName_; }
+  // Opening or closing: further opens and closes are refused.
+  bool Busy() const noexcept { return opening_ || closing_; }
+
+  // The open sequence; false when the file was refused or could not be
+  // read, when the close of the file before it was cancelled, or when busy.
+  bool OpenGedcomFile(const std::string& fileName);
+  // The close sequence; false only when the user cancelled it at the
+  // unsaved-tags question (or when busy). Without an open file it resets
+  // the window and frees whatever is left.
+  bool CloseGedcomFile();
+  // Asks the parse threads, the state thread and the statistics thread to
+  // stop (the window's private stop message).
+  void StopBackgroundThreads();
+
+  // Set by the tag commands when the tags change; cleared when a tag list
+  // is saved or loaded and when a file is opened.
+  bool TagListChanged = false;
+
+  std::function<void()> OnCommandsChanged;
+  // The window's own per-file state (results kind and located row, text
+  // viewer), at the start of every open.
+  std::function<void()> OnPerFileReset;
+  // The close empties the results view and the tree views, closes the
+  // browse dialog and the text viewer.
+  std::function<void()> OnClearViews;
+  // A successful open has ended: the start-up action of "InitAction".
+  std::function<void()> OnOpened;
+  // "Yes" at the unsaved-tags question: saves a tag list; false when that
+  // did not happen (the close goes on: the question was answered).
+  std::function<bool()> OnSaveTagList;
+  // The identifier of the first entry of tree list 1, "" when it is empty.
+  std::function<std::string()> FirstTreeEntryID;
+
+private:
+  void PerFileReset();
+  bool AskSaveTags();
+  void ResetWindow();
+  void CommandsChanged();
+  long long MillisecondsSinceStart() const;
+
+  FrontEnd& frontEnd_;
+  Settings& settings_;
+  DebugLog& log_;
+  LoadPipeline pipeline_;
+  JStateChange changes_;
+  BrowseSession browse_;
+  Statistics stats_;
+  FileCommands commands_;
+  bool fileOpen_ = false;
+  bool opening_ = false;
+  bool closing_ = false;
+  std::string fileName_;
+  std::chrono::steady_clock::time_point openStart_;
+};
+
+} // namespace kx

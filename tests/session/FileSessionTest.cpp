@@ -1,0 +1,204 @@
+// The open and close sequences: what the window is told, what is stored in
+// the settings, and the questions that can stop them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gedcom/session/FileSession.h"
+#include "model/JInd.h"
+#include "tests/support/RecordingFrontEnd.h"
+#include "tests/support/TempDir.h"
+
+namespace kx {
+namespace {
+
+using test::RecordingFrontEnd;
+using test::TempDir;
+
+const std::string kFamily = KINVEX_TEST_DATA "/load/family.ged";
+const std::string kSample = KINVEX_SOURCE_DIR "/examples/sample.ged";
+const std::string kNotGedcom = KINVEX_TEST_DATA "/load/notgedcom.ged";
+
+// Lets a test act while the loader keeps the window alive.
+class ReentrantFrontEnd : public RecordingFrontEnd {
+public:
+  std::function<void()> duringEvents;
+  void ProcessPendingEvents() override {
+    RecordingFrontEnd::ProcessPendingEvents();
+    if (auto call = std::exchange(duringEvents, nullptr)) call();
+  }
+};
+
+class FileSessionTest : public ::testing::Test {
+protected:
+  bool StatusShown(char kind, const std::string& text) const {
+    return std::find(frontEnd.statuses.begin(), frontEnd.statuses.end(),
+                     RecordingFrontEnd::Status{kind, text}) != frontEnd.statuses.end();
+  }
+  void TagSomebodyAndChange() {
+    session.GetModel().Individuals.Item(1)->Tagged = true;
+    session.TagListChanged = true;
+  }
+
+  TempDir dir;
+  ReentrantFrontEnd frontEnd;
+  Settings settings{frontEnd, dir.path() / "Kinvex.ini"};
+  DebugLog log{(dir.path() / "Kinvex.log").string()};
+  FileSession session{frontEnd, settings, log};
+};
+
+TEST_F(FileSessionTest, OpenSetsUpTheWindowForBrowsing) {
+  int changes = 0;
+  session.OnCommandsChanged = [&] { ++changes; };
+  bool opened = false;
+  session.OnOpened = [&] { opened = true; };
+
+  ASSERT_TRUE(session.OpenGedcomFile(kFamily));
+
+  const FileCommands& commands = session.Commands();
+  EXPECT_EQ(commands.Caption, "Kinvex - " + kFamily);
+  EXPECT_EQ(commands.AppTitle, "Kinvex - family.ged");
+  EXPECT_FALSE(commands.Busy);
+  EXPECT_TRUE(commands.FileMenus && commands.TreeMenus && commands.Close);
+  EXPECT_TRUE(commands.UserComment && commands.MarkerButtons);
+  EXPECT_TRUE(commands.NoteViewer && commands.SourceViewer && commands.CiteViewer);
+  EXPECT_FALSE(commands.GoToBookmark);
+  EXPECT_FALSE(commands.FindRoots); // waits for the statistics thread
+  EXPECT_GT(changes, 0);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(session.FileOpen());
+  EXPECT_FALSE(frontEnd.progressVisible);
+  ASSERT_NE(session.Browse().CurrentPerson(), nullptr);
+
+  EXPECT_EQ(settings.GetSetting("LastFile"), kFamily);
+  ASSERT_FALSE(settings.RecentFiles.empty());
+  EXPECT_EQ(settings.RecentFiles.front(), kFamily);
+  for (const char* text : {"Loading the Navigation list...", "Sorting...", "Reading Master File...",
+                           "Done.", "Ready."})
+    EXPECT_TRUE(StatusShown('S', text)) << text;
+  EXPECT_EQ(frontEnd.statuses.back(), (RecordingFrontEnd::Status{'S', "Ready."}));
+}
+
+TEST_F(FileSessionTest, StatisticsAndPlacesEnableTheirCommands) {
+  ASSERT_TRUE(session.OpenGedcomFile(kSample));
+  session.Stats().WaitForEnd();
+  session.Pipeline().WaitForBackgroundThreads();
+  EXPECT_TRUE(session.Commands().FindRoots);
+  EXPECT_TRUE(session.Commands().Statistics);
+  EXPECT_TRUE(session.Commands().SurnameDistribution);
+  EXPECT_TRUE(session.Commands().PlaceDistribution);
+}
+
+TEST_F(FileSessionTest, RefusedFileLeavesNoFileOpen) {
+  EXPECT_FALSE(session.OpenGedcomFile(kNotGedcom));
+  EXPECT_FALSE(session.FileOpen());
+  EXPECT_EQ(session.Commands(), FileCommands());
+  EXPECT_EQ(session.GetModel().Individuals.Count(), 0);
+  EXPECT_EQ(frontEnd.statuses.back(), (RecordingFrontEnd::Status{'B', ""}));
+  EXPECT_TRUE(StatusShown('E', "An Error occurred processing the GEDCOM file."));
+}
+
+TEST_F(FileSessionTest, CloseStoresLastPersonAndTreeAndFreesTheModel) {
+  ASSERT_TRUE(session.OpenGedcomFile(kFamily));
+  const std::string current(session.Browse().CurrentPerson()->ID.view());
+  ASSERT_TRUE(session.CloseGedcomFile());
+
+  EXPECT_EQ(settings.GetSetting("LastPerson"), current);
+  EXPECT_EQ(settings.GetSetting("LastTree"), "nil");
+  EXPECT_FALSE(session.FileOpen());
+  EXPECT_EQ(session.Commands(), FileCommands());
+  EXPECT_EQ(session.GetModel().Individuals.Count(), 0);
+  EXPECT_EQ(session.Browse().CurrentPerson(), nullptr);
+  EXPECT_EQ(frontEnd.statuses.back(), (RecordingFrontEnd::Status{'S', "Open a GEDCOM file."}));
+}
+
+TEST_F(FileSessionTest, TreeRootIsStoredAsLastTree) {
+  session.FirstTreeEntryID = [] { return std::string("I2"); };
+  ASSERT_TRUE(session.OpenGedcomFile(kFamily));
+  ASSERT_TRUE(session.CloseGedcomFile());
+  EXPECT_EQ(settings.GetSetting("LastTree"), "I2");
+}
+
+TEST_F(FileSessionTest, UnsavedTagsQuestion) {
+  struct Case {
+    const char* name;
+    bool tagged, changed;
+    const char* prompt; // "PromptSaveTags"
+    std::optional<Answer> answer;
+    bool asked, closed;
+  };
+  const Case cases[] = {
+      {"yes closes", true, true, "", Answer::Yes, true, true},
+      {"no closes", true, true, "", Answer::No, true, true},
+      {"cancel keeps the file", true, true, "", Answer::Cancel, true, false},
+      {"unchanged tags", true, false, "", std::nullopt, false, true},
+      {"nobody tagged", false, true, "", std::nullopt, false, true},
+      {"prompt off", true, true, "0", std::nullopt, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings.SetSetting("PromptSaveTags", c.prompt);
+    ASSERT_TRUE(session.OpenGedcomFile(kFamily));
+    session.GetModel().Individuals.Item(1)->Tagged = c.tagged;
+    session.TagListChanged = c.changed;
+    int saves = 0;
+    session.OnSaveTagList = [&] { return ++saves, true; };
+    frontEnd.messages.clear();
+    if (c.answer) frontEnd.answers.push_back(*c.answer);
+
+    EXPECT_EQ(session.CloseGedcomFile(), c.closed);
+    EXPECT_EQ(!frontEnd.messages.empty(), c.asked);
+    if (c.asked) {
+      EXPECT_EQ(frontEnd.messages[0], "There are unsaved Tags currently set.  Save a Tag list?");
+      EXPECT_EQ(frontEnd.messageButtons.back(), Buttons::YesNoCancel);
+    }
+    EXPECT_EQ(saves, c.answer == Answer::Yes ? 1 : 0);
+    EXPECT_EQ(session.FileOpen(), !c.closed);
+    if (session.FileOpen()) {
+      session.TagListChanged = false;
+      ASSERT_TRUE(session.CloseGedcomFile());
+    }
+  }
+}
+
+TEST_F(FileSessionTest, CancelledCloseCancelsTheOpenThatAskedForIt) {
+  ASSERT_TRUE(session.OpenGedcomFile(kFamily));
+  TagSomebodyAndChange();
+  frontEnd.answers.push_back(Answer::Cancel);
+  EXPECT_FALSE(session.OpenGedcomFile(kSample));
+  EXPECT_EQ(session.FileName(), kFamily);
+  EXPECT_TRUE(session.FileOpen());
+  EXPECT_EQ(settings.GetSetting("LastFile"), kFamily);
+}
+
+TEST_F(FileSessionTest, OpenAndCloseAreRefusedWhileLoading) {
+  bool reopened = true, closed = true;
+  frontEnd.duringEvents = [&] {
+    reopened = session.OpenGedcomFile(kFamily);
+    closed = session.CloseGedcomFile();
+  };
+  ASSERT_TRUE(session.OpenGedcomFile(kSample));
+  EXPECT_FALSE(reopened);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(session.FileName(), kSample);
+  EXPECT_GT(session.GetModel().Individuals.Count(), 1);
+}
+
+TEST_F(FileSessionTest, OpeningAnotherFileClosesTheFirst) {
+  log.SetLogLevel(1);
+  ASSERT_TRUE(log.OpenLog(false, frontEnd));
+  ASSERT_TRUE(session.OpenGedcomFile(kFamily));
+  ASSERT_TRUE(session.OpenGedcomFile(kSample));
+  EXPECT_EQ(session.FileName(), kSample);
+  EXPECT_EQ(settings.RecentFiles, (std::vector<std::string>{kSample, kFamily}));
+  EXPECT_EQ(session.Commands().Caption, "Kinvex - " + kSample);
+  log.CloseLog();
+  const auto lines = TempDir::read(dir.path() / "Kinvex.log");
+  EXPECT_NE(lines.find("=====Opening File: " + kFamily), std::string::npos);
+  EXPECT_NE(lines.find("=====Closing File: " + kFamily), std::string::npos);
+  EXPECT_NE(lines.find("=====Opening File: " + kSample), std::string::npos);
+}
+
+} // namespace
+} // namespace kx
