@@ -210,7 +210,7 @@ JGEDList& JGEDList::operator=(JGEDList&& other) noexcept {
 
 JGEDList::~JGEDList() = default;
 
-JGEDList::Slot* JGEDList::slots() const {
+JGEDList::Slot* JGEDList::SlotArray() const {
   static_assert(sizeof(Slot) == 16, "a line slot must stay 16 bytes");
   return reinterpret_cast<Slot*>(store_.get());
 }
@@ -254,7 +254,7 @@ int JGEDList::Add(std::uint8_t level, bool isCustom, std::string_view recordID,
   slot.level = level;
   slot.flags |= (isCustom ? kCustom : 0) | (pointerInValue ? kPointerInValue : 0) |
                 (ownID ? kOwnRecordID : 0);
-  slots()[count_] = slot;
+  SlotArray()[count_] = slot;
   const int index = count_++;
   if (count_ >= capacity_) Grow();
   return index;
@@ -358,7 +358,7 @@ JGEDList::Extended JGEDList::ExtendedOf(const Slot& slot) const {
 
 JGEDRecord JGEDList::Get(int index) const {
   CheckIndex(index);
-  const Slot& slot = slots()[index];
+  const Slot& slot = SlotArray()[index];
   const char* t = text();
   JGEDRecord r;
   r.Level = slot.level;
@@ -392,7 +392,7 @@ JGEDRecord JGEDList::Get(int index) const {
 
 int JGEDList::LevelAt(int index) const {
   CheckIndex(index);
-  return slots()[index].level;
+  return SlotArray()[index].level;
 }
 
 void JGEDList::CheckIndex(int index) const {
@@ -408,7 +408,7 @@ void JGEDList::Delete(int index, int count) {
   CheckIndex(index);
   if (count > count_ - index) Error("List index out of bounds (%d)", index + count - 1);
   // The text stays where it is, so views of the other lines remain valid.
-  Slot* s = slots();
+  Slot* s = SlotArray();
   std::memmove(s + index, s + index + count, (count_ - index - count) * sizeof(Slot));
   count_ -= count;
 }

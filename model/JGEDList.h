@@ -98,7 +98,7 @@ private:
                      std::string_view rawLine);
   bool SharesLastLevel1Tag(std::string_view parentTag) const;
   void RememberLevel1Tag(int level, Span tag, bool inText);
-  Slot* slots() const;
+  Slot* SlotArray() const;
   char* text() const;
   Extended ExtendedOf(const Slot& slot) const;
   void Reserve(std::uint32_t slotCount, std::size_t textBytes);

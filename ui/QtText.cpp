@@ -1,11 +1,17 @@
 #include "ui/QtText.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+
+#include "gedcom/AnselText.h"
+#include "gedcom/FileCharacterSet.h"
 
 namespace kx::ui {
 namespace {
 
-FileEncoding currentEncoding = FileEncoding::Windows1252;
+// Set on the user-interface thread; read wherever text is converted.
+std::atomic<FileEncoding> currentEncoding = FileEncoding::Windows1252;
 
 // Windows-1252 differs from Latin-1 only in 0x80-0x9F.
 constexpr std::array<char16_t, 32> kCp1252High = {
@@ -38,19 +44,69 @@ std::string ToCp1252(const QString& text) {
   return out;
 }
 
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+QString FromAnsel(std::string_view bytes) {
+  // Most names and places are plain ASCII; they need no conversion.
+  if (IsAscii(bytes))
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  const std::string utf8 = AnselToUtf8(bytes);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
+      .normalized(QString::NormalizationForm_C);
+}
+
+std::string ToAnsel(const QString& text) {
+  // Composed first, so that letters ANSEL holds whole (o and u with horn)
+  // stay whole; the core splits off the marks it can write.
+  return Utf8ToAnsel(text.normalized(QString::NormalizationForm_C).toStdString());
+}
+
 } // namespace
 
-void SetFileEncoding(FileEncoding encoding) { currentEncoding = encoding; }
-FileEncoding CurrentFileEncoding() { return currentEncoding; }
+void SetFileEncoding(FileEncoding encoding) {
+  currentEncoding = encoding;
+}
+FileEncoding CurrentFileEncoding() {
+  return currentEncoding;
+}
+
+void SetFileEncodingFor(const std::string& gedcomPath) {
+  switch (DetectCharacterSet(gedcomPath)) {
+  case FileCharacterSet::Utf8:
+    SetFileEncoding(FileEncoding::Utf8);
+    break;
+  case FileCharacterSet::Ansel:
+    SetFileEncoding(FileEncoding::Ansel);
+    break;
+  case FileCharacterSet::Windows1252:
+    SetFileEncoding(FileEncoding::Windows1252);
+    break;
+  }
+}
 
 QString ToQString(std::string_view bytes) {
-  if (currentEncoding == FileEncoding::Utf8)
+  switch (currentEncoding.load()) {
+  case FileEncoding::Utf8:
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  case FileEncoding::Ansel:
+    return FromAnsel(bytes);
+  case FileEncoding::Windows1252:
+    break;
+  }
   return FromCp1252(bytes);
 }
 
 std::string FromQString(const QString& text) {
-  if (currentEncoding == FileEncoding::Utf8) return text.toStdString();
+  switch (currentEncoding.load()) {
+  case FileEncoding::Utf8:
+    return text.toStdString();
+  case FileEncoding::Ansel:
+    return ToAnsel(text);
+  case FileEncoding::Windows1252:
+    break;
+  }
   return ToCp1252(text);
 }
 

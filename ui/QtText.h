@@ -10,13 +10,19 @@
 
 namespace kx::ui {
 
-enum class FileEncoding { Windows1252, Utf8 };
+enum class FileEncoding { Windows1252, Utf8, Ansel };
 
 // The encoding used for text of the open file; Windows-1252 when none is open.
 void SetFileEncoding(FileEncoding encoding);
 FileEncoding CurrentFileEncoding();
+// Chooses the encoding from the file's byte-order mark and the CHAR line of
+// its header (reads only the head of the file); call it when a file is opened,
+// and SetFileEncoding(FileEncoding::Windows1252) when it is closed.
+void SetFileEncodingFor(const std::string& gedcomPath);
 
+// ANSEL text comes out composed (NFC): marks on their letters.
 QString ToQString(std::string_view bytes);
+// Characters the file's encoding cannot hold become "?".
 std::string FromQString(const QString& text);
 
 } // namespace kx::ui

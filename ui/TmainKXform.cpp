@@ -1,70 +1,234 @@
 #include "ui/TmainKXform.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
+#include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <QTreeWidget>
+#include <QUrl>
 
+#include "gedcom/session/FileSession.h"
+#include "model/JInd.h"
+#include "services/base/DebugLog.h"
+#include "services/base/Language.h"
+#include "services/base/Settings.h"
+#include "ui/LanguageApplier.h"
+#include "ui/MainMenus.h"
+#include "ui/PersonPanel.h"
+#include "ui/PersonPopupMenu.h"
 #include "ui/QtFrontEnd.h"
+#include "ui/QtText.h"
+#include "ui/TAboutBox.h"
+#include "ui/TfrmAltInd.h"
 
 namespace kx::ui {
 
-TmainKXform::TmainKXform(const StartOptions&, QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+constexpr quint32 kHandOverTag = 0xABCDEF12u;
+
+// The file-dependent menus: shown and enabled with a file.
+const char* const kFileMenus[] = {"mnView", "mnFind", "mnTag", "mnReports", "mnTools"};
+const char* const kTreeMenus[] = {"mnTree", "mnTree2"};
+
+// Items whose features come later: each says so. Those in the first list
+// need an open file first, like the rest of their menus.
+const char* const kLaterWithFile[] = {
+    "mnNameList", "mnPartNameList", "mnShowSR", "mnViewTextSR", "mnWatchList", "mnShowTagList",
+    "mnShowUntagged", "mnNoteViewer", "mnCiteViewer", "mnSourceViewer", "mnStats",
+    "mnViewSurnameDist", "mnViewPlaceDist", "mnFind2", "mnFindbyID1", "mnFindText",
+    "mnGoToBookmark", "mnFindRoots", "mnFindSearch", "mnFindLocate", "mnTagAll", "mnUnTagAll",
+    "mnInvertTags", "mnResetWatch", "mnTagSR", "mnUnTagSR", "mnTagFam", "mnUnTagFam", "mnTagFP",
+    "mnUnTagFP", "mnSaveTL", "mnLoadTL", "mnIndRp", "mnFGSrp", "mnDescRp", "mnAntRp", "mnRegRp",
+    "mnPrtNameList", "mnPrtPartNameList", "mnPrtTagList", "mnPrintSR", "mnPrintBlankFGS",
+    "mnToolsRelationship", "mnToolsInLaw", "mnExportSR", "mnExportAll", "mnExportTPD",
+    "mnToolsSplit", "mnToolsEdit", "mnCalc", "mnExpandTree", "mnCollapseTree", "mnTagTree",
+    "mnUnTagTree", "mnTagTS", "mnUnTagTS", "mnShowTree2", "mnExpandTree2", "mnCollapseTree2",
+    "mnTagTree2", "mnUnTagTree2", "mnTagTS2", "mnUnTagTS2"};
+const char* const kLaterWithoutFile[] = {"mnPrefs",    "mnHelpTopics",   "mbDebugWin",
+                                         "mnTraceGED", "mnTraceSR",      "mnEditINI",
+                                         "mnViewLog",  "mnDebugDumpAll", "mnClearLog"};
+
+const char* const kGedcomFilter = "GEDCOM files (*.GED *.ged);;Tag List (*.TGL *.tgl);;"
+                                  "Executable Files (*.exe);;Language Files (*.KXL *.kxl);;"
+                                  "All Files (*)";
+
+// Paths are file-system bytes, not GEDCOM text.
+std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString PathText(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+bool IsInteger(const std::string& text) {
+  bool ok = false;
+  QString::fromStdString(text).trimmed().toInt(&ok);
+  return ok;
+}
+
+} // namespace
+
+TmainKXform::TmainKXform(const StartOptions& options, QWidget* parent)
+    : QMainWindow(parent), options_(options) {
   setObjectName("TmainKXform");
   setWindowTitle("Kinvex");
-  resize(1000, 700);
+  resize(1100, 760);
+  CreateFrame();
+  ConnectMenus();
+  ConnectSession();
 
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
-  txtStatus_ = new QLabel(central);
-  txtStatus_->setObjectName("txtStatus");
-  txtStatus_->setFrameShape(QFrame::Panel);
-  txtStatus_->setFrameShadow(QFrame::Sunken);
-  txtStatus_->setAutoFillBackground(true);
-  QFont bold = txtStatus_->font();
-  bold.setBold(true);
-  txtStatus_->setFont(bold);
-  layout->addWidget(txtStatus_);
-  layout->addStretch(1);
-  setCentralWidget(central);
+  settings_->ReadSettings();
+  language_->ApplyAtStart();
+  ReadWindowSettings();
+  PlaceWindow();
+  ApplySplits();
+  if (const std::string tab = settings_->GetSetting("ResultTab"); !tab.empty() && tab != "0") {
+    if (QWidget* page = panel_->ResultsPage()) {
+      page->layout()->addWidget(layout_.resultsPane);
+      panel_->PageControl()->setTabVisible(panel_->PageControl()->indexOf(page), true);
+    }
+  }
+  session_->Changes().OnChange = [this](JStateChange&) { AutosaveChange(); };
+  qApp->installEventFilter(this);
+  creating_ = false;
+  statusBar()->showMessage("Open a GEDCOM file.");
+}
+
+TmainKXform::~TmainKXform() {
+  qApp->removeEventFilter(this);
+  if (session_) session_->Changes().OnChange = nullptr;
+  delete alt_;
+}
+
+void TmainKXform::CreateFrame() {
+  BuildMainMenus(*this);
+  Menu(*this, "mnDebug")->menuAction()->setVisible(false);
+  layout_ = BuildMainLayout(*this);
 
   auto* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar1");
   setStatusBar(bar);
-  progress_ = new QProgressBar(bar);
-  progress_->setObjectName("ProgressBar1");
-  progress_->setVisible(false);
-  bar->addPermanentWidget(progress_);
+  auto* progress = new QProgressBar(bar);
+  progress->setObjectName("ProgressBar1");
+  progress->setVisible(false);
+  progress->setMaximumWidth(300);
+  bar->addPermanentWidget(progress);
 
-  infomsgTimer_ = new QTimer(this);
-  infomsgTimer_->setObjectName("infomsgTimer");
-  infomsgTimer_->setSingleShot(true);
-  infomsgTimer_->setInterval(3000);
+  auto timer = [this](const char* name, int interval) {
+    auto* t = new QTimer(this);
+    t->setObjectName(name);
+    t->setSingleShot(true);
+    t->setInterval(interval);
+    return t;
+  };
+  splashTimer_ = timer("splashTimer", 3000);
+  infomsgTimer_ = timer("infomsgTimer", 3000);
+  autosaveTimer_ = timer("autosaveTimer", 10000);
   connect(infomsgTimer_, &QTimer::timeout, this, [this] { ShowStatusLine('B', QString()); });
+  connect(splashTimer_, &QTimer::timeout, this, [this] {
+    if (splash_) splash_->close();
+  });
+  // The marker state file that autosave writes comes with the marker
+  // files; until then the timer only keeps its schedule.
+  connect(autosaveTimer_, &QTimer::timeout, this, [] {});
 
-  frontEnd_ = std::make_unique<QtFrontEnd>(this, bar, progress_);
+  frontEnd_ = std::make_unique<QtFrontEnd>(this, bar, progress);
   connect(frontEnd_.get(), &QtFrontEnd::statusLine, this, &TmainKXform::ShowStatusLine);
-  bar->showMessage("Open a GEDCOM file.");
+  settings_ = options_.SettingsFile.empty()
+                  ? std::make_unique<Settings>(*frontEnd_)
+                  : std::make_unique<Settings>(*frontEnd_, options_.SettingsFile);
+  language_ = std::make_unique<Language>(*frontEnd_, *settings_);
+  language_->SetCaptionApplier([this](const Language& language) { ApplyCaptions(*this, language); });
+  session_ = std::make_unique<FileSession>(*frontEnd_, *settings_);
+
+  popup_ = new PersonPopupMenu(session_->Browse(), this);
+  panel_ = new PersonPanel(session_->Browse(), 'M', layout_.personArea, layout_.tabsArea, popup_);
+  language_->ApplyLanguage();
 }
 
-TmainKXform::~TmainKXform() = default;
-
-void TmainKXform::StartWith(const QStringList&) {}
-
-int TmainKXform::HandOverRequest(quint32, const QByteArray&) { return 0; }
-
-void TmainKXform::BringToFront() {
-  if (isMinimized()) showNormal();
-  show();
-  raise();
-  activateWindow();
+void TmainKXform::ConnectSession() {
+  FileSession& s = *session_;
+  s.OnCommandsChanged = [this] { CommandsChanged(); };
+  s.Browse().OnWindowChanged = [this](Navigator& window) { WindowChanged(window); };
+  s.OnClearViews = [this] {
+    if (auto* results = findChild<QTreeWidget*>("lvResults")) results->clear();
+    if (auto* tree = findChild<QTreeWidget*>("tvTree")) tree->clear();
+  };
+  s.OnOpened = [this] {
+    const int action = settings_->GetInt("InitAction", -1);
+    if (action >= 1 && action <= 4) RunInitAction(action);
+  };
+  s.Stats().MainWindowVisible = [this] { return isVisible(); };
+  CommandsChanged();
 }
 
-// Every line message disappears three seconds after the last one.
+void TmainKXform::WindowChanged(Navigator& window) {
+  if (window.Target() != 'A') {
+    panel_->Refresh();
+    return;
+  }
+  if (window.WindowOpen() && !alt_) {
+    alt_ = new TfrmAltInd(session_->Browse(), popup_, this);
+  }
+  if (alt_) {
+    if (window.WindowOpen()) alt_->show();
+    alt_->Panel().Refresh();
+  }
+}
+
+void TmainKXform::CommandsChanged() {
+  const FileCommands& c = session_->Commands();
+  setWindowTitle(PathText(c.Caption));
+  if (c.Busy != busyCursor_) {
+    busyCursor_ = c.Busy;
+    if (busyCursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+  }
+  for (const char* name : kFileMenus) {
+    QAction* menu = MenuItem(*this, name);
+    menu->setVisible(c.FileMenus);
+    menu->setEnabled(c.FileMenus);
+  }
+  for (const char* name : kTreeMenus) {
+    QAction* menu = MenuItem(*this, name);
+    menu->setVisible(c.TreeMenus);
+    menu->setEnabled(false); // until the tree views exist
+  }
+  const std::pair<const char*, bool> items[] = {
+      {"mnClose", c.Close},
+      {"mnNoteViewer", c.NoteViewer},
+      {"mnCiteViewer", c.CiteViewer},
+      {"mnSourceViewer", c.SourceViewer},
+      {"mnGoToBookmark", c.GoToBookmark},
+      {"mnFindRoots", c.FindRoots},
+      {"mnStats", c.Statistics},
+      {"mnViewSurnameDist", c.SurnameDistribution},
+      {"mnViewPlaceDist", c.PlaceDistribution},
+  };
+  for (const auto& [name, enabled] : items)
+    MenuItem(*this, name)->setEnabled(enabled);
+  for (const char* name : {"btnTag", "btnWatch", "btnBkmark"})
+    for (QWidget* button : findChildren<QWidget*>(name))
+      if (button->window() == this) button->setEnabled(c.MarkerButtons);
+  if (auto* user = findChild<QLineEdit*>("edtUser")) user->setEnabled(c.UserComment);
+}
+
 void TmainKXform::ShowStatusLine(char kind, const QString& text) {
   infomsgTimer_->stop();
-  QPalette palette = txtStatus_->palette();
+  QLabel* line = layout_.txtStatus;
+  QPalette palette = line->palette();
   QColor back = palette.color(QPalette::Button);
   QColor fore = palette.color(QPalette::WindowText);
   switch (kind) {
@@ -75,9 +239,421 @@ void TmainKXform::ShowStatusLine(char kind, const QString& text) {
   }
   palette.setColor(QPalette::Window, back);
   palette.setColor(QPalette::WindowText, fore);
-  txtStatus_->setPalette(palette);
-  txtStatus_->setText(kind == 'B' ? QString() : text);
+  line->setPalette(palette);
+  line->setText(kind == 'B' ? QString() : text);
   if (kind == 'I' || kind == 'W' || kind == 'E' || kind == 'C') infomsgTimer_->start();
+}
+
+bool TmainKXform::RequireFile() { return session_->Browse().RequireOpenFile(true); }
+
+void TmainKXform::NotYetAvailable() { frontEnd_->Message("This feature is not yet available."); }
+
+void TmainKXform::ConnectMenus() {
+  auto on = [this](const char* name, auto handler) {
+    connect(MenuItem(*this, name), &QAction::triggered, this, handler);
+  };
+  on("mnOpen", [this] { OpenFromMenu(); });
+  on("mnClose", [this] { CloseGedcomFile(); });
+  on("mnExit", [this] { close(); });
+  on("mnLangEnglish", [this] { language_->UseEnglish(); });
+  on("mnLangOther", [this] {
+    language_->ChooseLanguageFile(PathBytes(QCoreApplication::applicationDirPath()));
+  });
+  on("mnMaxSRV", [this] { MaximizeResults(); });
+  on("mnMaxTabs", [this] { MaximizeTabs(); });
+  on("mnResetSplit", [this] { ResetSplit(); });
+  on("mnRefreshSR", [this] {
+    if (RequireFile()) session_->Browse().RefreshAllViews();
+  });
+  on("mnAbout", [this] { TAboutBox::ShowModal(this); });
+  on("mnKXweb", [] { QDesktopServices::openUrl(QUrl(TAboutBox::WebSite())); });
+  for (const char* name : kLaterWithFile)
+    on(name, [this] {
+      if (RequireFile()) NotYetAvailable();
+    });
+  for (const char* name : kLaterWithoutFile)
+    on(name, [this] { NotYetAvailable(); });
+  const std::pair<const char*, int> levels[] = {
+      {"mnDebugOff", 0}, {"mnDebugQuiet", 1}, {"mnDebugMed", 2}, {"mnDebugVerbose", 3}};
+  for (const auto& [name, level] : levels)
+    on(name, [this, level = level] {
+      DebugLog& log = DebugLog::Instance();
+      if (level == 0) log.CloseLog();
+      log.SetLogLevel(level);
+      if (level > 0 && !log.LogOpen()) log.OpenLog(false, *frontEnd_);
+    });
+  for (int k = 1; k <= 5; ++k)
+    on(qPrintable(QString("mnMRU%1").arg(k)), [this, k] {
+      if (k <= static_cast<int>(settings_->RecentFiles.size()))
+        OpenGedcomFile(PathText(settings_->RecentFiles[k - 1]));
+    });
+  connect(Menu(*this, "mnFile"), &QMenu::aboutToShow, this, [this] { FillRecentFiles(); });
+  for (QSplitter* splitter : {layout_.vSplit, layout_.hSplit})
+    connect(splitter, &QSplitter::splitterMoved, this, [this] { SplitterMoved(); });
+  connect(layout_.lowerSplit, &QSplitter::splitterMoved, this, [this] { StoreWindowSettings(); });
+}
+
+void TmainKXform::FillRecentFiles() {
+  const auto& files = settings_->RecentFiles;
+  MenuItem(*this, "mnMRU")->setEnabled(!files.empty());
+  for (int k = 1; k <= 5; ++k) {
+    QAction* item = MenuItem(*this, QString("mnMRU%1").arg(k));
+    const bool present = k <= static_cast<int>(files.size());
+    item->setVisible(present);
+    item->setEnabled(present);
+    if (present) item->setText(QString("&%1. ").arg(k) + PathText(files[k - 1]));
+  }
+}
+
+void TmainKXform::OpenFromMenu() {
+  QFileDialog dialog(this, QString(), QString(), kGedcomFilter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setObjectName("OpenDialog1");
+  if (const std::string last = settings_->GetSetting("LastFile"); !last.empty())
+    dialog.setDirectory(QFileInfo(PathText(last)).absolutePath());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  OpenGedcomFile(dialog.selectedFiles().first());
+}
+
+bool TmainKXform::OpenGedcomFile(const QString& fileName) {
+  if (session_->Busy()) {
+    QApplication::beep();
+    return false;
+  }
+  const QString full = QFileInfo(fileName).absoluteFilePath();
+  SetFileEncodingFor(PathBytes(full));
+  const bool opened = session_->OpenGedcomFile(PathBytes(full));
+  if (!session_->FileOpen()) SetFileEncoding(FileEncoding::Windows1252);
+  RunPendingHandOvers();
+  return opened;
+}
+
+bool TmainKXform::CloseGedcomFile() {
+  if (session_->Busy()) {
+    QApplication::beep();
+    return false;
+  }
+  if (alt_) alt_->Panel().Refresh();
+  return session_->CloseGedcomFile();
+}
+
+void TmainKXform::RunInitAction(int action) {
+  static const char* const items[] = {"mnFindRoots", "mnNameList", "mnViewSurnameDist", "mnStats"};
+  QAction* item = MenuItem(*this, items[action - 1]);
+  if (item->isEnabled()) item->trigger();
+}
+
+void TmainKXform::StartWith(const QStringList& args) {
+  ApplySplits();
+  ShowSplash();
+  Settings& s = *settings_;
+  auto ready = [this] { frontEnd_->ShowStatus('S', "Ready."); };
+  if (args.isEmpty()) {
+    const std::string last = s.GetSetting("LastFile");
+    if (s.GetBool("UseLastFile", false) && !last.empty() && QFileInfo::exists(PathText(last)) &&
+        OpenGedcomFile(PathText(last))) {
+      const std::string person = s.GetSetting("LastPerson");
+      // A person no longer in the file is passed over without a message.
+      if (s.GetBool("UseLastPerson", false) && !person.empty() &&
+          session_->GetModel().NavigationList.ItemOf(person))
+        session_->Browse().GoToPersonID(person, 'M');
+      ready();
+    }
+  } else if (args.size() <= 2) {
+    const QString file = args.last();
+    if (QFileInfo::exists(file) && QFileInfo(file).isFile()) {
+      if (OpenGedcomFile(file)) {
+        if (args.size() == 2) session_->Browse().GoToPersonID(PathBytes(args.first()), 'M');
+        ready();
+      }
+    } else {
+      frontEnd_->ShowStatus('E', "File passed as parameter does not exist.");
+    }
+  }
+  if (s.GetInt("InitAction", -1) == 0) MenuItem(*this, "mnFind2")->trigger();
+}
+
+void TmainKXform::ShowSplash() {
+  if (!options_.AllowSplash || !settings_->GetBool("ShowSplash", true) || splash_) return;
+  splash_ = TAboutBox::ShowSplash(this);
+  splashTimer_->start();
+}
+
+int TmainKXform::HandOverRequest(quint32 tag, const QByteArray& block) {
+  if (tag != kHandOverTag) return 0;
+  if (settings_->GetBool("AllowMultInst", false)) return 0;
+  BringToFront();
+  QStringList args;
+  qsizetype start = 0;
+  while (start < block.size()) {
+    qsizetype end = block.indexOf('\0', start);
+    if (end < 0) end = block.size();
+    if (end == start) break; // the empty name ends the block
+    args << QFile::decodeName(block.mid(start, end - start));
+    start = end + 1;
+  }
+  if (session_->Busy()) pendingHandOvers_.append(args);
+  else HandOverWalk(args);
+  return 1;
+}
+
+// A hand-over is read like a command line: a file, or a person ID and a
+// file.
+void TmainKXform::HandOverWalk(const QStringList& args) {
+  if (args.isEmpty() || args.size() > 2) return;
+  const QString file = args.last();
+  if (session_->FileOpen()) {
+    const std::string question = "You are currently viewing " + session_->FileName() +
+                                 ".  Do you want to open " + PathBytes(file) + " instead?";
+    if (frontEnd_->Message(question, Buttons::YesNo) != Answer::Yes) return;
+  }
+  if (OpenGedcomFile(file) && args.size() == 2)
+    session_->Browse().GoToPersonID(PathBytes(args.first()), 'M');
+}
+
+void TmainKXform::RunPendingHandOvers() {
+  while (!pendingHandOvers_.isEmpty() && !session_->Busy())
+    HandOverWalk(pendingHandOvers_.takeFirst());
+}
+
+void TmainKXform::BringToFront() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+void TmainKXform::AutosaveChange() {
+  if (session_->Busy()) return;
+  const JStateChange& c = session_->Changes();
+  if (c.CommentsChanged() || c.BookmarksChanged() || c.ToDoChanged() || c.ColorCodesChanged())
+    autosaveTimer_->start();
+}
+
+bool TmainKXform::Exit() {
+  exitCancelled_ = false;
+  if (session_->Busy()) return false;
+  if (session_->FileOpen() && !CloseGedcomFile()) exitCancelled_ = true;
+  if (exitCancelled_) return false;
+  StoreWindowSettings();
+  settings_->SetDouble("vSplit", ratios_.VSplit);
+  settings_->SetDouble("hSplit", ratios_.HSplit);
+  if (alt_) alt_->close();
+  session_->StopBackgroundThreads();
+  QCoreApplication::processEvents();
+  session_->Pipeline().WaitForBackgroundThreads();
+  settings_->SaveSettings();
+  DebugLog::Instance().Log(1, "=====Exiting Program=====");
+  DebugLog::Instance().CloseLog();
+  exited_ = true;
+  return true;
+}
+
+void TmainKXform::closeEvent(QCloseEvent* event) {
+  if (exited_ || Exit()) event->accept();
+  else event->ignore();
+}
+
+// --- Layout ---
+
+void TmainKXform::ReadWindowSettings() {
+  Settings& s = *settings_;
+  const std::string vs = s.GetSetting("vSplit"), hs = s.GetSetting("hSplit");
+  if (!vs.empty()) ratios_.VSplit = static_cast<float>(s.GetDouble("vSplit", ratios_.VSplit));
+  if (!hs.empty()) ratios_.HSplit = static_cast<float>(s.GetDouble("hSplit", ratios_.HSplit));
+  const std::string depth = s.GetSetting("MaxTreeDepth");
+  if (auto* levels = findChild<QLineEdit*>("txtTree1Levels"))
+    levels->setText(IsInteger(depth) ? QString::number(std::stoi(depth)) : QString("9999"));
+}
+
+void TmainKXform::PlaceWindow() {
+  Settings& s = *settings_;
+  const std::string state = s.GetSetting("WindowState");
+  if (state != "0") {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
+  } else {
+    // Values that are not integers leave the form's own placement.
+    const QRect now = geometry();
+    const int top = s.GetInt("Top", now.y()), left = s.GetInt("Left", now.x());
+    const int height = s.GetInt("Height", frameGeometry().height());
+    const int width = s.GetInt("Width", frameGeometry().width());
+    setWindowState(Qt::WindowNoState);
+    move(left, std::max(top, 0));
+    resize(std::max(width, 200), std::max(height, 150));
+  }
+  if (IsInteger(s.GetSetting("TabsWidth"))) SetTabsWidth(s.GetInt("TabsWidth", 300));
+  else SetTabsWidth(300);
+  if (IsInteger(s.GetSetting("SourceLbxHeight"))) SetSourceListHeight(s.GetInt("SourceLbxHeight", 73));
+}
+
+void TmainKXform::ApplySplits() {
+  QWidget* client = centralWidget();
+  const QSize size = client->isVisible() ? client->size() : client->size().expandedTo(QSize(1000, 600));
+  if (ratios_.VSplit != 0.0f) {
+    const int width = size.width();
+    const int right = SecondPaneSize(width, ratios_.VSplit, layout_.vSplit->handleWidth());
+    layout_.vSplit->setSizes({width - right, right});
+    ratios_.VSplit = MeasuredRatio(width, layout_.vSplit->sizes().value(1, right));
+  }
+  if (ratios_.HSplit != 0.0f) {
+    const int height = size.height();
+    const int bottom = SecondPaneSize(height, ratios_.HSplit, layout_.hSplit->handleWidth());
+    layout_.hSplit->setSizes({height - bottom, bottom});
+    ratios_.HSplit = MeasuredRatio(height, layout_.hSplit->sizes().value(1, bottom));
+  }
+}
+
+void TmainKXform::SplitterMoved() {
+  const QSize size = centralWidget()->size();
+  ratios_.VSplit = MeasuredRatio(size.width(), layout_.vSplit->sizes().value(1));
+  ratios_.HSplit = MeasuredRatio(size.height(), layout_.hSplit->sizes().value(1));
+  settings_->SetDouble("vSplit", ratios_.VSplit);
+  settings_->SetDouble("hSplit", ratios_.HSplit);
+}
+
+void TmainKXform::SetTabsWidth(int width) {
+  const QList<int> sizes = layout_.lowerSplit->sizes();
+  int total = sizes.value(0) + sizes.value(1);
+  if (total <= 0) total = std::max(centralWidget()->width(), width + 50);
+  width = std::clamp(width, 0, total);
+  layout_.lowerSplit->setSizes({width, total - width});
+}
+
+void TmainKXform::SetSourceListHeight(int height) {
+  for (QWidget* list : findChildren<QWidget*>("lbxSour")) {
+    if (list->window() != this) continue;
+    if (auto* splitter = qobject_cast<QSplitter*>(list->parentWidget())) {
+      const QList<int> sizes = splitter->sizes();
+      const int total = std::max(sizes.value(0) + sizes.value(1), height + 20);
+      splitter->setSizes({height, total - height});
+    } else {
+      list->setFixedHeight(height);
+    }
+  }
+}
+
+void TmainKXform::MaximizeResults() {
+  if (!RequireFile()) return;
+  ratios_.HSplit = SplitRatios::MaximizedHSplit;
+  ApplySplits();
+  SetTabsWidth(20);
+}
+
+void TmainKXform::MaximizeTabs() {
+  if (!RequireFile()) return;
+  ratios_.HSplit = SplitRatios::MaximizedHSplit;
+  ApplySplits();
+  SetTabsWidth(centralWidget()->width() - 50);
+  SetSourceListHeight(273);
+}
+
+void TmainKXform::ResetSplit() {
+  if (!RequireFile()) return;
+  ratios_ = SplitRatios();
+  ApplySplits();
+  SetTabsWidth(300);
+  SetSourceListHeight(73);
+}
+
+void TmainKXform::StoreWindowSettings() {
+  if (creating_) return;
+  Settings& s = *settings_;
+  const Qt::WindowStates state = windowState();
+  s.SetInt("WindowState", state & Qt::WindowMinimized   ? 1
+                          : state & Qt::WindowMaximized ? 2
+                                                        : 0);
+  const QRect frame = frameGeometry();
+  s.SetInt("Top", frame.y());
+  s.SetInt("Left", frame.x());
+  s.SetInt("Height", frame.height());
+  s.SetInt("Width", frame.width());
+  s.SetInt("TabsWidth", layout_.lowerSplit->sizes().value(0));
+  for (QWidget* list : findChildren<QWidget*>("lbxSour"))
+    if (list->window() == this) s.SetInt("SourceLbxHeight", list->height());
+}
+
+void TmainKXform::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // The top stays on the desktop and the height within the screen.
+  if (!creating_ && !isMaximized() && !isMinimized()) {
+    if (QScreen* screen = this->screen()) {
+      const QRect desk = screen->availableGeometry();
+      if (frameGeometry().height() > screen->geometry().height())
+        resize(width(), screen->geometry().height());
+      if (frameGeometry().top() < desk.top()) move(x(), desk.top());
+    }
+  }
+  StoreWindowSettings();
+}
+
+void TmainKXform::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  StoreWindowSettings();
+}
+
+// --- Keyboard ---
+
+// The window sees keys before its controls and before the menus' own
+// short-cuts and mnemonics (Alt+2 would open "Tree &2"): a key of the table
+// is claimed at its short-cut override and run at its press. Each key is
+// looked at once, where it first arrives, not again as it travels up.
+bool TmainKXform::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  QWidget* focus = QApplication::focusWidget();
+  if (watched != (focus ? focus : this)) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const KeyAction action = KeyActionOf(key->key(), key->modifiers());
+  if (type == QEvent::ShortcutOverride) {
+    if (debugCode_.Key(key->key(), key->modifiers())) debugVisible_ = true;
+    if (debugVisible_) Menu(*this, "mnDebug")->menuAction()->setVisible(true);
+    if (action.command == KeyCommand::None) return false;
+    event->accept();
+    return true;
+  }
+  if (action.command == KeyCommand::None) return false;
+  RunKeyCommand(action);
+  return true;
+}
+
+void TmainKXform::RunKeyCommand(const KeyAction& action) {
+  Navigator& main = session_->Browse().Main();
+  auto personList = [this](const char* name, auto show) {
+    for (auto* list : findChildren<QListWidget*>(name)) {
+      if (list->window() != this || list->count() == 0) continue;
+      if (list->currentRow() < 0) list->setCurrentRow(0);
+      show(list->currentRow());
+    }
+  };
+  switch (action.command) {
+  case KeyCommand::FindPeople: MenuItem(*this, "mnFind2")->trigger(); break;
+  case KeyCommand::NavNext: main.Next(); break;
+  case KeyCommand::NavPrev: main.Previous(); break;
+  case KeyCommand::Close:
+    if (MenuItem(*this, "mnClose")->isEnabled()) CloseGedcomFile();
+    break;
+  case KeyCommand::HistBack: main.HistoryBack(); break;
+  case KeyCommand::HistForw: main.HistoryForward(); break;
+  case KeyCommand::SibPrev: main.SiblingPrevious(); break;
+  case KeyCommand::SibNext: main.SiblingNext(); break;
+  case KeyCommand::Father: main.ShowFather(); break;
+  case KeyCommand::Mother: main.ShowMother(); break;
+  case KeyCommand::Spouse: personList("lbxSpouses", [&](int row) { main.ShowSpouse(row); }); break;
+  case KeyCommand::Child: personList("lbxChildren", [&](int row) { main.ShowChild(row); }); break;
+  case KeyCommand::ShowTab: {
+    QTabWidget* tabs = panel_->PageControl();
+    if (action.tab < tabs->count() && tabs->isTabVisible(action.tab)) tabs->setCurrentIndex(action.tab);
+    break;
+  }
+  case KeyCommand::SearchInTab:
+  case KeyCommand::Browse:
+    if (session_->Browse().RequireOpenFile(false)) NotYetAvailable();
+    break;
+  case KeyCommand::None: break;
+  }
 }
 
 } // namespace kx::ui

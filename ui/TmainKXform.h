@@ -1,27 +1,48 @@
 #pragma once
-// The main window. For now the frame: caption, status line, status bar and
-// progress bar, and the Qt front end through which the core reaches the user.
-// The person panel, trees and results come with their features.
+// The main window: the frame around the person panel, the tree-1 pane, the
+// tabs area and the results pane, with the menus, the status line and bar,
+// the progress bar, the splitters and their ratios, the recent files, the
+// timers, the keyboard table and the program's start and exit.
+//
+// The logic lives in the core: FileSession (open and close), BrowseSession
+// (through the person panel), Language and Settings. The window copies
+// their state into its controls by name and forwards the user's commands.
 
 #include <QByteArray>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <filesystem>
 #include <memory>
 
-class QLabel;
-class QProgressBar;
+#include "browse/SplitRatios.h"
+#include "ui/MainKeyboard.h"
+#include "ui/MainLayout.h"
+#include "ui/TAboutBox.h"
+#include "ui/TfrmAltInd.h"
+
 class QTimer;
+
+namespace kx {
+class FileSession;
+class Language;
+class Navigator;
+class Settings;
+} // namespace kx
 
 namespace kx::ui {
 
+class PersonPanel;
+class PersonPopupMenu;
 class QtFrontEnd;
 
 // What the program's start hands the window besides the command line.
 struct StartOptions {
   // The settings file; empty: Settings::DefaultPath().
   std::filesystem::path SettingsFile;
+  // Show the About box as a splash screen when "ShowSplash" asks for it.
+  bool AllowSplash = true;
 };
 
 class TmainKXform : public QMainWindow {
@@ -40,15 +61,77 @@ public:
   // Restores, shows and raises the window.
   void BringToFront();
 
+  // The open and close sequences of the menu, the recent files, the
+  // command line and the hand-over.
+  bool OpenGedcomFile(const QString& fileName);
+  bool CloseGedcomFile();
+  // Exit: closes the file (which may be cancelled), stores the layout and
+  // the settings. False when the close was cancelled.
+  bool Exit();
+  // Lays the window out from VSplit and HSplit.
+  void ApplySplits();
+
   QtFrontEnd& FrontEnd() { return *frontEnd_; }
+  FileSession& Session() { return *session_; }
+  Settings& GetSettings() { return *settings_; }
+  const SplitRatios& Ratios() const { return ratios_; }
+  TfrmAltInd* AlternateWindow() const { return alt_; }
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void CreateFrame();
+  void ConnectMenus();
+  void ConnectSession();
+  void ReadWindowSettings();
+  void PlaceWindow();
+  void StoreWindowSettings();
+  void ShowSplash();
   void ShowStatusLine(char kind, const QString& text);
+  void CommandsChanged();
+  void WindowChanged(Navigator& window);
+  void FillRecentFiles();
+  void OpenFromMenu();
+  void RunInitAction(int action);
+  void RunKeyCommand(const KeyAction& action);
+  void NotYetAvailable();
+  // The command needs an open file ("Please open a file first.").
+  bool RequireFile();
+  void MaximizeResults();
+  void MaximizeTabs();
+  void ResetSplit();
+  void SplitterMoved();
+  void SetTabsWidth(int width);
+  void SetSourceListHeight(int height);
+  void HandOverWalk(const QStringList& args);
+  void RunPendingHandOvers();
+  void AutosaveChange();
 
-  QLabel* txtStatus_ = nullptr;
-  QProgressBar* progress_ = nullptr;
-  QTimer* infomsgTimer_ = nullptr;
+  StartOptions options_;
+  MainLayout layout_;
   std::unique_ptr<QtFrontEnd> frontEnd_;
+  std::unique_ptr<Settings> settings_;
+  std::unique_ptr<Language> language_;
+  std::unique_ptr<FileSession> session_;
+  PersonPopupMenu* popup_ = nullptr;
+  PersonPanel* panel_ = nullptr;
+  QPointer<TfrmAltInd> alt_;
+  QPointer<TAboutBox> splash_;
+  QTimer* splashTimer_ = nullptr;
+  QTimer* infomsgTimer_ = nullptr;
+  QTimer* autosaveTimer_ = nullptr;
+  SplitRatios ratios_;
+  DebugCode debugCode_;
+  bool debugVisible_ = false;
+  bool creating_ = true;
+  bool exitCancelled_ = false;
+  bool exited_ = false;
+  bool busyCursor_ = false;
+  QList<QStringList> pendingHandOvers_;
 };
 
 } // namespace kx::ui

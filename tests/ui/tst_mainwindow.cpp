@@ -1,18 +1,310 @@
+// The main window as a user meets it: start, open, browse, the menus, the
+// language, the recent files, a second copy's hand-over and exit.
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
+#include "gedcom/session/FileSession.h"
+#include "services/base/Settings.h"
+#include "ui/MainMenus.h"
+#include "ui/TfrmAltInd.h"
 #include "ui/TmainKXform.h"
+
+using kx::ui::MenuItem;
+using kx::ui::TmainKXform;
+
+namespace {
+
+const QString kFamily = KINVEX_TEST_DATA "/mainwindow/family.ged";
+
+QByteArray Block(const QStringList& args) {
+  QByteArray block;
+  for (const QString& arg : args)
+    block += QFile::encodeName(arg) + '\0';
+  return block + '\0';
+}
+
+// Answers the next message box with the given button and keeps its text.
+void AnswerNextMessage(QMessageBox::StandardButton button, QString* text = nullptr) {
+  QTimer::singleShot(0, [=] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    if (text) *text = box->text();
+    box->button(button)->click();
+  });
+}
+
+} // namespace
 
 class TestMainWindow : public QObject {
   Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir;
+  QString iniPath() const { return dir->filePath("Kinvex.ini"); }
+  void writeIni(const QString& lines) {
+    QFile file(iniPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(("[USERSETTINGS]\r\n" + lines).toLatin1());
+  }
+  std::unique_ptr<TmainKXform> makeWindow() {
+    kx::ui::StartOptions options;
+    options.SettingsFile = iniPath().toStdString();
+    options.AllowSplash = false;
+    auto window = std::make_unique<TmainKXform>(options);
+    window->show();
+    return window;
+  }
+  static QString text(const TmainKXform& w, const char* name) {
+    if (auto* edit = w.findChild<QLineEdit*>(name)) return edit->text();
+    if (auto* label = w.findChild<QLabel*>(name)) return label->text();
+    return "<no control " + QString(name) + ">";
+  }
+  static QString iniValue(const QString& path, const QString& key) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "<no file>";
+    for (const QByteArray& line : file.readAll().split('\n'))
+      if (line.startsWith((key + "=").toLatin1())) return QString::fromLatin1(line.mid(key.size() + 1)).trimmed();
+    return "<absent>";
+  }
+
 private slots:
-  void startsEmptyWithCaptionAndStatus() {
-    kx::ui::TmainKXform window;
-    window.show();
-    QCOMPARE(window.windowTitle(), QString("Kinvex"));
-    auto* bar = window.findChild<QStatusBar*>("StatusBar1");
-    QVERIFY(bar);
-    QCOMPARE(bar->currentMessage(), QString("Open a GEDCOM file."));
+  void init() { dir = std::make_unique<QTemporaryDir>(); }
+
+  void startsWithoutAFile() {
+    auto w = makeWindow();
+    w->StartWith({});
+    QCOMPARE(w->windowTitle(), QString("Kinvex"));
+    QCOMPARE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), QString("Open a GEDCOM file."));
+    for (const char* menu : {"mnView", "mnFind", "mnTag", "mnReports", "mnTools", "mnTree", "mnTree2", "mnDebug"})
+      QVERIFY2(!MenuItem(*w, menu)->isVisible(), menu);
+    QVERIFY(!MenuItem(*w, "mnClose")->isEnabled());
+    QCOMPARE(MenuItem(*w, "mnFile")->text(), QString("&File"));
+    QCOMPARE(MenuItem(*w, "mnToolsRelationship")->shortcut(), QKeySequence("F7"));
+
+    QTest::keyClick(w->findChild<QWidget*>("edtName"), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(text(*w, "txtStatus"), QString("Please open a file first."));
+  }
+
+  void commandLineOpensTheFileAndThePerson_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("file") << QStringList{kFamily} << QString::fromUtf8("Henri Lefèvre (I1)");
+    QTest::newRow("person then file") << QStringList{"I4", kFamily} << QString("Paul Lef\u00e8vre (I4)");
+  }
+  void commandLineOpensTheFileAndThePerson() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, name);
+    writeIni("InitSort=0\r\n");
+    auto w = makeWindow();
+    w->StartWith(args);
+    QCOMPARE(w->windowTitle(), "Kinvex - " + kFamily);
+    QCOMPARE(text(*w, "edtName"), name);
+    QCOMPARE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), QString("Ready."));
+    for (const char* menu : {"mnView", "mnFind", "mnTag", "mnReports", "mnTools"})
+      QVERIFY2(MenuItem(*w, menu)->isVisible() && MenuItem(*w, menu)->isEnabled(), menu);
+    QVERIFY(MenuItem(*w, "mnTree")->isVisible() && !MenuItem(*w, "mnTree")->isEnabled());
+    QVERIFY(MenuItem(*w, "mnClose")->isEnabled());
+    QVERIFY(!MenuItem(*w, "mnNoteViewer")->isEnabled()); // the file has no notes
+    QVERIFY(w->findChild<QLineEdit*>("edtUser")->isEnabled());
+  }
+
+  void missingCommandLineFileIsReported() {
+    auto w = makeWindow();
+    w->StartWith({dir->filePath("nowhere.ged")});
+    QCOMPARE(text(*w, "txtStatus"), QString("File passed as parameter does not exist."));
+    QCOMPARE(w->windowTitle(), QString("Kinvex"));
+  }
+
+  void navigationAndHistoryByKeyboard() {
+    writeIni("InitSort=0\r\n");
+    auto w = makeWindow();
+    w->StartWith({kFamily});
+    QWidget* focus = w->findChild<QWidget*>("edtName");
+    QCOMPARE(text(*w, "lblNavCtr"), QString("1 of 5"));
+    QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(text(*w, "edtName"), QString("Ana Mu\u00f1oz (I2)"));
+    QCOMPARE(text(*w, "lblNavCtr"), QString("2 of 5"));
+    QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier); // wraps to the last
+    QCOMPARE(text(*w, "edtName"), QString("Zo\u00eb Adams (I10)"));
+    QTest::keyClick(focus, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(text(*w, "edtName"), QString::fromUtf8("Henri Lefèvre (I1)"));
+    QTest::keyClick(focus, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(text(*w, "edtName"), QString("Zo\u00eb Adams (I10)"));
+    // Alt+Numpad 2: the first child of Henri
+    QTest::keyClick(focus, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(focus, Qt::Key_2, Qt::AltModifier | Qt::KeypadModifier);
+    QCOMPARE(text(*w, "edtName"), QString("Claire Lef\u00e8vre (I3)"));
+    QTest::keyClick(focus, Qt::Key_3, Qt::AltModifier | Qt::KeypadModifier); // next sibling
+    QCOMPARE(text(*w, "edtName"), QString("Paul Lef\u00e8vre (I4)"));
+    QTest::keyClick(focus, Qt::Key_6, Qt::AltModifier | Qt::KeypadModifier); // mother
+    QCOMPARE(text(*w, "edtName"), QString("Ana Mu\u00f1oz (I2)"));
+  }
+
+  void browsingOrderFollowsTheCombo() {
+    auto w = makeWindow();
+    w->StartWith({kFamily}); // no "InitSort": by name
+    QCOMPARE(text(*w, "edtName"), QString("Zo\u00eb Adams (I10)"));
+    auto* combo = w->findChild<QComboBox*>("cmbSortOrder");
+    combo->setCurrentIndex(0);
+    QCOMPARE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), QString("Sorted by ID."));
+    QCOMPARE(text(*w, "lblNavCtr"), QString("5 of 5"));
+    QCOMPARE(QString::fromStdString(w->GetSettings().GetSetting("InitSort")), QString("0"));
+  }
+
+  void recentFilesShowTheFiveLatest() {
+    auto w = makeWindow();
+    QStringList files;
+    for (int i = 1; i <= 6; ++i) {
+      files << dir->filePath(QString("copy%1.ged").arg(i));
+      QVERIFY(QFile::copy(kFamily, files.last()));
+      QVERIFY(w->OpenGedcomFile(files.last()));
+    }
+    QMenu* file = kx::ui::Menu(*w, "mnFile");
+    emit file->aboutToShow();
+    QVERIFY(MenuItem(*w, "mnMRU")->isEnabled());
+    for (int k = 1; k <= 5; ++k) {
+      QAction* item = MenuItem(*w, QString("mnMRU%1").arg(k));
+      QVERIFY(item->isVisible());
+      QCOMPARE(item->text(), QString("&%1. ").arg(k) + files[6 - k]);
+    }
+    MenuItem(*w, "mnMRU3")->trigger();
+    QCOMPARE(w->windowTitle(), "Kinvex - " + files[3]);
+  }
+
+  void exitStoresTheLayoutAndTheLastPlace() {
+    auto w = makeWindow();
+    w->StartWith({kFamily});
+    QVERIFY(w->close());
+    QCOMPARE(iniValue(iniPath(), "LastFile"), kFamily);
+    QCOMPARE(iniValue(iniPath(), "LastPerson"), QString("I10"));
+    QCOMPARE(iniValue(iniPath(), "LastTree"), QString("nil"));
+    QCOMPARE(iniValue(iniPath(), "Language"), QString("English"));
+    for (const char* key : {"WindowState", "Top", "Left", "Height", "Width", "TabsWidth", "vSplit", "hSplit"})
+      QVERIFY2(iniValue(iniPath(), key) != "<absent>", key);
+    QFile ini(iniPath());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY(ini.readAll().contains("[MRU]\r\n" + kFamily.toLatin1()));
+  }
+
+  void startsWithTheLastFileAndPerson_data() {
+    QTest::addColumn<QString>("person");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("person in the file") << "I3" << QString("Claire Lef\u00e8vre (I3)");
+    QTest::newRow("person gone") << "I99" << QString("Zo\u00eb Adams (I10)");
+  }
+  void startsWithTheLastFileAndPerson() {
+    QFETCH(QString, person);
+    QFETCH(QString, name);
+    writeIni("UseLastFile=-1\r\nUseLastPerson=-1\r\nLastFile=" + kFamily + "\r\nLastPerson=" + person +
+             "\r\nWindowState=0\r\nTop=x\r\n");
+    auto w = makeWindow();
+    w->StartWith({});
+    QCOMPARE(text(*w, "edtName"), name);
+    QCOMPARE(text(*w, "txtStatus"), QString()); // no "ID Not Found"
+    QVERIFY(!w->isMaximized());
+  }
+
+  void languageFileOverridesItsKeys() {
+    const QString kxl = dir->filePath("deutsch.KXL");
+    QFile file(kxl);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Language=Deutsch\r\nBorn=Geboren\r\nFilemenu=&Datei\r\n");
+    file.close();
+    writeIni("Language=" + kxl + "\r\n");
+    auto w = makeWindow();
+    QCOMPARE(w->findChild<QLabel*>("lblBorn")->text(), QString("Geboren"));
+    QCOMPARE(MenuItem(*w, "mnFile")->text(), QString("&Datei"));
+    QCOMPARE(w->findChild<QLabel*>("lblDied")->text(), QString("Died"));
+    MenuItem(*w, "mnLangEnglish")->trigger();
+    QCOMPARE(w->findChild<QLabel*>("lblBorn")->text(), QString("Born"));
+    QCOMPARE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+             QString("Language has been changed to English"));
+  }
+
+  void handOverFromASecondCopy() {
+    auto w = makeWindow();
+    w->StartWith({});
+    QCOMPARE(w->HandOverRequest(0x12345678u, Block({kFamily})), 0);
+    QCOMPARE(w->HandOverRequest(0xABCDEF12u, Block({"I4", kFamily})), 1);
+    QCOMPARE(text(*w, "edtName"), QString("Paul Lef\u00e8vre (I4)"));
+
+    const QString other = dir->filePath("other.ged");
+    QVERIFY(QFile::copy(kFamily, other));
+    QString question;
+    AnswerNextMessage(QMessageBox::No, &question);
+    QCOMPARE(w->HandOverRequest(0xABCDEF12u, Block({other})), 1);
+    QCOMPARE(question, "You are currently viewing " + kFamily + ".  Do you want to open " + other + " instead?");
+    QCOMPARE(w->windowTitle(), "Kinvex - " + kFamily);
+    AnswerNextMessage(QMessageBox::Yes);
+    QCOMPARE(w->HandOverRequest(0xABCDEF12u, Block({other})), 1);
+    QCOMPARE(w->windowTitle(), "Kinvex - " + other);
+  }
+
+  void allowMultipleInstancesRefusesTheHandOver() {
+    writeIni("AllowMultInst=-1\r\n");
+    auto w = makeWindow();
+    QCOMPARE(w->HandOverRequest(0xABCDEF12u, Block({kFamily})), 0);
+    QCOMPARE(w->windowTitle(), QString("Kinvex"));
+  }
+
+  void alternateWindowShowsItsOwnPerson() {
+    writeIni("InitSort=0\r\n");
+    auto w = makeWindow();
+    w->StartWith({kFamily});
+    auto& browse = w->Session().Browse();
+    browse.ShowPerson(browse.GetModel().Individuals.ItemOf("I3"), 'A');
+    kx::ui::TfrmAltInd* alt = w->AlternateWindow();
+    QVERIFY(alt && alt->isVisible());
+    QCOMPARE(alt->windowTitle(), QString("Kinvex - Alternate Individual"));
+    QCOMPARE(alt->findChild<QLineEdit*>("edtName")->text(), QString("Claire Lef\u00e8vre (I3)"));
+    QCOMPARE(text(*w, "edtName"), QString::fromUtf8("Henri Lefèvre (I1)"));
+    QVERIFY(w->CloseGedcomFile());
+    QCOMPARE(alt->findChild<QLineEdit*>("edtName")->text(), QString());
+  }
+
+  void viewMenuSplits() {
+    auto w = makeWindow();
+    w->StartWith({kFamily});
+    MenuItem(*w, "mnMaxSRV")->trigger();
+    QVERIFY(w->Ratios().HSplit < 0.1f);
+    MenuItem(*w, "mnResetSplit")->trigger();
+    QVERIFY(qAbs(w->Ratios().VSplit - 0.6884765625f) < 0.01f);
+    QVERIFY(qAbs(w->Ratios().HSplit - 0.6648f) < 0.01f);
+  }
+
+  void debugMenuAppearsAfterTheCode() {
+    auto w = makeWindow();
+    QWidget* focus = w->findChild<QWidget*>("edtName");
+    for (Qt::Key key : {Qt::Key_X, Qt::Key_W, Qt::Key_E, Qt::Key_M, Qt::Key_T})
+      QTest::keyClick(focus, key, Qt::AltModifier);
+    QVERIFY(!MenuItem(*w, "mnDebug")->isVisible()); // XWEMT: five letters, emptied
+    for (Qt::Key key : {Qt::Key_W, Qt::Key_E, Qt::Key_M, Qt::Key_T})
+      QTest::keyClick(focus, key, Qt::AltModifier);
+    QVERIFY(MenuItem(*w, "mnDebug")->isVisible());
+  }
+
+  void laterFeaturesSaySo() {
+    auto w = makeWindow();
+    MenuItem(*w, "mnFind2")->trigger(); // no file: the guard first
+    QCOMPARE(text(*w, "txtStatus"), QString("Please open a file first."));
+    w->StartWith({kFamily});
+    QString message;
+    AnswerNextMessage(QMessageBox::Ok, &message);
+    MenuItem(*w, "mnFind2")->trigger();
+    QCOMPARE(message, QString("This feature is not yet available."));
   }
 };
 

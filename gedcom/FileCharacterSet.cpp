@@ -1,0 +1,129 @@
+#include "gedcom/FileCharacterSet.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+
+namespace kx {
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kCtrlZ = 26;
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Upper(a[i]) != Upper(b[i])) return false;
+  return true;
+}
+
+// What one header line tells: nothing, the end of the header (a level-0
+// line), or the character set (a level-1 CHAR line).
+enum class LineMeaning { Nothing, HeaderEnds, CharLine };
+
+LineMeaning MeaningOf(std::string_view line, std::string_view& charValue) {
+  line = TrimBlanks(line);
+  std::size_t digits = 0;
+  while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9')
+    ++digits;
+  if (digits == 0) return LineMeaning::Nothing;
+  std::string_view level = line.substr(0, digits);
+  while (level.size() > 1 && level.front() == '0')
+    level.remove_prefix(1);
+  if (level == "0") return LineMeaning::HeaderEnds;
+  if (level != "1") return LineMeaning::Nothing;
+  std::string_view rest = line.substr(digits);
+  if (rest.empty() || !IsBlank(rest.front())) return LineMeaning::Nothing;
+  rest = TrimBlanks(rest);
+  std::size_t tagEnd = 0;
+  while (tagEnd < rest.size() && !IsBlank(rest[tagEnd]))
+    ++tagEnd;
+  if (!EqualNoCase(rest.substr(0, tagEnd), "CHAR")) return LineMeaning::Nothing;
+  charValue = TrimBlanks(rest.substr(tagEnd));
+  return LineMeaning::CharLine;
+}
+
+// The decision on the bytes seen so far, or nothing when more bytes could
+// still change it (complete is false while the file has more to read; the last
+// line is then possibly cut short and is not judged).
+std::optional<FileCharacterSet> ScanHead(std::string_view bytes, bool complete) {
+  if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+    return FileCharacterSet::Utf8;
+  if (!complete && kUtf8ByteOrderMark.substr(0, bytes.size()) == bytes) return std::nullopt;
+
+  bool firstLine = true;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t end = bytes.find_first_of(std::string_view("\r\n\x1A", 3), pos);
+    if (end == std::string_view::npos && !complete) return std::nullopt;
+    const std::string_view line =
+        bytes.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    if (!TrimBlanks(line).empty()) {
+      std::string_view charValue;
+      const LineMeaning meaning = MeaningOf(line, charValue);
+      if (!firstLine && meaning == LineMeaning::HeaderEnds) return FileCharacterSet::Windows1252;
+      if (!firstLine && meaning == LineMeaning::CharLine) return CharacterSetNamed(charValue);
+      firstLine = false;
+    }
+    if (end == std::string_view::npos || bytes[end] == kCtrlZ) return FileCharacterSet::Windows1252;
+    pos = end + 1;
+  }
+  if (complete) return FileCharacterSet::Windows1252;
+  return std::nullopt;
+}
+
+} // namespace
+
+FileCharacterSet CharacterSetNamed(std::string_view charValue) {
+  charValue = TrimBlanks(charValue);
+  // The reader refuses 16-bit files, so a file it let through that calls
+  // itself UNICODE holds UTF-8.
+  if (EqualNoCase(charValue, "UTF-8") || EqualNoCase(charValue, "UTF8") ||
+      EqualNoCase(charValue, "UNICODE"))
+    return FileCharacterSet::Utf8;
+  if (EqualNoCase(charValue, "ANSEL")) return FileCharacterSet::Ansel;
+  return FileCharacterSet::Windows1252;
+}
+
+FileCharacterSet CharacterSetOfHead(std::string_view head) {
+  return *ScanHead(head, true);
+}
+
+FileCharacterSet DetectCharacterSet(const std::string& gedcomPath) {
+  std::ifstream in(gedcomPath, std::ios::binary);
+  if (!in) return FileCharacterSet::Windows1252;
+  // Most headers fit the first block; the block doubles for the rare long
+  // one, so the head is scanned only a few times before the limit.
+  std::string head;
+  std::size_t block = std::size_t(16) << 10;
+  while (head.size() < kCharacterSetHeadLimit) {
+    const std::size_t want = std::min(block, kCharacterSetHeadLimit - head.size());
+    const std::size_t had = head.size();
+    head.resize(had + want);
+    in.read(head.data() + had, static_cast<std::streamsize>(want));
+    head.resize(had + static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return FileCharacterSet::Windows1252;
+    const bool complete = in.eof() || head.size() >= kCharacterSetHeadLimit;
+    if (auto found = ScanHead(head, complete)) return *found;
+    block *= 2;
+  }
+  return FileCharacterSet::Windows1252;
+}
+
+} // namespace kx

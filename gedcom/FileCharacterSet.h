@@ -1,0 +1,38 @@
+#pragma once
+// Which character set a GEDCOM file's bytes are in, so the user interface can
+// show them with the right letters. The file's bytes are never converted in
+// the core; only their display is.
+//
+// UTF-8 when the file begins with a UTF-8 byte-order mark or the header's
+// "1 CHAR" line says UTF-8 ("UTF-8" or "UTF8", case ignored); ANSEL when it
+// says ANSEL; Windows-1252 for everything else (ASCII, ANSI, IBMPC, no CHAR
+// line, an unreadable file). A byte-order mark outranks the CHAR line. Files in
+// UTF-16 or a Macintosh encoding never get this far: the reader refuses them.
+//
+// Pure functions, any thread.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kx {
+
+enum class FileCharacterSet { Windows1252, Utf8, Ansel };
+
+// The header is looked for in at most this many bytes from the start; a
+// header that is longer has no CHAR line worth trusting.
+inline constexpr std::size_t kCharacterSetHeadLimit = std::size_t(1) << 20;
+
+// Reads only the head of the file: up to the end of the HEAD record (the next
+// level-0 line), the CHAR line, or kCharacterSetHeadLimit bytes, whichever
+// comes first. A file that cannot be opened or read gives Windows1252.
+FileCharacterSet DetectCharacterSet(const std::string& gedcomPath);
+
+// The same decision on bytes already in memory: the head of a file, or all of
+// it. Lines end at CR, LF or both; a byte 26 (Ctrl-Z) ends the text.
+FileCharacterSet CharacterSetOfHead(std::string_view head);
+
+// The character set a CHAR value names ("UTF-8", "ANSEL", "ANSI", ...).
+FileCharacterSet CharacterSetNamed(std::string_view charValue);
+
+} // namespace kx

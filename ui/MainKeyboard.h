@@ -1,0 +1,48 @@
+#pragma once
+// The main window's keyboard table (the window sees keys before its
+// controls) and the typed-letters buffer that reveals the Debug menu.
+
+#include <Qt>
+#include <QString>
+
+namespace kx::ui {
+
+enum class KeyCommand {
+  None,
+  FindPeople,  // Ctrl+F
+  NavNext,     // Ctrl+N
+  NavPrev,     // Ctrl+P
+  Close,       // Ctrl+F4
+  HistBack,    // Alt+Left
+  HistForw,    // Alt+Right
+  SearchInTab, // Ctrl+S
+  ShowTab,     // Ctrl+1 to Ctrl+6
+  SibPrev,     // Alt+Numpad 1
+  SibNext,     // Alt+Numpad 3
+  Father,      // Alt+Numpad 4
+  Mother,      // Alt+Numpad 6
+  Spouse,      // Alt+Numpad 8
+  Child,       // Alt+Numpad 2
+  Browse,      // Ctrl+B
+};
+
+struct KeyAction {
+  KeyCommand command = KeyCommand::None;
+  int tab = -1; // ShowTab: 0 to 5
+};
+
+// The command of a key press; None for keys the controls keep.
+KeyAction KeyActionOf(int key, Qt::KeyboardModifiers modifiers);
+
+// Letters typed with Alt held; "WEMT" (case ignored) reveals the menu.
+class DebugCode {
+public:
+  // One key press; true when it completed the code.
+  bool Key(int key, Qt::KeyboardModifiers modifiers);
+  const QString& Buffer() const { return buffer_; }
+
+private:
+  QString buffer_;
+};
+
+} // namespace kx::ui

@@ -1,0 +1,116 @@
+#include "ui/MainLayout.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace kx::ui {
+
+namespace {
+
+template <class T> T* Named(T* widget, const char* name) {
+  widget->setObjectName(name);
+  return widget;
+}
+
+QWidget* BuildTreePane(QWidget* parent) {
+  auto* pane = Named(new QWidget(parent), "pnlTree");
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(2, 2, 2, 2);
+
+  auto* type = Named(new QGroupBox("Tree T&ype", pane), "gbxTreeType");
+  auto* typeLayout = new QHBoxLayout(type);
+  auto* descendant = Named(new QRadioButton("Descendant", type), "radTreeDesc");
+  descendant->setChecked(true);
+  typeLayout->addWidget(descendant);
+  typeLayout->addWidget(Named(new QRadioButton("Pedigree", type), "radTreePed"));
+  typeLayout->addStretch(1);
+  auto* levels = Named(new QLineEdit(type), "txtTree1Levels");
+  levels->setMaximumWidth(60);
+  auto* levelsLabel = Named(new QLabel("Ma&x Levels", type), "txtTree1LevelsLabel");
+  levelsLabel->setBuddy(levels);
+  typeLayout->addWidget(levelsLabel);
+  typeLayout->addWidget(levels);
+  layout->addWidget(type);
+
+  auto* tree = Named(new QTreeWidget(pane), "tvTree");
+  tree->setHeaderHidden(true);
+  tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  layout->addWidget(tree, 1);
+  return pane;
+}
+
+QWidget* BuildResultsPane(QWidget* parent) {
+  auto* pane = Named(new QWidget(parent), "pnlResults");
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* filter = Named(new QTableWidget(1, 0, pane), "lvFilter");
+  filter->verticalHeader()->hide();
+  filter->horizontalHeader()->hide();
+  filter->setFixedHeight(filter->verticalHeader()->defaultSectionSize() + 4);
+  filter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  filter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  layout->addWidget(filter);
+  auto* results = Named(new QTreeWidget(pane), "lvResults");
+  results->setRootIsDecorated(false);
+  results->setUniformRowHeights(true);
+  results->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  layout->addWidget(results, 1);
+  return pane;
+}
+
+} // namespace
+
+MainLayout BuildMainLayout(QMainWindow& window) {
+  MainLayout l;
+  auto* central = Named(new QWidget(&window), "pnlClient");
+  auto* outer = new QVBoxLayout(central);
+  outer->setContentsMargins(0, 0, 0, 0);
+
+  l.hSplit = Named(new QSplitter(Qt::Vertical, central), "hSplitter");
+  l.vSplit = Named(new QSplitter(Qt::Horizontal, l.hSplit), "vSplitter");
+  l.lowerSplit = Named(new QSplitter(Qt::Horizontal, l.hSplit), "lowerSplitter");
+  for (QSplitter* splitter : {l.hSplit, l.vSplit, l.lowerSplit})
+    splitter->setChildrenCollapsible(false);
+
+  auto* left = Named(new QWidget(l.vSplit), "pnlLeft");
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(2, 2, 2, 2);
+  l.txtStatus = Named(new QLabel(left), "txtStatus");
+  l.txtStatus->setFrameShape(QFrame::Panel);
+  l.txtStatus->setFrameShadow(QFrame::Sunken);
+  l.txtStatus->setAutoFillBackground(true);
+  QFont bold = l.txtStatus->font();
+  bold.setBold(true);
+  l.txtStatus->setFont(bold);
+  l.txtStatus->setMinimumHeight(l.txtStatus->fontMetrics().height() + 6);
+  leftLayout->addWidget(l.txtStatus);
+  l.personArea = Named(new QWidget(left), "pnlPerson");
+  leftLayout->addWidget(l.personArea, 1);
+
+  l.treePane = BuildTreePane(l.vSplit);
+  l.tabsArea = Named(new QWidget(l.lowerSplit), "pnlTabs");
+  l.resultsPane = BuildResultsPane(l.lowerSplit);
+  l.lowerSplit->setStretchFactor(0, 0);
+  l.lowerSplit->setStretchFactor(1, 1);
+
+  // Like the panels of old, an area may be dragged smaller than its
+  // controls, which are then cut off, so the View menu can give the
+  // results or the tabs nearly the whole window.
+  for (QWidget* area : {left, l.treePane, l.tabsArea, l.resultsPane})
+    area->setMinimumSize(1, 1);
+  outer->addWidget(l.hSplit);
+  window.setCentralWidget(central);
+  return l;
+}
+
+} // namespace kx::ui
