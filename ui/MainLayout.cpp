@@ -61,6 +61,7 @@ QWidget* BuildResultsPane(QWidget* parent) {
   filter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   layout->addWidget(filter);
   auto* results = Named(new QTreeWidget(pane), "lvResults");
+  results->setColumnCount(0);
   results->setRootIsDecorated(false);
   results->setUniformRowHeights(true);
   results->setSelectionMode(QAbstractItemView::ExtendedSelection);

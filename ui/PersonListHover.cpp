@@ -12,21 +12,23 @@ namespace kx::ui {
 
 PersonListHover::PersonListHover(QListWidget& list, const Settings& settings,
                                  std::function<JInd*(int row)> personAt)
-    : QObject(&list), list_(list), settings_(settings), personAt_(std::move(personAt)) {
-  list_.viewport()->setMouseTracking(true);
-  list_.viewport()->installEventFilter(this);
+    : QObject(&list), list_(&list), viewport_(list.viewport()), settings_(settings),
+      personAt_(std::move(personAt)) {
+  list.viewport()->setMouseTracking(true);
+  list.viewport()->installEventFilter(this);
 }
 
 void PersonListHover::Reset() {
   hovered_ = -1;
-  list_.setToolTip(QString());
+  if (auto* list = qobject_cast<QListWidget*>(list_)) list->setToolTip(QString());
 }
 
 bool PersonListHover::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list_.viewport()) {
+  auto* list = qobject_cast<QListWidget*>(list_);
+  if (watched == viewport_ && list) {
     if (event->type() == QEvent::MouseMove) {
       auto* move = static_cast<QMouseEvent*>(event);
-      MouseAt(move->position().toPoint(), move->globalPosition().toPoint());
+      MouseAt(*list, move->position().toPoint(), move->globalPosition().toPoint());
     } else if (event->type() == QEvent::Leave) {
       Reset();
       QToolTip::hideText();
@@ -38,8 +40,8 @@ bool PersonListHover::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void PersonListHover::MouseAt(const QPoint& pos, const QPoint& globalPos) {
-  const QModelIndex index = list_.indexAt(pos);
+void PersonListHover::MouseAt(QListWidget& list, const QPoint& pos, const QPoint& globalPos) {
+  const QModelIndex index = list.indexAt(pos);
   const int row = index.isValid() ? index.row() : -1;
   if (row == hovered_) return;
   hovered_ = row;
@@ -47,8 +49,8 @@ void PersonListHover::MouseAt(const QPoint& pos, const QPoint& globalPos) {
   if (!hint) return;
   QString text = ToQString(*hint);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  list_.setToolTip(text);
-  QToolTip::showText(globalPos, text, &list_);
+  list.setToolTip(text);
+  QToolTip::showText(globalPos, text, &list);
 }
 
 } // namespace kx::ui

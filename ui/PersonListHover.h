@@ -31,9 +31,12 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void MouseAt(const QPoint& pos, const QPoint& globalPos);
+  void MouseAt(QListWidget& list, const QPoint& pos, const QPoint& globalPos);
 
-  QListWidget& list_;
+  // The list as a QObject: while the list is being destroyed its viewport
+  // still sends events, and only a QObject may be asked what it still is.
+  QObject* const list_;
+  QObject* const viewport_;
   const Settings& settings_;
   std::function<JInd*(int)> personAt_;
   int hovered_ = -1;

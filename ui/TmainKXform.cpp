@@ -290,7 +290,11 @@ void TmainKXform::ConnectMenus() {
   connect(Menu(*this, "mnFile"), &QMenu::aboutToShow, this, [this] { FillRecentFiles(); });
   for (QSplitter* splitter : {layout_.vSplit, layout_.hSplit})
     connect(splitter, &QSplitter::splitterMoved, this, [this] { SplitterMoved(); });
-  connect(layout_.lowerSplit, &QSplitter::splitterMoved, this, [this] { StoreWindowSettings(); });
+  connect(layout_.lowerSplit, &QSplitter::splitterMoved, this, [this] {
+    splitsPending_ = false;
+    tabsWidth_ = layout_.lowerSplit->sizes().value(0);
+    StoreWindowSettings();
+  });
 }
 
 void TmainKXform::FillRecentFiles() {
@@ -344,7 +348,17 @@ void TmainKXform::RunInitAction(int action) {
 }
 
 void TmainKXform::StartWith(const QStringList& args) {
-  ApplySplits();
+  // The splitters only keep sizes once they are laid out on screen: lay
+  // the window out again when the event loop has shown it.
+  auto layOut = [this] {
+    if (!splitsPending_) return;
+    ApplySplits();
+    SetTabsWidth(tabsWidth_);
+  };
+  layOut();
+  QTimer::singleShot(0, this, layOut);
+  QTimer::singleShot(300, this, layOut);
+  QTimer::singleShot(1000, this, [this] { splitsPending_ = false; });
   ShowSplash();
   Settings& s = *settings_;
   auto ready = [this] { frontEnd_->ShowStatus('S', "Ready."); };
@@ -435,7 +449,7 @@ bool TmainKXform::Exit() {
   if (session_->Busy()) return false;
   if (session_->FileOpen() && !CloseGedcomFile()) exitCancelled_ = true;
   if (exitCancelled_) return false;
-  StoreWindowSettings();
+  StoreLayout();
   settings_->SetDouble("vSplit", ratios_.VSplit);
   settings_->SetDouble("hSplit", ratios_.HSplit);
   if (alt_) alt_->close();
@@ -482,8 +496,8 @@ void TmainKXform::PlaceWindow() {
     move(left, std::max(top, 0));
     resize(std::max(width, 200), std::max(height, 150));
   }
-  if (IsInteger(s.GetSetting("TabsWidth"))) SetTabsWidth(s.GetInt("TabsWidth", 300));
-  else SetTabsWidth(300);
+  if (IsInteger(s.GetSetting("TabsWidth"))) tabsWidth_ = s.GetInt("TabsWidth", 300);
+  SetTabsWidth(tabsWidth_);
   if (IsInteger(s.GetSetting("SourceLbxHeight"))) SetSourceListHeight(s.GetInt("SourceLbxHeight", 73));
 }
 
@@ -494,17 +508,19 @@ void TmainKXform::ApplySplits() {
     const int width = size.width();
     const int right = SecondPaneSize(width, ratios_.VSplit, layout_.vSplit->handleWidth());
     layout_.vSplit->setSizes({width - right, right});
-    ratios_.VSplit = MeasuredRatio(width, layout_.vSplit->sizes().value(1, right));
+    if (!splitsPending_) ratios_.VSplit = MeasuredRatio(width, layout_.vSplit->sizes().value(1, right));
   }
   if (ratios_.HSplit != 0.0f) {
     const int height = size.height();
     const int bottom = SecondPaneSize(height, ratios_.HSplit, layout_.hSplit->handleWidth());
     layout_.hSplit->setSizes({height - bottom, bottom});
-    ratios_.HSplit = MeasuredRatio(height, layout_.hSplit->sizes().value(1, bottom));
+    if (!splitsPending_)
+      ratios_.HSplit = MeasuredRatio(height, layout_.hSplit->sizes().value(1, bottom));
   }
 }
 
 void TmainKXform::SplitterMoved() {
+  splitsPending_ = false;
   const QSize size = centralWidget()->size();
   ratios_.VSplit = MeasuredRatio(size.width(), layout_.vSplit->sizes().value(1));
   ratios_.HSplit = MeasuredRatio(size.height(), layout_.hSplit->sizes().value(1));
@@ -513,6 +529,7 @@ void TmainKXform::SplitterMoved() {
 }
 
 void TmainKXform::SetTabsWidth(int width) {
+  tabsWidth_ = width;
   const QList<int> sizes = layout_.lowerSplit->sizes();
   int total = sizes.value(0) + sizes.value(1);
   if (total <= 0) total = std::max(centralWidget()->width(), width + 50);
@@ -557,7 +574,10 @@ void TmainKXform::ResetSplit() {
 }
 
 void TmainKXform::StoreWindowSettings() {
-  if (creating_) return;
+  if (!creating_ && !splitsPending_) StoreLayout();
+}
+
+void TmainKXform::StoreLayout() {
   Settings& s = *settings_;
   const Qt::WindowStates state = windowState();
   s.SetInt("WindowState", state & Qt::WindowMinimized   ? 1
@@ -575,6 +595,10 @@ void TmainKXform::StoreWindowSettings() {
 
 void TmainKXform::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  if (splitsPending_) {
+    ApplySplits();
+    SetTabsWidth(tabsWidth_);
+  }
   // The top stays on the desktop and the height within the screen.
   if (!creating_ && !isMaximized() && !isMinimized()) {
     if (QScreen* screen = this->screen()) {

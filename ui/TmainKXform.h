@@ -89,7 +89,9 @@ private:
   void ConnectSession();
   void ReadWindowSettings();
   void PlaceWindow();
+  // After a resize or move (not while the window is being laid out).
   void StoreWindowSettings();
+  void StoreLayout();
   void ShowSplash();
   void ShowStatusLine(char kind, const QString& text);
   void CommandsChanged();
@@ -125,9 +127,13 @@ private:
   QTimer* infomsgTimer_ = nullptr;
   QTimer* autosaveTimer_ = nullptr;
   SplitRatios ratios_;
+  int tabsWidth_ = 300; // the tabs area, until the window has its size
   DebugCode debugCode_;
   bool debugVisible_ = false;
   bool creating_ = true;
+  // Until the window has its first real size (a maximized window gets it
+  // from the window manager after showing), every resize lays it out again.
+  bool splitsPending_ = true;
   bool exitCancelled_ = false;
   bool exited_ = false;
   bool busyCursor_ = false;

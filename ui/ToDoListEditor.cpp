@@ -38,7 +38,8 @@ private:
 
 ToDoListEditor::ToDoListEditor(BrowseSession& session, Navigator& window, QListWidget& list,
                                QLineEdit& edit, QPushButton& add)
-    : QObject(&list), session_(session), window_(window), list_(list), edit_(edit) {
+    : QObject(&list), session_(session), window_(window), list_(list), edit_(edit),
+      listObject_(&list), viewport_(list.viewport()), editObject_(&edit) {
   list_.installEventFilter(this);
   list_.viewport()->installEventFilter(this);
   edit_.installEventFilter(this);
@@ -184,8 +185,13 @@ void ToDoListEditor::ItemChanged(QListWidgetItem* item) {
       Qt::QueuedConnection);
 }
 
+bool ToDoListEditor::ControlsAlive() const {
+  return qobject_cast<QListWidget*>(listObject_) && qobject_cast<QLineEdit*>(editObject_);
+}
+
 bool ToDoListEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &edit_) {
+  if (!ControlsAlive()) return QObject::eventFilter(watched, event);
+  if (watched == editObject_) {
     if (event->type() == QEvent::ShortcutOverride) {
       // Enter and Escape belong to the edit, not to window short-cuts.
       const int key = static_cast<QKeyEvent*>(event)->key();
@@ -206,12 +212,12 @@ bool ToDoListEditor::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusOut && !committing_ && edit_.isVisible()) {
       if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) Cancel(false);
     }
-  } else if (watched == &list_) {
+  } else if (watched == listObject_) {
     if (event->type() == QEvent::FocusOut && !committing_ &&
         QApplication::focusWidget() != &edit_ &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
       Cancel(false);
-  } else if (watched == list_.viewport() && event->type() == QEvent::MouseButtonDblClick) {
+  } else if (watched == viewport_ && event->type() == QEvent::MouseButtonDblClick) {
     EditSelected();
     return true;
   }

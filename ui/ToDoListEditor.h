@@ -53,10 +53,17 @@ private:
   void HideEdit();
   void RemoveAddingLine();
 
+  // Whether the list and the edit are still whole: while the list is being
+  // destroyed, it and its children still send events to the filter.
+  bool ControlsAlive() const;
+
   BrowseSession& session_;
   Navigator& window_;
   QListWidget& list_;
   QLineEdit& edit_;
+  QObject* const listObject_;
+  QObject* const viewport_;
+  QObject* const editObject_;
   QMenu* popup_ = nullptr;
   // Set while the core works on a commit, whose message boxes and
   // re-shown panels take the focus away from the edit.
