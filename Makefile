@@ -35,6 +35,8 @@ test: build
 bench: bootstrap
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target kinvex-cli kinvex-gen
+	@# The window's figures need Qt; a build without the GUI skips them.
+	-cmake --build $(BUILD) -j $(JOBS) --target kinvex-gui-bench
 	bash bench/run.sh $(BUILD)
 
 sanitize: bootstrap

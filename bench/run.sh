@@ -126,3 +126,17 @@ for n in "${SIZES[@]}"; do
       printf "%-10s %9s %9.2f %9.1f %10.2f\n", n, mb, wall, kb / 1024, kb * 1024 / b }'
   fi
 done
+
+# The window's figures: open time, the longest the window went without
+# handling events during the load, and one step to the next person.
+GUI="$BUILD_DIR/bench/kinvex-gui-bench"
+if [[ -x "$GUI" ]]; then
+  echo
+  printf '%-10s %9s %13s %11s\n' people open_s max_pause_ms step_ms
+  for n in "${SIZES[@]}"; do
+    file="/tmp/kinvex-bench-$n.ged"
+    [[ -f "$file" ]] || continue
+    read -r open pause step < <(QT_QPA_PLATFORM=offscreen "$GUI" "$file" 2>/dev/null)
+    printf '%-10s %9s %13s %11s\n' "$n" "${open:--}" "${pause:--}" "${step:--}"
+  done
+fi

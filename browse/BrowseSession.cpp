@@ -24,12 +24,12 @@ int BrowseSession::InitialSortIndex(const Settings& settings) {
   return settings.GetInt("InitSort", 1) == 0 ? 0 : 1;
 }
 
-void BrowseSession::FileOpened(bool showFirst) {
+void BrowseSession::FileOpened(bool showFirst, bool listReady) {
   fileOpen_ = true;
   today_ = clock_();
   alternate_.FileOpened();
-  main_.FileOpened();
-  main_.ChangeBrowsingOrder(InitialSortIndex(settings_));
+  main_.FileOpened(listReady);
+  main_.ChangeBrowsingOrder(InitialSortIndex(settings_), listReady);
   if (showFirst) ShowFirstPerson();
 }
 

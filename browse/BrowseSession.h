@@ -61,8 +61,9 @@ public:
   // a file first." (kind 'I').
   bool RequireOpenFile(bool showMessage) const;
   // After a load: the navigation list in the "InitSort" order, today's
-  // stamp taken again, and (showFirst) the first person shown.
-  void FileOpened(bool showFirst = true);
+  // stamp taken again, and (showFirst) the first person shown. listReady:
+  // the caller has filled and sorted the navigation list in that order.
+  void FileOpened(bool showFirst = true, bool listReady = false);
   // The person at the navigation position, as the open sequence shows him
   // once the marker files are read.
   void ShowFirstPerson();

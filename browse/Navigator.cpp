@@ -155,16 +155,16 @@ void Navigator::BuildNavigationList() {
   FillNavigationList(session_.GetModel());
 }
 
-void Navigator::ChangeBrowsingOrder(int itemIndex) {
+void Navigator::ChangeBrowsingOrder(int itemIndex, bool alreadySorted) {
   if (target_ != 'M' || !session_.RequireOpenFile(false)) return;
   FrontEnd& frontEnd = session_.GetFrontEnd();
   JStringItemList<JInd>& navigation = session_.GetModel().NavigationList;
   frontEnd.ShowStatus('I', "Sorting...");
   if (itemIndex == 1) {
-    SortPersonList(navigation, BrowsingOrder::Name);
+    if (!alreadySorted) SortPersonList(navigation, BrowsingOrder::Name);
     frontEnd.ShowStatus('S', "Sorted by Name.");
   } else if (itemIndex == 0) {
-    SortPersonList(navigation, BrowsingOrder::ID);
+    if (!alreadySorted) SortPersonList(navigation, BrowsingOrder::ID);
     frontEnd.ShowStatus('S', "Sorted by ID.");
   }
   sortIndex_ = itemIndex;
@@ -326,7 +326,7 @@ void Navigator::ApplyEditedComment() {
 
 // ---------------------------------------------------------- lifecycle
 
-void Navigator::FileOpened() {
+void Navigator::FileOpened(bool listReady) {
   person_ = nullptr;
   ClearPanel();
   history_.Clear();
@@ -338,7 +338,7 @@ void Navigator::FileOpened() {
   buttons_ = NavButtonsState();
   navPosition_ = 0;
   if (target_ == 'M') {
-    BuildNavigationList();
+    if (!listReady) BuildNavigationList();
     const bool somebody = session_.GetModel().Individuals.Count() > 1;
     buttons_.First = buttons_.Prev = buttons_.Next = buttons_.Last = somebody;
   }

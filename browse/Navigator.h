@@ -64,8 +64,9 @@ public:
   // Every person of Individuals but the placeholder, in Individuals order.
   void BuildNavigationList();
   // cmbSortOrder changed (and once after loading): sorts the list, stores
-  // "InitSort" and keeps the current person's position.
-  void ChangeBrowsingOrder(int itemIndex);
+  // "InitSort" and keeps the current person's position. alreadySorted: the
+  // list was sorted in this order by the open sequence.
+  void ChangeBrowsingOrder(int itemIndex, bool alreadySorted = false);
   // The four navigation buttons (Ctrl+N, Ctrl+P), wrapping around and
   // passing over an entry "0"; nothing when the list is empty.
   void First();
@@ -110,8 +111,9 @@ public:
 
   // --- Lifecycle ---
   // A file was loaded: empty history and siblings; the main window builds
-  // its navigation list and enables its navigation buttons.
-  void FileOpened();
+  // its navigation list (unless listReady) and enables its navigation
+  // buttons.
+  void FileOpened(bool listReady = false);
   // The file is being closed: forgets every person; all buttons disabled.
   void FileClosed();
   // The alternate window was closed: its history and sibling lists go,

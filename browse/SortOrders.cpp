@@ -70,11 +70,16 @@ int CompareMarriages(const JFam& a, const JFam& b) {
   return CompareBytes(a.MarriageDate, b.MarriageDate);
 }
 
+// A person's sort key: the name key lives in one shared buffer, so that a
+// million people cost two allocations instead of millions.
 struct PersonKey {
-  std::string name;
+  std::size_t offset = 0, length = 0; // of the name key in the buffer
   double number = 0;
-  StringItem entry;
+  const JInd* person = nullptr;
+  int index = 0; // in the list before sorting
 };
+
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 } // namespace
 
@@ -103,30 +108,54 @@ int CompareCitationIDs(const JSourCite* a, const JSourCite* b) {
 
 void SortPersonList(JStringItemList<JInd>& list, BrowsingOrder order) {
   if (list.Sorted()) return;
-  std::vector<PersonKey> keys(static_cast<std::size_t>(list.Count()));
-  for (int i = 0; i < list.Count(); ++i) {
-    PersonKey& key = keys[static_cast<std::size_t>(i)];
-    key.entry = list.Entry(i);
-    const JInd* person = list.Item(i);
-    if (!person) continue;
-    if (order == BrowsingOrder::Name)
-      key.name = UpperCase(std::string(person->Surname) + std::string(person->GivenName));
-    else
-      key.number = IdToNumber(person->ID);
+  const int count = list.Count();
+  std::vector<PersonKey> keys(static_cast<std::size_t>(count));
+  std::string names;
+  if (order == BrowsingOrder::Name) {
+    std::size_t total = 0;
+    for (int i = 0; i < count; ++i)
+      if (const JInd* p = list.Item(i)) total += p->Surname.size() + p->GivenName.size();
+    names.reserve(total);
   }
+  for (int i = 0; i < count; ++i) {
+    PersonKey& key = keys[static_cast<std::size_t>(i)];
+    key.index = i;
+    key.person = list.Item(i);
+    if (!key.person) continue;
+    if (order == BrowsingOrder::Name) {
+      key.offset = names.size();
+      for (std::string_view part : {key.person->Surname.view(), key.person->GivenName.view()})
+        for (char c : part)
+          names.push_back(UpperAscii(c));
+      key.length = names.size() - key.offset;
+    } else {
+      key.number = IdToNumber(key.person->ID);
+    }
+  }
+  const std::string_view all(names);
   // The same order as the comparators, on keys computed once.
-  std::sort(keys.begin(), keys.end(), [order](const PersonKey& a, const PersonKey& b) {
-    const auto* pa = static_cast<const JInd*>(a.entry.Object);
-    const auto* pb = static_cast<const JInd*>(b.entry.Object);
-    if (int c = CompareNull(pa, pb); c != 2) return c < 0;
-    const int c = order == BrowsingOrder::Name ? CompareBytes(a.name, b.name)
-                                               : CompareNumbers(a.number, b.number);
-    return c != 0 ? c < 0 : CompareBytes(pa->ID, pb->ID) < 0;
+  std::sort(keys.begin(), keys.end(), [order, all](const PersonKey& a, const PersonKey& b) {
+    if (int c = CompareNull(a.person, b.person); c != 2) return c < 0;
+    const int c = order == BrowsingOrder::Name
+                      ? CompareBytes(all.substr(a.offset, a.length), all.substr(b.offset, b.length))
+                      : CompareNumbers(a.number, b.number);
+    return c != 0 ? c < 0 : CompareBytes(a.person->ID, b.person->ID) < 0;
   });
-  list.Clear();
-  list.Reserve(static_cast<int>(keys.size()));
-  for (const PersonKey& key : keys)
-    list.AddItem(key.entry.Text, static_cast<JInd*>(key.entry.Object));
+  // Entry k moves to position k of the sorted keys: walk each cycle of the
+  // permutation with swaps, so no entry is copied.
+  std::vector<int> from(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k)
+    from[static_cast<std::size_t>(k)] = keys[static_cast<std::size_t>(k)].index;
+  for (int start = 0; start < count; ++start) {
+    int k = start;
+    while (from[static_cast<std::size_t>(k)] != start) {
+      const int next = from[static_cast<std::size_t>(k)];
+      list.Exchange(k, next);
+      from[static_cast<std::size_t>(k)] = k;
+      k = next;
+    }
+    from[static_cast<std::size_t>(k)] = k;
+  }
 }
 
 } // namespace kx

@@ -1,16 +1,17 @@
 #include "gedcom/ResolveLinks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "browse/SortOrders.h"
 #include "search/TextRoutines.h"
-
-#include <cstdint>
-#include <cstring>
-#include <vector>
+#include "services/base/RunResponsively.h"
 
 namespace kx {
 
@@ -96,10 +97,16 @@ public:
   int Run() {
     {
       // Gone before the citation sort makes its keys: the peak of a load.
-      IdIndex<JInd> people(model_.Individuals);
-      IdIndex<JFam> families(model_.Families);
-      people_ = &people;
-      families_ = &families;
+      // Indexing a million people takes long enough to be done beside a
+      // live window.
+      std::optional<IdIndex<JInd>> people;
+      std::optional<IdIndex<JFam>> families;
+      RunResponsively(frontEnd_, [&] {
+        people.emplace(model_.Individuals);
+        families.emplace(model_.Families);
+      });
+      people_ = &*people;
+      families_ = &*families;
       ResolveFamilies();
       ResolvePersons();
       people_ = nullptr;
@@ -122,8 +129,12 @@ private:
     Status(text);
   }
 
+  // The window repaints and takes input as the bar moves, so that a
+  // phase over a million records does not freeze it.
   void Progress(int index) {
-    if ((index + 1) % kProgressStep == 0) frontEnd_.ProgressPosition(index + 1);
+    if ((index + 1) % kProgressStep != 0) return;
+    frontEnd_.ProgressPosition(index + 1);
+    frontEnd_.ProcessPendingEvents();
   }
 
   void EndPhase(int count) { frontEnd_.ProgressPosition(count); }

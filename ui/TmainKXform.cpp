@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
@@ -181,6 +180,8 @@ void TmainKXform::WindowChanged(Navigator& window) {
   }
   if (window.WindowOpen() && !alt_) {
     alt_ = new TfrmAltInd(session_->Browse(), popup_, this);
+    // It deletes itself later; a show meanwhile must make a new one.
+    connect(alt_, &TfrmAltInd::closed, this, [this] { alt_ = nullptr; });
   }
   if (alt_) {
     if (window.WindowOpen()) alt_->show();
@@ -645,13 +646,6 @@ bool TmainKXform::eventFilter(QObject* watched, QEvent* event) {
 
 void TmainKXform::RunKeyCommand(const KeyAction& action) {
   Navigator& main = session_->Browse().Main();
-  auto personList = [this](const char* name, auto show) {
-    for (auto* list : findChildren<QListWidget*>(name)) {
-      if (list->window() != this || list->count() == 0) continue;
-      if (list->currentRow() < 0) list->setCurrentRow(0);
-      show(list->currentRow());
-    }
-  };
   switch (action.command) {
   case KeyCommand::FindPeople: MenuItem(*this, "mnFind2")->trigger(); break;
   case KeyCommand::NavNext: main.Next(); break;
@@ -665,8 +659,8 @@ void TmainKXform::RunKeyCommand(const KeyAction& action) {
   case KeyCommand::SibNext: main.SiblingNext(); break;
   case KeyCommand::Father: main.ShowFather(); break;
   case KeyCommand::Mother: main.ShowMother(); break;
-  case KeyCommand::Spouse: personList("lbxSpouses", [&](int row) { main.ShowSpouse(row); }); break;
-  case KeyCommand::Child: personList("lbxChildren", [&](int row) { main.ShowChild(row); }); break;
+  case KeyCommand::Spouse: panel_->ShowListPerson(true); break;
+  case KeyCommand::Child: panel_->ShowListPerson(false); break;
   case KeyCommand::ShowTab: {
     QTabWidget* tabs = panel_->PageControl();
     if (action.tab < tabs->count() && tabs->isTabVisible(action.tab)) tabs->setCurrentIndex(action.tab);

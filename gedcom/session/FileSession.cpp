@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "browse/NavigationList.h"
+#include "browse/SortOrders.h"
 #include "model/JInd.h"
+#include "services/base/RunResponsively.h"
 
 namespace kx {
 
@@ -91,9 +94,15 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
 
   Model& model = pipeline_.GetModel();
   commands_.UserComment = model.Individuals.Count() > 1;
+  // Filling and sorting a million names takes a second or two: the window
+  // stays alive meanwhile, and nothing can reach the list while loading.
   frontEnd_.ShowStatus('S', "Loading the Navigation list...");
+  RunResponsively(frontEnd_, [&model] { FillNavigationList(model); });
   frontEnd_.ShowStatus('S', "Sorting...");
-  browse_.FileOpened(false);
+  const BrowsingOrder order =
+      BrowseSession::InitialSortIndex(settings_) == 0 ? BrowsingOrder::ID : BrowsingOrder::Name;
+  RunResponsively(frontEnd_, [&model, order] { SortPersonList(model.NavigationList, order); });
+  browse_.FileOpened(false, true);
   frontEnd_.ShowStatus('S', "Reading Master File...");
   frontEnd_.ShowStatus('S', "Done.");
   frontEnd_.ProgressVisible(false);

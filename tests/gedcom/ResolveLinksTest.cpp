@@ -263,7 +263,9 @@ TEST_F(ResolveLinksTest, StatusLineAndProgress) {
       {'B', ""},
   };
   EXPECT_EQ(ui.statuses, expected);
-  EXPECT_EQ(ui.pendingEventCalls, 3);
+  // Once per phase, every 1,000 people, and at least once while the
+  // identifier index is built beside the window.
+  EXPECT_GE(ui.pendingEventCalls, 3 + 2 + 1);
   EXPECT_EQ(ui.progressPosition, 0);
 }
 

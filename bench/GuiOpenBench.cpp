@@ -1,0 +1,69 @@
+// Opens a GEDCOM file in the real main window (offscreen) and reports what a
+// user feels: how long until the first person shows, the longest time the
+// window went without handling events during the load, and how long a step
+// to the next person takes once the file is open.
+//
+//   kinvex-gui-bench FILE
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "gedcom/session/FileSession.h"
+#include "ui/TmainKXform.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: kinvex-gui-bench FILE\n");
+    return 2;
+  }
+  QTemporaryDir dir;
+  kx::ui::StartOptions options;
+  options.SettingsFile = (dir.path() + "/Kinvex.ini").toStdString();
+  options.AllowSplash = false;
+  kx::ui::TmainKXform window(options);
+  window.show();
+  QCoreApplication::processEvents();
+
+  // A timer that should fire every 10 ms: the longest gap between two of
+  // its ticks is the longest the window was deaf.
+  QElapsedTimer sinceTick;
+  qint64 longestGap = 0;
+  QTimer ticker;
+  ticker.setInterval(10);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    longestGap = std::max(longestGap, sinceTick.restart());
+  });
+  sinceTick.start();
+  ticker.start();
+
+  QElapsedTimer open;
+  open.start();
+  const bool opened = window.OpenGedcomFile(QString::fromLocal8Bit(argv[1]));
+  const qint64 openMs = open.elapsed();
+  longestGap = std::max(longestGap, sinceTick.elapsed()); // a pause up to the end counts too
+  ticker.stop();
+  if (!opened) {
+    std::fprintf(stderr, "kinvex-gui-bench: the file did not open\n");
+    return 1;
+  }
+
+  constexpr int steps = 200;
+  QElapsedTimer browse;
+  browse.start();
+  auto& main = window.Session().Browse().Main();
+  for (int i = 0; i < steps; ++i) {
+    main.Next();
+    QCoreApplication::processEvents();
+  }
+  const double stepMs = static_cast<double>(browse.elapsed()) / steps;
+  std::printf("%.2f %lld %.2f\n", openMs / 1000.0, static_cast<long long>(longestGap), stepMs);
+  window.Session().CloseGedcomFile();
+  return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Long work on the user-interface thread's behalf: the work runs on a
+// worker thread while the calling thread keeps the window alive
+// (FrontEnd::ProcessPendingEvents), and returns when it is done. An
+// exception of the work is thrown again on the calling thread.
+//
+// The caller must make sure that nothing the window may do meanwhile
+// touches what the work uses (the open sequence refuses commands while it
+// is busy).
+
+#include <functional>
+
+namespace kx {
+
+class FrontEnd;
+
+void RunResponsively(FrontEnd& frontEnd, const std::function<void()>& work);
+
+} // namespace kx
