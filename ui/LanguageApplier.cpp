@@ -23,13 +23,18 @@ QTabWidget* TabWidgetOf(QWidget* page) {
 }
 
 void SetCaption(QWidget& window, QObject* target, const QString& text) {
-  if (auto* menu = qobject_cast<QMenu*>(target)) menu->setTitle(text);
-  else if (auto* action = qobject_cast<QAction*>(target)) action->setText(text);
+  if (auto* menu = qobject_cast<QMenu*>(target))
+    menu->setTitle(text);
+  else if (auto* action = qobject_cast<QAction*>(target))
+    action->setText(text);
   else if (auto* edit = qobject_cast<QLineEdit*>(target)) {
     if (auto* label = window.findChild<QLabel*>(edit->objectName() + "Label")) label->setText(text);
-  } else if (auto* label = qobject_cast<QLabel*>(target)) label->setText(text);
-  else if (auto* group = qobject_cast<QGroupBox*>(target)) group->setTitle(text);
-  else if (auto* button = qobject_cast<QAbstractButton*>(target)) button->setText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(target))
+    label->setText(text);
+  else if (auto* group = qobject_cast<QGroupBox*>(target))
+    group->setTitle(text);
+  else if (auto* button = qobject_cast<QAbstractButton*>(target))
+    button->setText(text);
   else if (auto* page = qobject_cast<QWidget*>(target)) {
     if (QTabWidget* tabs = TabWidgetOf(page)) tabs->setTabText(tabs->indexOf(page), text);
   }
@@ -39,8 +44,8 @@ void SetCaption(QWidget& window, QObject* target, const QString& text) {
 
 void ApplyCaptions(QWidget& window, const Language& language) {
   for (const LanguageCaption& caption : Language::Captions()) {
-    const QString name = QString::fromLatin1(caption.control.data(),
-                                             static_cast<int>(caption.control.size()));
+    const QString name =
+        QString::fromLatin1(caption.control.data(), static_cast<int>(caption.control.size()));
     const QString text = ToQString(language.Text(caption.key));
     // The alternate window is a child of the main window with controls of
     // the same names; its captions stay as they are.

@@ -9,18 +9,25 @@ namespace {
 KeyCommand KeypadCommand(int key) {
   switch (key) {
   case Qt::Key_1:
-  case Qt::Key_End: return KeyCommand::SibPrev;
+  case Qt::Key_End:
+    return KeyCommand::SibPrev;
   case Qt::Key_3:
-  case Qt::Key_PageDown: return KeyCommand::SibNext;
+  case Qt::Key_PageDown:
+    return KeyCommand::SibNext;
   case Qt::Key_4:
-  case Qt::Key_Left: return KeyCommand::Father;
+  case Qt::Key_Left:
+    return KeyCommand::Father;
   case Qt::Key_6:
-  case Qt::Key_Right: return KeyCommand::Mother;
+  case Qt::Key_Right:
+    return KeyCommand::Mother;
   case Qt::Key_8:
-  case Qt::Key_Up: return KeyCommand::Spouse;
+  case Qt::Key_Up:
+    return KeyCommand::Spouse;
   case Qt::Key_2:
-  case Qt::Key_Down: return KeyCommand::Child;
-  default: return KeyCommand::None;
+  case Qt::Key_Down:
+    return KeyCommand::Child;
+  default:
+    return KeyCommand::None;
   }
 }
 
@@ -37,13 +44,20 @@ KeyAction KeyActionOf(int key, Qt::KeyboardModifiers modifiers) {
   }
   if (held != Qt::ControlModifier) return {};
   switch (key) {
-  case Qt::Key_F: return {KeyCommand::FindPeople};
-  case Qt::Key_N: return {KeyCommand::NavNext};
-  case Qt::Key_P: return {KeyCommand::NavPrev};
-  case Qt::Key_F4: return {KeyCommand::Close};
-  case Qt::Key_S: return {KeyCommand::SearchInTab};
-  case Qt::Key_B: return {KeyCommand::Browse};
-  default: break;
+  case Qt::Key_F:
+    return {KeyCommand::FindPeople};
+  case Qt::Key_N:
+    return {KeyCommand::NavNext};
+  case Qt::Key_P:
+    return {KeyCommand::NavPrev};
+  case Qt::Key_F4:
+    return {KeyCommand::Close};
+  case Qt::Key_S:
+    return {KeyCommand::SearchInTab};
+  case Qt::Key_B:
+    return {KeyCommand::Browse};
+  default:
+    break;
   }
   if (key >= Qt::Key_1 && key <= Qt::Key_6) return {KeyCommand::ShowTab, key - Qt::Key_1};
   return {};
@@ -51,8 +65,8 @@ KeyAction KeyActionOf(int key, Qt::KeyboardModifiers modifiers) {
 
 bool DebugCode::Key(int key, Qt::KeyboardModifiers modifiers) {
   // Pressing a modifier alone is part of holding it, not a key of its own.
-  if (key == Qt::Key_Alt || key == Qt::Key_Control || key == Qt::Key_Shift ||
-      key == Qt::Key_Meta || key == Qt::Key_AltGr)
+  if (key == Qt::Key_Alt || key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Meta ||
+      key == Qt::Key_AltGr)
     return false;
   if (!(modifiers & Qt::AltModifier)) {
     buffer_.clear();

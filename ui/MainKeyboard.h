@@ -2,8 +2,8 @@
 // The main window's keyboard table (the window sees keys before its
 // controls) and the typed-letters buffer that reveals the Debug menu.
 
-#include <Qt>
 #include <QString>
+#include <Qt>
 
 namespace kx::ui {
 

@@ -24,7 +24,9 @@ struct MenuLine {
   const char* shortcut = "";
 };
 
-constexpr MenuLine M(const char* name, const char* caption) { return {MenuLine::Menu, name, caption}; }
+constexpr MenuLine M(const char* name, const char* caption) {
+  return {MenuLine::Menu, name, caption};
+}
 constexpr MenuLine I(const char* name, const char* caption, const char* shortcut = "") {
   return {MenuLine::Item, name, caption, shortcut};
 }
@@ -197,8 +199,12 @@ void BuildMainMenus(QMainWindow& window) {
       open.push_back(menu);
       break;
     }
-    case MenuLine::End: open.pop_back(); break;
-    case MenuLine::Separator: open.back()->addSeparator(); break;
+    case MenuLine::End:
+      open.pop_back();
+      break;
+    case MenuLine::Separator:
+      open.back()->addSeparator();
+      break;
     case MenuLine::Item: {
       QAction* action = open.back()->addAction(EnglishCaption(line.caption));
       action->setObjectName(line.name);

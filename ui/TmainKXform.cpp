@@ -47,18 +47,69 @@ const char* const kTreeMenus[] = {"mnTree", "mnTree2"};
 
 // Items whose features come later: each says so. Those in the first list
 // need an open file first, like the rest of their menus.
-const char* const kLaterWithFile[] = {
-    "mnNameList", "mnPartNameList", "mnShowSR", "mnViewTextSR", "mnWatchList", "mnShowTagList",
-    "mnShowUntagged", "mnNoteViewer", "mnCiteViewer", "mnSourceViewer", "mnStats",
-    "mnViewSurnameDist", "mnViewPlaceDist", "mnFind2", "mnFindbyID1", "mnFindText",
-    "mnGoToBookmark", "mnFindRoots", "mnFindSearch", "mnFindLocate", "mnTagAll", "mnUnTagAll",
-    "mnInvertTags", "mnResetWatch", "mnTagSR", "mnUnTagSR", "mnTagFam", "mnUnTagFam", "mnTagFP",
-    "mnUnTagFP", "mnSaveTL", "mnLoadTL", "mnIndRp", "mnFGSrp", "mnDescRp", "mnAntRp", "mnRegRp",
-    "mnPrtNameList", "mnPrtPartNameList", "mnPrtTagList", "mnPrintSR", "mnPrintBlankFGS",
-    "mnToolsRelationship", "mnToolsInLaw", "mnExportSR", "mnExportAll", "mnExportTPD",
-    "mnToolsSplit", "mnToolsEdit", "mnCalc", "mnExpandTree", "mnCollapseTree", "mnTagTree",
-    "mnUnTagTree", "mnTagTS", "mnUnTagTS", "mnShowTree2", "mnExpandTree2", "mnCollapseTree2",
-    "mnTagTree2", "mnUnTagTree2", "mnTagTS2", "mnUnTagTS2"};
+const char* const kLaterWithFile[] = {"mnNameList",
+                                      "mnPartNameList",
+                                      "mnShowSR",
+                                      "mnViewTextSR",
+                                      "mnWatchList",
+                                      "mnShowTagList",
+                                      "mnShowUntagged",
+                                      "mnNoteViewer",
+                                      "mnCiteViewer",
+                                      "mnSourceViewer",
+                                      "mnStats",
+                                      "mnViewSurnameDist",
+                                      "mnViewPlaceDist",
+                                      "mnFind2",
+                                      "mnFindbyID1",
+                                      "mnFindText",
+                                      "mnGoToBookmark",
+                                      "mnFindRoots",
+                                      "mnFindSearch",
+                                      "mnFindLocate",
+                                      "mnTagAll",
+                                      "mnUnTagAll",
+                                      "mnInvertTags",
+                                      "mnResetWatch",
+                                      "mnTagSR",
+                                      "mnUnTagSR",
+                                      "mnTagFam",
+                                      "mnUnTagFam",
+                                      "mnTagFP",
+                                      "mnUnTagFP",
+                                      "mnSaveTL",
+                                      "mnLoadTL",
+                                      "mnIndRp",
+                                      "mnFGSrp",
+                                      "mnDescRp",
+                                      "mnAntRp",
+                                      "mnRegRp",
+                                      "mnPrtNameList",
+                                      "mnPrtPartNameList",
+                                      "mnPrtTagList",
+                                      "mnPrintSR",
+                                      "mnPrintBlankFGS",
+                                      "mnToolsRelationship",
+                                      "mnToolsInLaw",
+                                      "mnExportSR",
+                                      "mnExportAll",
+                                      "mnExportTPD",
+                                      "mnToolsSplit",
+                                      "mnToolsEdit",
+                                      "mnCalc",
+                                      "mnExpandTree",
+                                      "mnCollapseTree",
+                                      "mnTagTree",
+                                      "mnUnTagTree",
+                                      "mnTagTS",
+                                      "mnUnTagTS",
+                                      "mnShowTree2",
+                                      "mnExpandTree2",
+                                      "mnCollapseTree2",
+                                      "mnTagTree2",
+                                      "mnUnTagTree2",
+                                      "mnTagTS2",
+                                      "mnUnTagTS2"};
 const char* const kLaterWithoutFile[] = {"mnPrefs",    "mnHelpTopics",   "mbDebugWin",
                                          "mnTraceGED", "mnTraceSR",      "mnEditINI",
                                          "mnViewLog",  "mnDebugDumpAll", "mnClearLog"};
@@ -68,8 +119,12 @@ const char* const kGedcomFilter = "GEDCOM files (*.GED *.ged);;Tag List (*.TGL *
                                   "All Files (*)";
 
 // Paths are file-system bytes, not GEDCOM text.
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString PathText(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+std::string PathBytes(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+QString PathText(const std::string& bytes) {
+  return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
 
 bool IsInteger(const std::string& text) {
   bool ok = false;
@@ -92,7 +147,7 @@ TmainKXform::TmainKXform(const StartOptions& options, QWidget* parent)
   language_->ApplyAtStart();
   ReadWindowSettings();
   PlaceWindow();
-  ApplySplits();
+  splits_->ApplySplits();
   if (const std::string tab = settings_->GetSetting("ResultTab"); !tab.empty() && tab != "0") {
     if (QWidget* page = panel_->ResultsPage()) {
       page->layout()->addWidget(layout_.resultsPane);
@@ -148,8 +203,10 @@ void TmainKXform::CreateFrame() {
   settings_ = options_.SettingsFile.empty()
                   ? std::make_unique<Settings>(*frontEnd_)
                   : std::make_unique<Settings>(*frontEnd_, options_.SettingsFile);
+  splits_ = std::make_unique<SplitLayout>(*this, layout_, *settings_);
   language_ = std::make_unique<Language>(*frontEnd_, *settings_);
-  language_->SetCaptionApplier([this](const Language& language) { ApplyCaptions(*this, language); });
+  language_->SetCaptionApplier(
+      [this](const Language& language) { ApplyCaptions(*this, language); });
   session_ = std::make_unique<FileSession>(*frontEnd_, *settings_);
 
   popup_ = new PersonPopupMenu(session_->Browse(), this);
@@ -194,8 +251,10 @@ void TmainKXform::CommandsChanged() {
   setWindowTitle(PathText(c.Caption));
   if (c.Busy != busyCursor_) {
     busyCursor_ = c.Busy;
-    if (busyCursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
+    if (busyCursor_)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QApplication::restoreOverrideCursor();
   }
   for (const char* name : kFileMenus) {
     QAction* menu = MenuItem(*this, name);
@@ -233,10 +292,17 @@ void TmainKXform::ShowStatusLine(char kind, const QString& text) {
   QColor back = palette.color(QPalette::Button);
   QColor fore = palette.color(QPalette::WindowText);
   switch (kind) {
-  case 'W': back = Qt::yellow; break;
-  case 'E': back = Qt::red; break;
-  case 'C': fore = Qt::blue; break;
-  default: break;
+  case 'W':
+    back = Qt::yellow;
+    break;
+  case 'E':
+    back = Qt::red;
+    break;
+  case 'C':
+    fore = Qt::blue;
+    break;
+  default:
+    break;
   }
   palette.setColor(QPalette::Window, back);
   palette.setColor(QPalette::WindowText, fore);
@@ -245,9 +311,13 @@ void TmainKXform::ShowStatusLine(char kind, const QString& text) {
   if (kind == 'I' || kind == 'W' || kind == 'E' || kind == 'C') infomsgTimer_->start();
 }
 
-bool TmainKXform::RequireFile() { return session_->Browse().RequireOpenFile(true); }
+bool TmainKXform::RequireFile() {
+  return session_->Browse().RequireOpenFile(true);
+}
 
-void TmainKXform::NotYetAvailable() { frontEnd_->Message("This feature is not yet available."); }
+void TmainKXform::NotYetAvailable() {
+  frontEnd_->Message("This feature is not yet available.");
+}
 
 void TmainKXform::ConnectMenus() {
   auto on = [this](const char* name, auto handler) {
@@ -257,12 +327,17 @@ void TmainKXform::ConnectMenus() {
   on("mnClose", [this] { CloseGedcomFile(); });
   on("mnExit", [this] { close(); });
   on("mnLangEnglish", [this] { language_->UseEnglish(); });
-  on("mnLangOther", [this] {
-    language_->ChooseLanguageFile(PathBytes(QCoreApplication::applicationDirPath()));
+  on("mnLangOther",
+     [this] { language_->ChooseLanguageFile(PathBytes(QCoreApplication::applicationDirPath())); });
+  on("mnMaxSRV", [this] {
+    if (RequireFile()) splits_->MaximizeResults();
   });
-  on("mnMaxSRV", [this] { MaximizeResults(); });
-  on("mnMaxTabs", [this] { MaximizeTabs(); });
-  on("mnResetSplit", [this] { ResetSplit(); });
+  on("mnMaxTabs", [this] {
+    if (RequireFile()) splits_->MaximizeTabs();
+  });
+  on("mnResetSplit", [this] {
+    if (RequireFile()) splits_->ResetSplit();
+  });
   on("mnRefreshSR", [this] {
     if (RequireFile()) session_->Browse().RefreshAllViews();
   });
@@ -290,10 +365,9 @@ void TmainKXform::ConnectMenus() {
     });
   connect(Menu(*this, "mnFile"), &QMenu::aboutToShow, this, [this] { FillRecentFiles(); });
   for (QSplitter* splitter : {layout_.vSplit, layout_.hSplit})
-    connect(splitter, &QSplitter::splitterMoved, this, [this] { SplitterMoved(); });
+    connect(splitter, &QSplitter::splitterMoved, this, [this] { splits_->SplitterMoved(); });
   connect(layout_.lowerSplit, &QSplitter::splitterMoved, this, [this] {
-    splitsPending_ = false;
-    tabsWidth_ = layout_.lowerSplit->sizes().value(0);
+    splits_->TabsSplitterMoved();
     StoreWindowSettings();
   });
 }
@@ -351,15 +425,10 @@ void TmainKXform::RunInitAction(int action) {
 void TmainKXform::StartWith(const QStringList& args) {
   // The splitters only keep sizes once they are laid out on screen: lay
   // the window out again when the event loop has shown it.
-  auto layOut = [this] {
-    if (!splitsPending_) return;
-    ApplySplits();
-    SetTabsWidth(tabsWidth_);
-  };
-  layOut();
-  QTimer::singleShot(0, this, layOut);
-  QTimer::singleShot(300, this, layOut);
-  QTimer::singleShot(1000, this, [this] { splitsPending_ = false; });
+  splits_->Relayout();
+  QTimer::singleShot(0, this, [this] { splits_->Relayout(); });
+  QTimer::singleShot(300, this, [this] { splits_->Relayout(); });
+  QTimer::singleShot(1000, this, [this] { splits_->EndPending(); });
   ShowSplash();
   Settings& s = *settings_;
   auto ready = [this] { frontEnd_->ShowStatus('S', "Ready."); };
@@ -407,8 +476,10 @@ int TmainKXform::HandOverRequest(quint32 tag, const QByteArray& block) {
     args << QFile::decodeName(block.mid(start, end - start));
     start = end + 1;
   }
-  if (session_->Busy()) pendingHandOvers_.append(args);
-  else HandOverWalk(args);
+  if (session_->Busy())
+    pendingHandOvers_.append(args);
+  else
+    HandOverWalk(args);
   return 1;
 }
 
@@ -451,8 +522,6 @@ bool TmainKXform::Exit() {
   if (session_->FileOpen() && !CloseGedcomFile()) exitCancelled_ = true;
   if (exitCancelled_) return false;
   StoreLayout();
-  settings_->SetDouble("vSplit", ratios_.VSplit);
-  settings_->SetDouble("hSplit", ratios_.HSplit);
   if (alt_) alt_->close();
   session_->StopBackgroundThreads();
   QCoreApplication::processEvents();
@@ -465,27 +534,25 @@ bool TmainKXform::Exit() {
 }
 
 void TmainKXform::closeEvent(QCloseEvent* event) {
-  if (exited_ || Exit()) event->accept();
-  else event->ignore();
+  if (exited_ || Exit())
+    event->accept();
+  else
+    event->ignore();
 }
 
 // --- Layout ---
 
 void TmainKXform::ReadWindowSettings() {
-  Settings& s = *settings_;
-  const std::string vs = s.GetSetting("vSplit"), hs = s.GetSetting("hSplit");
-  if (!vs.empty()) ratios_.VSplit = static_cast<float>(s.GetDouble("vSplit", ratios_.VSplit));
-  if (!hs.empty()) ratios_.HSplit = static_cast<float>(s.GetDouble("hSplit", ratios_.HSplit));
-  const std::string depth = s.GetSetting("MaxTreeDepth");
+  const std::string depth = settings_->GetSetting("MaxTreeDepth");
   if (auto* levels = findChild<QLineEdit*>("txtTree1Levels"))
     levels->setText(IsInteger(depth) ? QString::number(std::stoi(depth)) : QString("9999"));
 }
 
 void TmainKXform::PlaceWindow() {
   Settings& s = *settings_;
-  const std::string state = s.GetSetting("WindowState");
-  if (state != "0") {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+  if (s.GetSetting("WindowState") != "0") {
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+      setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
   } else {
     // Values that are not integers leave the form's own placement.
@@ -497,109 +564,28 @@ void TmainKXform::PlaceWindow() {
     move(left, std::max(top, 0));
     resize(std::max(width, 200), std::max(height, 150));
   }
-  if (IsInteger(s.GetSetting("TabsWidth"))) tabsWidth_ = s.GetInt("TabsWidth", 300);
-  SetTabsWidth(tabsWidth_);
-  if (IsInteger(s.GetSetting("SourceLbxHeight"))) SetSourceListHeight(s.GetInt("SourceLbxHeight", 73));
-}
-
-void TmainKXform::ApplySplits() {
-  QWidget* client = centralWidget();
-  const QSize size = client->isVisible() ? client->size() : client->size().expandedTo(QSize(1000, 600));
-  if (ratios_.VSplit != 0.0f) {
-    const int width = size.width();
-    const int right = SecondPaneSize(width, ratios_.VSplit, layout_.vSplit->handleWidth());
-    layout_.vSplit->setSizes({width - right, right});
-    if (!splitsPending_) ratios_.VSplit = MeasuredRatio(width, layout_.vSplit->sizes().value(1, right));
-  }
-  if (ratios_.HSplit != 0.0f) {
-    const int height = size.height();
-    const int bottom = SecondPaneSize(height, ratios_.HSplit, layout_.hSplit->handleWidth());
-    layout_.hSplit->setSizes({height - bottom, bottom});
-    if (!splitsPending_)
-      ratios_.HSplit = MeasuredRatio(height, layout_.hSplit->sizes().value(1, bottom));
-  }
-}
-
-void TmainKXform::SplitterMoved() {
-  splitsPending_ = false;
-  const QSize size = centralWidget()->size();
-  ratios_.VSplit = MeasuredRatio(size.width(), layout_.vSplit->sizes().value(1));
-  ratios_.HSplit = MeasuredRatio(size.height(), layout_.hSplit->sizes().value(1));
-  settings_->SetDouble("vSplit", ratios_.VSplit);
-  settings_->SetDouble("hSplit", ratios_.HSplit);
-}
-
-void TmainKXform::SetTabsWidth(int width) {
-  tabsWidth_ = width;
-  const QList<int> sizes = layout_.lowerSplit->sizes();
-  int total = sizes.value(0) + sizes.value(1);
-  if (total <= 0) total = std::max(centralWidget()->width(), width + 50);
-  width = std::clamp(width, 0, total);
-  layout_.lowerSplit->setSizes({width, total - width});
-}
-
-void TmainKXform::SetSourceListHeight(int height) {
-  for (QWidget* list : findChildren<QWidget*>("lbxSour")) {
-    if (list->window() != this) continue;
-    if (auto* splitter = qobject_cast<QSplitter*>(list->parentWidget())) {
-      const QList<int> sizes = splitter->sizes();
-      const int total = std::max(sizes.value(0) + sizes.value(1), height + 20);
-      splitter->setSizes({height, total - height});
-    } else {
-      list->setFixedHeight(height);
-    }
-  }
-}
-
-void TmainKXform::MaximizeResults() {
-  if (!RequireFile()) return;
-  ratios_.HSplit = SplitRatios::MaximizedHSplit;
-  ApplySplits();
-  SetTabsWidth(20);
-}
-
-void TmainKXform::MaximizeTabs() {
-  if (!RequireFile()) return;
-  ratios_.HSplit = SplitRatios::MaximizedHSplit;
-  ApplySplits();
-  SetTabsWidth(centralWidget()->width() - 50);
-  SetSourceListHeight(273);
-}
-
-void TmainKXform::ResetSplit() {
-  if (!RequireFile()) return;
-  ratios_ = SplitRatios();
-  ApplySplits();
-  SetTabsWidth(300);
-  SetSourceListHeight(73);
+  splits_->ReadSettings();
 }
 
 void TmainKXform::StoreWindowSettings() {
-  if (!creating_ && !splitsPending_) StoreLayout();
+  if (!creating_ && !splits_->Pending()) StoreLayout();
 }
 
 void TmainKXform::StoreLayout() {
   Settings& s = *settings_;
   const Qt::WindowStates state = windowState();
-  s.SetInt("WindowState", state & Qt::WindowMinimized   ? 1
-                          : state & Qt::WindowMaximized ? 2
-                                                        : 0);
+  s.SetInt("WindowState", state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
   const QRect frame = frameGeometry();
   s.SetInt("Top", frame.y());
   s.SetInt("Left", frame.x());
   s.SetInt("Height", frame.height());
   s.SetInt("Width", frame.width());
-  s.SetInt("TabsWidth", layout_.lowerSplit->sizes().value(0));
-  for (QWidget* list : findChildren<QWidget*>("lbxSour"))
-    if (list->window() == this) s.SetInt("SourceLbxHeight", list->height());
+  splits_->StoreSettings();
 }
 
 void TmainKXform::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (splitsPending_) {
-    ApplySplits();
-    SetTabsWidth(tabsWidth_);
-  }
+  splits_->Relayout();
   // The top stays on the desktop and the height within the screen.
   if (!creating_ && !isMaximized() && !isMinimized()) {
     if (QScreen* screen = this->screen()) {
@@ -647,30 +633,54 @@ bool TmainKXform::eventFilter(QObject* watched, QEvent* event) {
 void TmainKXform::RunKeyCommand(const KeyAction& action) {
   Navigator& main = session_->Browse().Main();
   switch (action.command) {
-  case KeyCommand::FindPeople: MenuItem(*this, "mnFind2")->trigger(); break;
-  case KeyCommand::NavNext: main.Next(); break;
-  case KeyCommand::NavPrev: main.Previous(); break;
+  case KeyCommand::FindPeople:
+    MenuItem(*this, "mnFind2")->trigger();
+    break;
+  case KeyCommand::NavNext:
+    main.Next();
+    break;
+  case KeyCommand::NavPrev:
+    main.Previous();
+    break;
   case KeyCommand::Close:
     if (MenuItem(*this, "mnClose")->isEnabled()) CloseGedcomFile();
     break;
-  case KeyCommand::HistBack: main.HistoryBack(); break;
-  case KeyCommand::HistForw: main.HistoryForward(); break;
-  case KeyCommand::SibPrev: main.SiblingPrevious(); break;
-  case KeyCommand::SibNext: main.SiblingNext(); break;
-  case KeyCommand::Father: main.ShowFather(); break;
-  case KeyCommand::Mother: main.ShowMother(); break;
-  case KeyCommand::Spouse: panel_->ShowListPerson(true); break;
-  case KeyCommand::Child: panel_->ShowListPerson(false); break;
+  case KeyCommand::HistBack:
+    main.HistoryBack();
+    break;
+  case KeyCommand::HistForw:
+    main.HistoryForward();
+    break;
+  case KeyCommand::SibPrev:
+    main.SiblingPrevious();
+    break;
+  case KeyCommand::SibNext:
+    main.SiblingNext();
+    break;
+  case KeyCommand::Father:
+    main.ShowFather();
+    break;
+  case KeyCommand::Mother:
+    main.ShowMother();
+    break;
+  case KeyCommand::Spouse:
+    panel_->ShowListPerson(true);
+    break;
+  case KeyCommand::Child:
+    panel_->ShowListPerson(false);
+    break;
   case KeyCommand::ShowTab: {
     QTabWidget* tabs = panel_->PageControl();
-    if (action.tab < tabs->count() && tabs->isTabVisible(action.tab)) tabs->setCurrentIndex(action.tab);
+    if (action.tab < tabs->count() && tabs->isTabVisible(action.tab))
+      tabs->setCurrentIndex(action.tab);
     break;
   }
   case KeyCommand::SearchInTab:
   case KeyCommand::Browse:
     if (session_->Browse().RequireOpenFile(false)) NotYetAvailable();
     break;
-  case KeyCommand::None: break;
+  case KeyCommand::None:
+    break;
   }
 }
 

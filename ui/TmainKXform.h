@@ -16,9 +16,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "browse/SplitRatios.h"
 #include "ui/MainKeyboard.h"
 #include "ui/MainLayout.h"
+#include "ui/SplitLayout.h"
 #include "ui/TAboutBox.h"
 #include "ui/TfrmAltInd.h"
 
@@ -69,12 +69,12 @@ public:
   // the settings. False when the close was cancelled.
   bool Exit();
   // Lays the window out from VSplit and HSplit.
-  void ApplySplits();
+  void ApplySplits() { splits_->ApplySplits(); }
 
   QtFrontEnd& FrontEnd() { return *frontEnd_; }
   FileSession& Session() { return *session_; }
   Settings& GetSettings() { return *settings_; }
-  const SplitRatios& Ratios() const { return ratios_; }
+  const SplitRatios& Ratios() const { return splits_->Ratios(); }
   TfrmAltInd* AlternateWindow() const { return alt_; }
 
 protected:
@@ -103,12 +103,6 @@ private:
   void NotYetAvailable();
   // The command needs an open file ("Please open a file first.").
   bool RequireFile();
-  void MaximizeResults();
-  void MaximizeTabs();
-  void ResetSplit();
-  void SplitterMoved();
-  void SetTabsWidth(int width);
-  void SetSourceListHeight(int height);
   void HandOverWalk(const QStringList& args);
   void RunPendingHandOvers();
   void AutosaveChange();
@@ -126,14 +120,10 @@ private:
   QTimer* splashTimer_ = nullptr;
   QTimer* infomsgTimer_ = nullptr;
   QTimer* autosaveTimer_ = nullptr;
-  SplitRatios ratios_;
-  int tabsWidth_ = 300; // the tabs area, until the window has its size
+  std::unique_ptr<SplitLayout> splits_;
   DebugCode debugCode_;
   bool debugVisible_ = false;
   bool creating_ = true;
-  // Until the window has its first real size (a maximized window gets it
-  // from the window manager after showing), every resize lays it out again.
-  bool splitsPending_ = true;
   bool exitCancelled_ = false;
   bool exited_ = false;
   bool busyCursor_ = false;

@@ -136,12 +136,16 @@ bool FileSession::AskSaveTags() {
     return true;
   switch (frontEnd_.Message("There are unsaved Tags currently set.  Save a Tag list?",
                             Buttons::YesNoCancel)) {
-  case Answer::Cancel: return false;
+  case Answer::Cancel:
+    return false;
   case Answer::Yes:
-    if (!OnSaveTagList) frontEnd_.Message("This feature is not yet available.");
-    else OnSaveTagList();
+    if (!OnSaveTagList)
+      frontEnd_.Message("This feature is not yet available.");
+    else
+      OnSaveTagList();
     return true;
-  default: return true;
+  default:
+    return true;
   }
 }
 

@@ -15,8 +15,8 @@ TEST(SplitRatiosTest, PaneSizesFromRatios) {
   const Case cases[] = {
       {1000, SplitRatios::DefaultVSplit, 0, 312}, // 688.48 rounds to 688
       {1000, 0.5f, 0, 500},
-      {5, 0.5f, 0, 3},     // 2.5 rounds to even: 2
-      {7, 0.5f, 0, 3},     // 3.5 rounds to even: 4
+      {5, 0.5f, 0, 3},        // 2.5 rounds to even: 2
+      {7, 0.5f, 0, 3},        // 3.5 rounds to even: 4
       {1000, 0.999f, 30, 30}, // never below the splitter's minimum
       {0, 0.5f, 0, 0},
   };

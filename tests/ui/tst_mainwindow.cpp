@@ -75,7 +75,8 @@ class TestMainWindow : public QObject {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return "<no file>";
     for (const QByteArray& line : file.readAll().split('\n'))
-      if (line.startsWith((key + "=").toLatin1())) return QString::fromLatin1(line.mid(key.size() + 1)).trimmed();
+      if (line.startsWith((key + "=").toLatin1()))
+        return QString::fromLatin1(line.mid(key.size() + 1)).trimmed();
     return "<absent>";
   }
 
@@ -86,8 +87,10 @@ private slots:
     auto w = makeWindow();
     w->StartWith({});
     QCOMPARE(w->windowTitle(), QString("Kinvex"));
-    QCOMPARE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), QString("Open a GEDCOM file."));
-    for (const char* menu : {"mnView", "mnFind", "mnTag", "mnReports", "mnTools", "mnTree", "mnTree2", "mnDebug"})
+    QCOMPARE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+             QString("Open a GEDCOM file."));
+    for (const char* menu :
+         {"mnView", "mnFind", "mnTag", "mnReports", "mnTools", "mnTree", "mnTree2", "mnDebug"})
       QVERIFY2(!MenuItem(*w, menu)->isVisible(), menu);
     QVERIFY(!MenuItem(*w, "mnClose")->isEnabled());
     QCOMPARE(MenuItem(*w, "mnFile")->text(), QString("&File"));
@@ -101,7 +104,8 @@ private slots:
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("name");
     QTest::newRow("file") << QStringList{kFamily} << QString::fromUtf8("Henri Lefèvre (I1)");
-    QTest::newRow("person then file") << QStringList{"I4", kFamily} << QString("Paul Lef\u00e8vre (I4)");
+    QTest::newRow("person then file")
+        << QStringList{"I4", kFamily} << QString("Paul Lef\u00e8vre (I4)");
   }
   void commandLineOpensTheFileAndThePerson() {
     QFETCH(QStringList, args);
@@ -192,7 +196,8 @@ private slots:
     QCOMPARE(iniValue(iniPath(), "LastPerson"), QString("I10"));
     QCOMPARE(iniValue(iniPath(), "LastTree"), QString("nil"));
     QCOMPARE(iniValue(iniPath(), "Language"), QString("English"));
-    for (const char* key : {"WindowState", "Top", "Left", "Height", "Width", "TabsWidth", "vSplit", "hSplit"})
+    for (const char* key :
+         {"WindowState", "Top", "Left", "Height", "Width", "TabsWidth", "vSplit", "hSplit"})
       QVERIFY2(iniValue(iniPath(), key) != "<absent>", key);
     QFile ini(iniPath());
     QVERIFY(ini.open(QIODevice::ReadOnly));
@@ -208,8 +213,8 @@ private slots:
   void startsWithTheLastFileAndPerson() {
     QFETCH(QString, person);
     QFETCH(QString, name);
-    writeIni("UseLastFile=-1\r\nUseLastPerson=-1\r\nLastFile=" + kFamily + "\r\nLastPerson=" + person +
-             "\r\nWindowState=0\r\nTop=x\r\n");
+    writeIni("UseLastFile=-1\r\nUseLastPerson=-1\r\nLastFile=" + kFamily +
+             "\r\nLastPerson=" + person + "\r\nWindowState=0\r\nTop=x\r\n");
     auto w = makeWindow();
     w->StartWith({});
     QCOMPARE(text(*w, "edtName"), name);
@@ -246,7 +251,8 @@ private slots:
     QString question;
     AnswerNextMessage(QMessageBox::No, &question);
     QCOMPARE(w->HandOverRequest(0xABCDEF12u, Block({other})), 1);
-    QCOMPARE(question, "You are currently viewing " + kFamily + ".  Do you want to open " + other + " instead?");
+    QCOMPARE(question, "You are currently viewing " + kFamily + ".  Do you want to open " + other +
+                           " instead?");
     QCOMPARE(w->windowTitle(), "Kinvex - " + kFamily);
     AnswerNextMessage(QMessageBox::Yes);
     QCOMPARE(w->HandOverRequest(0xABCDEF12u, Block({other})), 1);

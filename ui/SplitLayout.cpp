@@ -1,0 +1,128 @@
+#include "ui/SplitLayout.h"
+
+#include <QSplitter>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "services/base/Settings.h"
+
+namespace kx::ui {
+
+namespace {
+
+bool HasInteger(const Settings& settings, const char* key) {
+  bool ok = false;
+  QString::fromStdString(settings.GetSetting(key)).trimmed().toInt(&ok);
+  return ok;
+}
+
+} // namespace
+
+SplitLayout::SplitLayout(QWidget& window, const MainLayout& areas, Settings& settings)
+    : window_(window), areas_(areas), settings_(settings) {}
+
+QWidget* SplitLayout::SourceList() const {
+  for (QWidget* list : window_.findChildren<QWidget*>("lbxSour"))
+    if (list->window() == &window_) return list;
+  return nullptr;
+}
+
+void SplitLayout::ReadSettings() {
+  if (!settings_.GetSetting("vSplit").empty())
+    ratios_.VSplit = static_cast<float>(settings_.GetDouble("vSplit", ratios_.VSplit));
+  if (!settings_.GetSetting("hSplit").empty())
+    ratios_.HSplit = static_cast<float>(settings_.GetDouble("hSplit", ratios_.HSplit));
+  if (HasInteger(settings_, "TabsWidth")) tabsWidth_ = settings_.GetInt("TabsWidth", 300);
+  SetTabsWidth(tabsWidth_);
+  if (HasInteger(settings_, "SourceLbxHeight"))
+    SetSourceListHeight(settings_.GetInt("SourceLbxHeight", 73));
+}
+
+void SplitLayout::StoreSettings() {
+  settings_.SetInt("TabsWidth", areas_.lowerSplit->sizes().value(0));
+  if (QWidget* list = SourceList()) settings_.SetInt("SourceLbxHeight", list->height());
+  settings_.SetDouble("vSplit", ratios_.VSplit);
+  settings_.SetDouble("hSplit", ratios_.HSplit);
+}
+
+void SplitLayout::ApplySplits() {
+  QWidget* client = areas_.hSplit->parentWidget();
+  const QSize size =
+      client->isVisible() ? client->size() : client->size().expandedTo(QSize(1000, 600));
+  if (ratios_.VSplit != 0.0f) {
+    const int width = size.width();
+    const int right = SecondPaneSize(width, ratios_.VSplit, areas_.vSplit->handleWidth());
+    areas_.vSplit->setSizes({width - right, right});
+    if (!pending_) ratios_.VSplit = MeasuredRatio(width, areas_.vSplit->sizes().value(1, right));
+  }
+  if (ratios_.HSplit != 0.0f) {
+    const int height = size.height();
+    const int bottom = SecondPaneSize(height, ratios_.HSplit, areas_.hSplit->handleWidth());
+    areas_.hSplit->setSizes({height - bottom, bottom});
+    if (!pending_) ratios_.HSplit = MeasuredRatio(height, areas_.hSplit->sizes().value(1, bottom));
+  }
+}
+
+void SplitLayout::Relayout() {
+  if (!pending_) return;
+  ApplySplits();
+  SetTabsWidth(tabsWidth_);
+}
+
+void SplitLayout::SplitterMoved() {
+  pending_ = false;
+  const QSize size = areas_.hSplit->parentWidget()->size();
+  ratios_.VSplit = MeasuredRatio(size.width(), areas_.vSplit->sizes().value(1));
+  ratios_.HSplit = MeasuredRatio(size.height(), areas_.hSplit->sizes().value(1));
+  settings_.SetDouble("vSplit", ratios_.VSplit);
+  settings_.SetDouble("hSplit", ratios_.HSplit);
+}
+
+void SplitLayout::TabsSplitterMoved() {
+  pending_ = false;
+  tabsWidth_ = areas_.lowerSplit->sizes().value(0);
+}
+
+void SplitLayout::SetTabsWidth(int width) {
+  tabsWidth_ = width;
+  const QList<int> sizes = areas_.lowerSplit->sizes();
+  int total = sizes.value(0) + sizes.value(1);
+  if (total <= 0) total = std::max(areas_.hSplit->parentWidget()->width(), width + 50);
+  width = std::clamp(width, 0, total);
+  areas_.lowerSplit->setSizes({width, total - width});
+}
+
+void SplitLayout::SetSourceListHeight(int height) {
+  QWidget* list = SourceList();
+  if (!list) return;
+  if (auto* splitter = qobject_cast<QSplitter*>(list->parentWidget())) {
+    const QList<int> sizes = splitter->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), height + 20);
+    splitter->setSizes({height, total - height});
+  } else {
+    list->setFixedHeight(height);
+  }
+}
+
+void SplitLayout::MaximizeResults() {
+  ratios_.HSplit = SplitRatios::MaximizedHSplit;
+  ApplySplits();
+  SetTabsWidth(20);
+}
+
+void SplitLayout::MaximizeTabs() {
+  ratios_.HSplit = SplitRatios::MaximizedHSplit;
+  ApplySplits();
+  SetTabsWidth(areas_.hSplit->parentWidget()->width() - 50);
+  SetSourceListHeight(273);
+}
+
+void SplitLayout::ResetSplit() {
+  ratios_ = SplitRatios();
+  ApplySplits();
+  SetTabsWidth(300);
+  SetSourceListHeight(73);
+}
+
+} // namespace kx::ui
