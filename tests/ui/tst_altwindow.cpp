@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RecordingFrontEnd.h"
 #include "ui/PersonPanel.h"
 #include "ui/PersonPopupMenu.h"
 #include "ui/TfrmAltInd.h"
@@ -41,33 +42,7 @@ namespace {
 using kx::ui::PersonCommand;
 using kx::ui::TfrmAltInd;
 
-class TestFrontEnd : public kx::FrontEnd {
-public:
-  kx::Answer Message(std::string_view text, kx::Buttons = kx::Buttons::Ok) override {
-    messages.emplace_back(text);
-    return kx::Answer::Ok;
-  }
-  void ShowStatus(kx::StatusKind, std::string_view) override {}
-  void ProgressVisible(bool) override {}
-  void ProgressRange(long long, long long) override {}
-  void ProgressPosition(long long) override {}
-  void ProcessPendingEvents() override {}
-  std::optional<std::string> InputBox(std::string_view, std::string_view,
-                                      std::string_view) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseOpenFile(std::string_view, std::string_view,
-                                            std::string_view) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseSaveFile(std::string_view, std::string_view,
-                                            std::string_view) override {
-    return std::nullopt;
-  }
-  void RunOnUiThread(std::function<void()> call, bool) override { call(); }
-
-  std::vector<std::string> messages;
-};
+using TestFrontEnd = kx::test::RecordingFrontEnd;
 
 // The main window's panel with Henry current, and the alternate window
 // made the way the main window makes it.

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "ui/ColorText.h"
+#include "tests/support/RecordingFrontEnd.h"
 #include "ui/PersonPanel.h"
 #include "ui/PersonPopupMenu.h"
 #include "ui/QtText.h"
@@ -50,36 +51,7 @@ namespace {
 
 using kx::ui::PersonCommand;
 
-class TestFrontEnd : public kx::FrontEnd {
-public:
-  kx::Answer Message(std::string_view text, kx::Buttons = kx::Buttons::Ok) override {
-    messages.emplace_back(text);
-    return kx::Answer::Ok;
-  }
-  void ShowStatus(kx::StatusKind kind, std::string_view text) override {
-    statuses.push_back(std::string(1, kind) + std::string(text));
-  }
-  void ProgressVisible(bool) override {}
-  void ProgressRange(long long, long long) override {}
-  void ProgressPosition(long long) override {}
-  void ProcessPendingEvents() override {}
-  std::optional<std::string> InputBox(std::string_view, std::string_view,
-                                      std::string_view) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseOpenFile(std::string_view, std::string_view,
-                                            std::string_view) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseSaveFile(std::string_view, std::string_view,
-                                            std::string_view) override {
-    return std::nullopt;
-  }
-  void RunOnUiThread(std::function<void()> call, bool) override { call(); }
-
-  std::vector<std::string> messages;
-  std::vector<std::string> statuses;
-};
+using TestFrontEnd = kx::test::RecordingFrontEnd;
 
 const QString kNotAvailable = QStringLiteral("This feature is not yet available.");
 
@@ -771,7 +743,8 @@ private slots:
     QVERIFY(f->Find<QLabel>("imgMultSpouse")->isHidden());
     // Buttons that are pressed anyway ask for a file.
     f->session.Main().HistoryBack();
-    QCOMPARE(f->frontEnd.statuses.back(), std::string("IPlease open a file first."));
+    QVERIFY(f->frontEnd.statuses.back() ==
+            (kx::test::RecordingFrontEnd::Status{'I', "Please open a file first."}));
   }
 };
 
