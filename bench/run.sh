@@ -140,3 +140,135 @@ if [[ -x "$GUI" ]]; then
     printf '%-10s %9s %13s %11s\n' "$n" "${open:--}" "${pause:--}" "${step:--}"
   done
 fi
+
+# Trees, relationships and statistics: "kinvex-cli tree" of the root with
+# the largest descendant tree of the file (the generator starts one founder
+# per 400 people and marries in spouses from outside, so no root has the
+# whole file below him; the largest tree is the heaviest one there is),
+# "relate" between that root and a descendant of his deepest generation and
+# between the two most distant cousins of that generation, and "stats"
+# (whose thread walks the tree of every root of the file).
+#
+# Every command loads the file first, and the load varies by more than these
+# commands take, so their own time is taken under gdb: from the entry of the
+# verb's function (RunTreeVerb, RunRelateVerb, RunStatsVerb) to its return,
+# the result written. The figures are medians of KX_BENCH_RUNS runs (default
+# 3); "-" without gdb (with Python) or a kinvex-cli without symbols. wall_s
+# and peak_MB are one plain run of the first "relate", load included.
+RUNS=${KX_BENCH_RUNS:-3}
+
+# verb_time FUNCTION CMD... -> the seconds spent in FUNCTION in one run.
+verb_time() {
+  local symbol=$1
+  shift
+  command -v gdb >/dev/null 2>&1 || { echo "-"; return; }
+  gdb -q -batch -nx -ex 'set pagination off' -ex "break $symbol" -ex run \
+    -ex 'python import time; t0 = time.monotonic()' -ex finish \
+    -ex 'python print("verb-seconds %.4f" % (time.monotonic() - t0))' --args "$@" 2>/dev/null |
+    awk '/hit Breakpoint 1,/ { hit = 1 }
+         hit && /^verb-seconds / { print $2; found = 1 }
+         END { if (!found) print "-" }'
+}
+
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# own_time FUNCTION CMD... -> the median of RUNS runs, "-" if any failed.
+own_time() {
+  local i t times=()
+  for ((i = 0; i < RUNS; i++)); do
+    t=$(verb_time "$@")
+    [[ "$t" == "-" ]] && { echo "-"; return; }
+    times+=("$t")
+  done
+  median "${times[@]}"
+}
+
+# largest_tree FILE -> "ID ENTRIES": the person whose descendant tree list is
+# the longest. A tree list holds one entry per path from its root, and a
+# child's ID is always above his parents' in these files, so the entries
+# are counted from the highest ID down.
+largest_tree() {
+  grep -E '^0 @F[0-9]+@ FAM|^1 (HUSB|WIFE|CHIL) ' "$1" | awk '
+    /^0 / { fam = $2; next }
+    { id = $3; gsub(/[@I]/, "", id); if (id + 0 > max) max = id + 0 }
+    $2 == "HUSB" || $2 == "WIFE" { parents[fam] = parents[fam] " " id; next }
+    $2 == "CHIL" { children[fam] = children[fam] " " id }
+    END {
+      for (fam in parents) {
+        n = split(parents[fam], ps, " ")
+        for (i = 1; i <= n; i++) kids[ps[i]] = kids[ps[i]] children[fam]
+      }
+      for (p = max; p >= 1; p--) {
+        s = 1
+        if (p in kids) { n = split(kids[p], cs, " "); for (i = 1; i <= n; i++) s += paths[cs[i]] }
+        paths[p] = s
+        if (s > best) { best = s; root = p }
+      }
+      print "I" root, best
+    }'
+}
+
+# deepest_pairs TREE_OUTPUT -> "DEPTH DEEP COUSIN1 COUSIN2": the first entry
+# of the deepest level, and the two entries of that level whose lines part
+# nearest the root (COUSIN2 is "-" when there are no such two people).
+deepest_pairs() {
+  awk -F'\t' '
+    { level[NR] = $1; id[NR] = $2; if ($1 > depth) depth = $1 }
+    END {
+      part = depth + 1
+      for (r = 1; r <= NR; r++) {
+        path[level[r]] = id[r]
+        if (level[r] != depth) continue
+        if (first == "") { first = id[r]; for (l = 0; l <= depth; l++) firstPath[l] = path[l]; continue }
+        for (l = 0; l <= depth && path[l] == firstPath[l]; l++) {}
+        if (l < part && id[r] != first) { part = l; other = id[r] }
+      }
+      print depth, first, first, (other == "" ? "-" : other)
+    }' "$1"
+}
+
+# relation OUTPUT -> the first relation line, without its "(via ...)".
+relation() {
+  sed -n 2p "$1" | sed -e 's/^- *//' -e 's/ *(via .*//' -e 's/ *$//'
+}
+
+echo
+printf '%-10s %8s %6s %8s %9s %10s %8s %7s %8s\n' people entries depth tree_s relate_s \
+  cousins_s stats_s wall_s peak_MB
+pairs=()
+for n in "${SIZES[@]}"; do
+  file="/tmp/kinvex-bench-$n.ged"
+  [[ -f "$file" && -x "$CLI" ]] || continue
+  out="/tmp/kinvex-bench-$n"
+  read -r root _ < <(largest_tree "$file")
+  if ! "$CLI" tree "$file" "$root" >"$out.tree.txt" 2>/dev/null; then
+    printf '%-10s  %s\n' "$n" "kinvex-cli tree failed"
+    continue
+  fi
+  entries=$(wc -l <"$out.tree.txt")
+  read -r depth deep c1 c2 < <(deepest_pairs "$out.tree.txt")
+  "$CLI" relate "$file" "$root" "$deep" >"$out.relate.txt" 2>/dev/null
+  [[ "$c2" != "-" ]] && "$CLI" relate "$file" "$c1" "$c2" >"$out.cousins.txt" 2>/dev/null
+  tree=$(own_time kx::RunTreeVerb "$CLI" tree "$file" "$root")
+  line=$(own_time kx::RunRelateVerb "$CLI" relate "$file" "$root" "$deep")
+  cousins="-"
+  [[ "$c2" != "-" ]] && cousins=$(own_time kx::RunRelateVerb "$CLI" relate "$file" "$c1" "$c2")
+  stats=$(own_time kx::RunStatsVerb "$CLI" stats "$file")
+  wall="-"
+  peak="-"
+  if [[ -x /usr/bin/time ]]; then
+    tf=$(mktemp)
+    /usr/bin/time -f '%e %M' -o "$tf" "$CLI" relate "$file" "$root" "$deep" >/dev/null 2>&1
+    read -r wall peak_kb < <(tail -n 1 "$tf")
+    peak=$(awk -v k="$peak_kb" 'BEGIN { printf "%.0f", k / 1024 }')
+    rm -f "$tf"
+  fi
+  printf '%-10s %8s %6s %8s %9s %10s %8s %7s %8s\n' "$n" "$entries" "$depth" "$tree" "$line" \
+    "$cousins" "$stats" "$wall" "$peak"
+  pair="$n: tree of $root; $deep is the $(relation "$out.relate.txt") of $root"
+  [[ "$c2" != "-" ]] && pair+="; $c2 is the $(relation "$out.cousins.txt") of $c1"
+  pairs+=("$pair")
+done
+if [[ ${#pairs[@]} -gt 0 ]]; then
+  printf '%s\n' "${pairs[@]}"
+fi

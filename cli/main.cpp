@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "cli/CliVerbs.h"
+#include "cli/SearchVerbs.h"
 #include "cli/TreeVerbs.h"
 #include "gedcom/LoadPipeline.h"
 
@@ -68,6 +69,22 @@ int main(int argc, char** argv) {
   relate->add_option("ID2", id2, "second person ID")->required();
   CLI::App* stats = AddVerb(app, "stats", "print the statistics of FILE", options);
 
+  kx::FindOptions findOptions;
+  CLI::App* find = AddVerb(app, "find", "run a Find People search, print the IDs found", options);
+  find->add_option("CRITERIA", findOptions.Criteria, "Field=Value, fields of SearchRequest");
+  find->add_option("--root", findOptions.RootId, "person at the top of the tree (Scope=Tree)");
+  find->add_flag("--time", findOptions.Time, "print the search's own time on standard error");
+  std::string textTarget, textPattern, listName;
+  CLI::App* text = AddVerb(app, "text", "search notes, sources or citations for text", options);
+  text->add_option("TARGET", textTarget, "notes, sources or citations")
+      ->required()
+      ->check(CLI::IsMember({"notes", "sources", "citations"}));
+  text->add_option("PATTERN", textPattern, "text, wildcards or operators")->required();
+  CLI::App* list = AddVerb(app, "list", "print the rows of a list of the results view", options);
+  list->add_option("LIST", listName, "names, roots, surnames or places")
+      ->required()
+      ->check(CLI::IsMember({"names", "roots", "surnames", "places"}));
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -93,6 +110,9 @@ int main(int argc, char** argv) {
           return kx::RunStatsVerb(p.GetModel(), f, options.File, p.Years().EarliestYear(),
                                   p.Years().LatestYear(), std::cout, std::cerr);
         }));
+  if (find->parsed()) ExitNow(kx::RunFind(options, findOptions, std::cout, std::cerr));
+  if (text->parsed()) ExitNow(kx::RunText(options, textTarget, textPattern, std::cout, std::cerr));
+  if (list->parsed()) ExitNow(kx::RunList(options, listName, std::cout, std::cerr));
   std::cout << app.help();
   return 0;
 }

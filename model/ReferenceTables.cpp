@@ -1,8 +1,9 @@
 #include "model/ReferenceTables.h"
 
-#include "search/TextRoutines.h"
-
 #include <initializer_list>
+
+#include "model/StringArena.h"
+#include "search/TextRoutines.h"
 
 namespace kx {
 namespace {
@@ -316,7 +317,10 @@ constexpr std::string_view kPlaceEntries[] = {
     "YUKON=YT",
 };
 
+// The first call may come from a parse thread whose texts go to the load's
+// arena; the tables outlive every load, so theirs must not.
 template <size_t N> TStringListEx SortedTable(const std::string_view (&entries)[N], int capacity) {
+  NoArenaScope heap;
   TStringListEx table;
   table.SetSorted(true);
   table.Reserve(capacity);

@@ -23,6 +23,9 @@ char* StringArena::Allocate(std::size_t size) {
 ArenaScope::ArenaScope(StringArena& arena) : previous_(currentArena) {
   currentArena = &arena;
 }
+ArenaScope::ArenaScope() noexcept : previous_(currentArena) {
+  currentArena = nullptr;
+}
 ArenaScope::~ArenaScope() {
   currentArena = previous_;
 }

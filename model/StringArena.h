@@ -46,7 +46,22 @@ public:
   static StringArena* Current() noexcept;
 
 private:
+  friend class NoArenaScope;
+  ArenaScope() noexcept;
   StringArena* previous_;
+};
+
+// Texts made while it lives go to the heap even on a thread with an arena
+// in use: for objects that outlive the load, such as the program's lazily
+// built reference tables.
+class NoArenaScope {
+public:
+  NoArenaScope() noexcept = default;
+  NoArenaScope(const NoArenaScope&) = delete;
+  NoArenaScope& operator=(const NoArenaScope&) = delete;
+
+private:
+  ArenaScope scope_;
 };
 
 } // namespace kx

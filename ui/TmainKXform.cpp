@@ -32,6 +32,8 @@
 #include "ui/PersonPopupMenu.h"
 #include "ui/QtFrontEnd.h"
 #include "ui/QtText.h"
+#include "ui/TInfoForm.h"
+#include "ui/TRelFinder.h"
 #include "ui/TAboutBox.h"
 #include "ui/TfrmAltInd.h"
 
@@ -57,7 +59,6 @@ const char* const kLaterWithFile[] = {"mnNameList",
                                       "mnNoteViewer",
                                       "mnCiteViewer",
                                       "mnSourceViewer",
-                                      "mnStats",
                                       "mnViewSurnameDist",
                                       "mnViewPlaceDist",
                                       "mnFind2",
@@ -89,7 +90,6 @@ const char* const kLaterWithFile[] = {"mnNameList",
                                       "mnPrtTagList",
                                       "mnPrintSR",
                                       "mnPrintBlankFGS",
-                                      "mnToolsRelationship",
                                       "mnToolsInLaw",
                                       "mnExportSR",
                                       "mnExportAll",
@@ -210,6 +210,13 @@ void TmainKXform::CreateFrame() {
   session_ = std::make_unique<FileSession>(*frontEnd_, *settings_);
 
   popup_ = new PersonPopupMenu(session_->Browse(), this);
+  // Commands of the pop-up that reach beyond the panel, for both windows.
+  popup_->OnPersonCommand = [this](PersonCommand command, JInd& person) {
+    if (command != PersonCommand::FindRelationship) return false;
+    JInd* current = session_->Browse().CurrentPerson();
+    FindRelationship(this, *session_, person.ID.view(), current ? current->ID.view() : "");
+    return true;
+  };
   panel_ = new PersonPanel(session_->Browse(), 'M', layout_.personArea, layout_.tabsArea, popup_);
   language_->ApplyLanguage();
 }
@@ -342,6 +349,12 @@ void TmainKXform::ConnectMenus() {
     if (RequireFile()) session_->Browse().RefreshAllViews();
   });
   on("mnAbout", [this] { TAboutBox::ShowModal(this); });
+  on("mnToolsRelationship", [this] {
+    if (RequireFile()) FindRelationship(this, *session_, {}, {});
+  });
+  on("mnStats", [this] {
+    if (RequireFile()) ShowStatistics(this, *session_, 0, 0);
+  });
   on("mnKXweb", [] { QDesktopServices::openUrl(QUrl(TAboutBox::WebSite())); });
   for (const char* name : kLaterWithFile)
     on(name, [this] {

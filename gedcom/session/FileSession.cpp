@@ -169,7 +169,8 @@ bool FileSession::CloseGedcomFile() {
   log_.Log(1, "=====Closing File: " + fileName_);
 
   ResetWindow();
-  if (wasOpen) stats_.Stop();
+  // The figures belong to the file: none are ready once it is closed.
+  if (wasOpen) stats_.ResetForFile();
   pipeline_.FreeModel();
   fileOpen_ = false;
   if (wasOpen) {

@@ -66,3 +66,27 @@ TEST(StringArena, BlocksAreAlignedAndLargeTextsFit) {
 
 } // namespace
 } // namespace kx
+
+namespace kx {
+namespace {
+
+// Objects that outlive a load (the reference tables, built on first use,
+// maybe by a parse thread) keep their texts out of the load's arena: they
+// stay readable after the arena is gone (the sanitizer build checks).
+TEST(KString, NoArenaScopeKeepsTextsOnTheHeap) {
+  KString outside;
+  {
+    StringArena arena;
+    ArenaScope scope(arena);
+    {
+      NoArenaScope heap;
+      EXPECT_EQ(ArenaScope::Current(), nullptr);
+      outside = "made for an object that outlives the load";
+    }
+    EXPECT_EQ(ArenaScope::Current(), &arena);
+  }
+  EXPECT_EQ(outside.view(), "made for an object that outlives the load");
+}
+
+} // namespace
+} // namespace kx

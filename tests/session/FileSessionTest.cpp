@@ -88,6 +88,9 @@ TEST_F(FileSessionTest, StatisticsAndPlacesEnableTheirCommands) {
   EXPECT_TRUE(session.Commands().Statistics);
   EXPECT_TRUE(session.Commands().SurnameDistribution);
   EXPECT_TRUE(session.Commands().PlaceDistribution);
+  ASSERT_TRUE(session.CloseGedcomFile());
+  EXPECT_FALSE(session.Stats().StatsReady);
+  EXPECT_FALSE(session.Commands().Statistics);
 }
 
 TEST_F(FileSessionTest, RefusedFileLeavesNoFileOpen) {

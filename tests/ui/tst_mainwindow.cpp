@@ -302,6 +302,31 @@ private slots:
     QVERIFY(MenuItem(*w, "mnDebug")->isVisible());
   }
 
+  void toolsAndStatisticsOpenTheirWindows() {
+    auto w = makeWindow();
+    w->StartWith({kFamily});
+    QString caption;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      caption = dialog->windowTitle();
+      dialog->close();
+    });
+    MenuItem(*w, "mnToolsRelationship")->trigger();
+    QCOMPARE(caption, QString("Kinvex Relationship Finder"));
+
+    QTRY_VERIFY(MenuItem(*w, "mnStats")->isEnabled()); // once the statistics thread is done
+    caption.clear();
+    QTimer::singleShot(0, [&] {
+      QWidget* window = QApplication::activeModalWidget();
+      QVERIFY(window);
+      caption = window->objectName();
+      window->close();
+    });
+    MenuItem(*w, "mnStats")->trigger();
+    QCOMPARE(caption, QString("TInfoForm"));
+  }
+
   void laterFeaturesSaySo() {
     auto w = makeWindow();
     MenuItem(*w, "mnFind2")->trigger(); // no file: the guard first

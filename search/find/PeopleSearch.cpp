@@ -1,0 +1,108 @@
+#include "search/find/PeopleSearch.h"
+
+#include "browse/FamilyLinks.h"
+#include "search/find/ConditionEvaluator.h"
+#include "search/find/CriteriaKeys.h"
+#include "search/find/SearchWorkingSets.h"
+
+namespace kx {
+
+namespace {
+
+constexpr int kNoSkip = 9999;
+
+// The progress bar advances one step whenever the whole percentage of the
+// people passed grows beyond its position: at most about a hundred calls.
+class SearchProgress {
+public:
+  SearchProgress(FrontEnd& frontEnd, long long count) : frontEnd_(frontEnd), count_(count) {
+    frontEnd_.ProgressRange(0, 100);
+    frontEnd_.ProgressPosition(0);
+    frontEnd_.ProgressVisible(true);
+    frontEnd_.ProcessPendingEvents();
+  }
+  ~SearchProgress() { frontEnd_.ProgressVisible(false); }
+  SearchProgress(const SearchProgress&) = delete;
+  SearchProgress& operator=(const SearchProgress&) = delete;
+
+  void Passed(long long i) {
+    if (count_ > 0 && i * 100 / count_ > position_) frontEnd_.ProgressPosition(++position_);
+  }
+
+private:
+  FrontEnd& frontEnd_;
+  long long count_;
+  long long position_ = 0;
+};
+
+void WalkTree(const TreeList& tree, const SearchRequest& request,
+              const ConditionEvaluator& evaluator) {
+  bool skipping = false;
+  int skipLevel = kNoSkip;
+  for (const JTreeInfo& entry : tree.Entries()) {
+    if (skipping && entry.Level <= skipLevel) {
+      skipping = false;
+      skipLevel = kNoSkip;
+    }
+    if (!skipping && request.IgnoreTaggedBranches && entry.Person->Tagged) {
+      skipping = true;
+      skipLevel = entry.Level;
+    }
+    if (skipping && entry.Level > skipLevel) continue;
+    evaluator.EvaluateCriteria(*entry.Person);
+    if (!request.IncludeSpouses) continue;
+    // A list of its own: the evaluation asks for spouses too.
+    const std::vector<JInd*> spouses = SpousesOf(*entry.Person);
+    for (JInd* spouse : spouses)
+      if (spouse) evaluator.EvaluateCriteria(*spouse);
+  }
+}
+
+} // namespace
+
+PeopleSearch::PeopleSearch(Model& model, ResultsState& results, FrontEnd& frontEnd, DebugLog& log)
+    : model_(model), results_(results), frontEnd_(frontEnd), log_(log) {}
+
+void PeopleSearch::ClearResults() {
+  for (int i = 0; i < model_.Individuals.Count(); ++i)
+    if (JInd* person = model_.Individuals.Item(i)) person->InResults = false;
+}
+
+bool PeopleSearch::MainSearch(SearchRequest request, const TreeList* tree1) {
+  log_.Log(1, "=====Entering MainSearch=====");
+  const CriteriaKeyList keys = BuildCriteriaKeys(request);
+  if (keys.empty()) {
+    frontEnd_.ShowStatus('W', "No search criteria was entered.");
+    return false;
+  }
+  {
+    const SearchWorkingSets sets = SearchWorkingSets::Build(model_, request, keys);
+    const ConditionEvaluator evaluator(request, keys, sets, frontEnd_);
+    SearchProgress progress(frontEnd_, model_.Individuals.Count());
+    if (request.Scope == SearchScope::Tree) {
+      ClearResults();
+      if (tree1) WalkTree(*tree1, request, evaluator);
+    } else {
+      // New Search and Tag List clear the results as they pass each person
+      // (one walk over a million people instead of two).
+      const bool clear = request.Scope != SearchScope::WithinResults;
+      const auto& people = model_.Individuals;
+      for (int i = 0; i < people.Count(); ++i) {
+        progress.Passed(i);
+        JInd* person = people.Item(i);
+        if (!person) continue;
+        if (clear) person->InResults = false;
+        if (IsPlaceholder(person)) continue;
+        if (!clear && !person->InResults) continue;
+        if (request.Scope == SearchScope::TagList && !person->Tagged) continue;
+        evaluator.EvaluateCriteria(*person);
+      }
+    }
+  }
+  results_.SetResultKind(ResultKind::SR);
+  results_.DisplaySR();
+  log_.Log(1, "=====Leaving MainSearch=====");
+  return true;
+}
+
+} // namespace kx

@@ -1,0 +1,416 @@
+#include "search/find/ResultsState.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "browse/FamilyLinks.h"
+#include "model/SurnameForDisplay.h"
+#include "search/OperatorMatch.h"
+#include "search/TextRoutines.h"
+#include "search/WildcardMatch.h"
+#include "search/find/CriteriaKeys.h"
+#include "search/find/ResultsListOrders.h"
+
+namespace kx {
+
+namespace {
+
+std::string RootCaption(const JInd& person) {
+  char depth[16];
+  std::snprintf(depth, sizeof depth, "%2d", static_cast<int>(person.TreeDepth));
+  return std::string(" ") + depth;
+}
+
+// The filter row's rule: operators when the filter holds one, otherwise a
+// wildcard match anywhere in the cell.
+bool FilterMatches(std::string_view filter, std::string_view cell) {
+  if (UsesOperators(filter)) return OperatorMatch(filter, cell) == omMatch;
+  return WildcardMatch(filter, cell, mmContains);
+}
+
+void FlipDirection(ResultColumn& column) {
+  column.DirectionTag = column.DirectionTag == 1 ? 0 : 1;
+}
+
+} // namespace
+
+ResultsState::ResultsState(Model& model, Settings& settings, FrontEnd& frontEnd, DebugLog& log)
+    : model_(model), settings_(settings), frontEnd_(frontEnd), log_(log) {}
+
+template <class Change> void ResultsState::ChangeRows(Change change) {
+  if (RowsAboutToChange) RowsAboutToChange();
+  change();
+  if (RowsChanged) RowsChanged();
+}
+
+void ResultsState::SetResultKind(ResultKind kind) {
+  kind_ = kind;
+  if (IsTextKind(kind)) textLetter_ = TextLetterOf(kind);
+}
+
+void ResultsState::Clear() {
+  ChangeRows([this] {
+    rows_.clear();
+    highlightRow_ = -1;
+    highlightMode_ = false;
+    sortedColumn_ = -1;
+  });
+}
+
+void ResultsState::DisplaySR() {
+  log_.Log(1, "=====Entering DisplaySR=====");
+  ChangeRows([this] {
+    rows_.clear();
+    upperSurnames_ = settings_.GetBool("UpperDsp");
+    SurnameCaseSwitch = upperSurnames_;
+    if (BeforeDisplay) BeforeDisplay();
+    highlightRow_ = -1;
+    highlightMode_ = false;
+    sortedColumn_ = -1;
+    rowsKind_ = kind_;
+    rowsLetter_ = textLetter_;
+    if (IsTextKind(kind_)) {
+      DisplayTextResults();
+      return;
+    }
+    hintsOn_ = kind_ != ResultKind::ROOTS && settings_.GetBool("SRMouseOver");
+    if (ColumnsChanged) {
+      ColumnsChanged = false;
+      filterTexts_.clear();
+      columns_ = PersonColumns(settings_.DisplayColumns);
+    }
+    columns_.front().Width = kind_ == ResultKind::ROOTS ? 40 : 35;
+    log_.Log(3, "---Before BeginUpdate");
+    AddPersonRows();
+    const int added = RowCount();
+    log_.Log(3, "---Before EndUpdate");
+    log_.Log(3, "---After EndUpdate");
+    if (!filtering_) ResetFilterRow();
+    if (kind_ == ResultKind::ROOTS) SortRows(0, 1);
+    ShowCount(added);
+  });
+}
+
+bool ResultsState::IsListed(const JInd& p) const {
+  switch (kind_) {
+  case ResultKind::SR:
+    return p.InResults;
+  case ResultKind::TAG:
+    return p.Tagged;
+  case ResultKind::UNTAG:
+    return !p.Tagged;
+  case ResultKind::WATCH:
+    return p.Watched;
+  case ResultKind::BOOKMARK:
+    return model_.Bookmarks.IndexOf(p.ID) >= 0;
+  case ResultKind::ALL:
+    return true;
+  case ResultKind::PART:
+  case ResultKind::INLAW:
+    return p.InPartial;
+  case ResultKind::ROOTS:
+    return p.ParentFamilyID == "0";
+  default:
+    return false;
+  }
+}
+
+void ResultsState::AddPersonRows() {
+  const auto& people = model_.Individuals;
+  if (kind_ == ResultKind::ALL) rows_.reserve(static_cast<std::size_t>(people.Count()));
+  // The placeholder is passed over by what it is, not by its place: an ID
+  // that sorts before "0" puts a real person at index 0.
+  for (int i = 0; i < people.Count(); ++i) {
+    JInd* person = people.Item(i);
+    if (IsPlaceholder(person) || !IsListed(*person)) continue;
+    rows_.push_back({person, -1});
+    if (kind_ != ResultKind::WATCH && person->Watched)
+      frontEnd_.Message("Watch Found: " + person->GivenName.str() + " " +
+                        SurnameForDisplay(*person) + " (" + person->ID.str() +
+                        ") was found in the Results area.");
+  }
+}
+
+void ResultsState::DisplayTextResults() {
+  hintsOn_ = false;
+  columns_ = TextColumns(textLetter_);
+  ColumnsChanged = true;
+  // While the filter row is applied its texts stay (the person lists keep
+  // theirs the same way); otherwise they go back to the captions below.
+  if (!filtering_) filterTexts_.clear();
+  log_.Log(3, "---Before BeginUpdate");
+  AddTextRows();
+  const int added = RowCount();
+  log_.Log(3, "---Before EndUpdate");
+  log_.Log(3, "---After EndUpdate");
+  if (!filtering_) ResetFilterRow();
+  ShowCount(added);
+}
+
+void ResultsState::AddTextRows() {
+  switch (textLetter_) {
+  case 'N':
+    for (int i = 0; i < model_.Notes.Count(); ++i)
+      if (JNote* note = model_.Notes.Item(i); note && note->Found) rows_.push_back({note, -1});
+    break;
+  case 'S':
+    for (int i = 0; i < model_.Sources.Count(); ++i)
+      if (JSour* source = model_.Sources.Item(i); source && source->Found)
+        rows_.push_back({source, -1});
+    break;
+  case 'C':
+    for (const auto& citation : model_.Citations)
+      if (citation && citation->Found) rows_.push_back({citation.get(), -1});
+    break;
+  case 'L':
+    for (int i = 0; i < model_.SurnameIndex.Count(); ++i)
+      rows_.push_back({nullptr, i});
+    break;
+  case 'P':
+    for (int i = 0; i < model_.StateIndex.Count(); ++i)
+      rows_.push_back({nullptr, i});
+    break;
+  default:
+    break;
+  }
+}
+
+void ResultsState::ShowCount(int added) {
+  message_ = std::to_string(added) + " records found.";
+  FilterSR();
+  if (RowCount() != added) message_ += "  Filtered to " + std::to_string(RowCount()) + ".";
+  frontEnd_.ShowStatus('I', message_);
+}
+
+void ResultsState::ResetFilterRow() {
+  filterTexts_.clear();
+  for (const ResultColumn& column : columns_)
+    filterTexts_.push_back(column.Caption);
+}
+
+void ResultsState::SetFilterText(int column, std::string text) {
+  if (column < 0 || column >= ColumnCount()) return;
+  if (filterTexts_.size() < columns_.size()) ResetFilterRow();
+  filterTexts_[static_cast<std::size_t>(column)] = std::move(text);
+}
+
+void ResultsState::ApplyFilterRow() {
+  filtering_ = true;
+  DisplaySR();
+  filtering_ = false;
+}
+
+void ResultsState::FilterSR() {
+  log_.Log(1, "=====Entering FilterSR=====");
+  std::vector<std::pair<int, std::string>> filters;
+  const std::size_t count = std::min(filterTexts_.size(), columns_.size());
+  for (std::size_t c = 0; c < count; ++c) {
+    const std::string_view text = Trim(filterTexts_[c]);
+    if (!text.empty() && text != columns_[c].Caption)
+      filters.emplace_back(static_cast<int>(c), std::string(text));
+  }
+  if (filters.empty()) return;
+  std::vector<ResultRow> kept;
+  for (int row = 0; row < RowCount(); ++row) {
+    const bool keep = std::any_of(filters.begin(), filters.end(), [&](const auto& filter) {
+      return FilterMatches(filter.second, CellText(row, filter.first));
+    });
+    if (keep) kept.push_back(rows_[static_cast<std::size_t>(row)]);
+  }
+  rows_.swap(kept);
+  log_.Log(2, "=====Leaving FilterSR=====");
+}
+
+std::string ResultsState::CellText(int row, int column) const {
+  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return {};
+  return CellOf(rows_[static_cast<std::size_t>(row)], column);
+}
+
+std::string ResultsState::CellOf(const ResultRow& r, int column) const {
+  if (!IsTextKind(rowsKind_)) {
+    const JInd& person = *static_cast<const JInd*>(r.Object);
+    const ColumnField field = columns_[static_cast<std::size_t>(column)].Field;
+    const bool roots = rowsKind_ == ResultKind::ROOTS && field == ColumnField::Tag;
+    return PersonCellText(field, person, roots ? RootCaption(person) : "", upperSurnames_);
+  }
+  switch (rowsLetter_) {
+  case 'N':
+    return column == 0 ? static_cast<const JNote*>(r.Object)->MatchContext.str() : "";
+  case 'S':
+    return column == 0 ? static_cast<const JSour*>(r.Object)->Title.str() : "";
+  case 'C': {
+    if (column != 0) return {};
+    const auto* citation = static_cast<const JSourCite*>(r.Object);
+    return citation->Context.str() + ": " + (citation->Source ? citation->Source->Title.str() : "");
+  }
+  case 'L': {
+    const JIndexRecord& record = model_.SurnameIndex.At(r.Index);
+    return column == 0 ? record.MainName.str() : std::to_string(record.Count);
+  }
+  case 'P': {
+    const JIndexRecord& record = model_.StateIndex.At(r.Index);
+    if (column == 0) return record.Given.str();
+    return column == 1 ? record.MainName.str() : std::to_string(record.Count);
+  }
+  default:
+    return {};
+  }
+}
+
+std::vector<std::string> ResultsState::RowCells(int row) const {
+  std::vector<std::string> cells;
+  for (int column = 0; column < ColumnCount(); ++column)
+    cells.push_back(CellText(row, column));
+  return cells;
+}
+
+JInd* ResultsState::PersonAt(int row) const {
+  if (IsTextKind(rowsKind_) || row < 0 || row >= RowCount()) return nullptr;
+  return static_cast<JInd*>(rows_[static_cast<std::size_t>(row)].Object);
+}
+
+RowImage ResultsState::ImageOf(int row) const {
+  const JInd* person = PersonAt(row);
+  if (!person) return RowImage::None;
+  if (person->Watched) return RowImage::Watched;
+  return person->Tagged ? RowImage::Tagged : RowImage::Untagged;
+}
+
+int ResultsState::ColorCodeOf(int row) const {
+  const JInd* person = PersonAt(row);
+  return person ? person->ColorCode : 0;
+}
+
+bool ResultsState::SortByColumn(int column) {
+  if (column < 0 || column >= ColumnCount()) return false;
+  ResultColumn& clicked = columns_[static_cast<std::size_t>(column)];
+  if (IsTextKind(rowsKind_)) {
+    if (rowsLetter_ != 'L' && rowsLetter_ != 'P') return false;
+  } else if (clicked.Field == ColumnField::Tag && rowsKind_ != ResultKind::ROOTS) {
+    frontEnd_.ShowStatus('I', "Cannot sort by Tag");
+    return false;
+  }
+  FlipDirection(clicked);
+  ChangeRows([&] {
+    SortRows(column, clicked.DirectionTag);
+    sortedColumn_ = column;
+  });
+  return true;
+}
+
+void ResultsState::SortRows(int column, int direction) {
+  auto cell = [this, column](const ResultRow& row) { return CellOf(row, column); };
+  auto person = [](const ResultRow& row) -> const JInd& {
+    return *static_cast<const JInd*>(row.Object);
+  };
+  if (IsTextKind(rowsKind_)) {
+    const int last = ColumnCount() - 1;
+    if (column == 0)
+      SortRowsByText(
+          rows_, [&](const ResultRow& r) { return CaptionKey(cell(r)); }, direction);
+    else if (column == last)
+      SortRowsByNumber(
+          rows_, [&](const ResultRow& r) { return IdToNumber(cell(r)); }, direction);
+    else
+      SortRowsByText(rows_, cell, direction);
+    return;
+  }
+  const ColumnField field = columns_[static_cast<std::size_t>(column)].Field;
+  switch (field) {
+  case ColumnField::Tag:
+    SortRowsByText(
+        rows_,
+        [&](const ResultRow& r) { return CaptionThenNameKey(RootCaption(person(r)), person(r)); },
+        direction);
+    return;
+  case ColumnField::LastName:
+    SortRowsByText(
+        rows_, [&](const ResultRow& r) { return NameSurnameFirstKey(person(r)); }, direction);
+    return;
+  case ColumnField::FirstName:
+    SortRowsByText(
+        rows_, [&](const ResultRow& r) { return NameGivenFirstKey(person(r)); }, direction);
+    return;
+  case ColumnField::ID:
+    SortRowsByNumber(
+        rows_, [&](const ResultRow& r) { return IdToNumber(person(r).ID); }, direction);
+    return;
+  default:
+    if (IsYearColumn(field))
+      SortRowsByText(
+          rows_, [&](const ResultRow& r) { return NarrowColumnKey(cell(r), person(r)); },
+          direction);
+    else
+      SortRowsByText(
+          rows_, [&](const ResultRow& r) { return WideColumnKey(cell(r), person(r)); }, direction);
+  }
+}
+
+int ResultsState::RemoveFromList(std::vector<int> rows) {
+  const bool person = !IsTextKind(rowsKind_);
+  if (!person && rowsLetter_ != 'N' && rowsLetter_ != 'S') return 0;
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  std::erase_if(rows, [this](int row) { return row < 0 || row >= RowCount(); });
+  if (rows.empty()) return 0;
+  ChangeRows([&] {
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+      ResultRow& row = rows_[static_cast<std::size_t>(*it)];
+      if (person)
+        static_cast<JInd*>(row.Object)->InResults = false;
+      else if (rowsLetter_ == 'N')
+        static_cast<JNote*>(row.Object)->Found = false;
+      else
+        static_cast<JSour*>(row.Object)->Found = false;
+      rows_.erase(rows_.begin() + *it);
+    }
+    highlightRow_ = -1;
+    highlightMode_ = false;
+  });
+  return static_cast<int>(rows.size());
+}
+
+std::string ResultsState::CopyText(const std::vector<int>& rows) const {
+  std::string text;
+  for (int row : rows) {
+    if (row < 0 || row >= RowCount()) continue;
+    if (!IsTextKind(rowsKind_)) {
+      for (int column = 1; column < ColumnCount(); ++column)
+        text += CellText(row, column) + " ";
+    } else if (rowsLetter_ == 'L' || rowsLetter_ == 'P') {
+      text += CellText(row, 0) + " " + CellText(row, 1) + " ";
+    } else {
+      text += CellText(row, 0) + " ";
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+LocateResult ResultsState::LocateNext(std::string_view last, std::string_view first,
+                                      bool fromCurrent, int firstVisibleRow) {
+  constexpr std::string_view found = "Found.";
+  constexpr std::string_view noMore = "No more found.";
+  const std::string_view l = Trim(last);
+  const std::string_view f = Trim(first);
+  int start = 0;
+  if (fromCurrent) start = (highlightRow_ >= 0 ? highlightRow_ : firstVisibleRow) + 1;
+  if (start < 0) start = 0;
+  auto matches = [&](int row) {
+    if (IsTextKind(rowsKind_)) return !l.empty() && WildcardMatch(l, CellText(row, 0), mmContains);
+    const JInd& p = *PersonAt(row);
+    if (l.empty() && f.empty()) return false;
+    return (f.empty() || WildcardMatch(f, p.GivenName, mmContains)) &&
+           (l.empty() || WildcardMatch(l, p.Surname, mmStartsWith));
+  };
+  for (int row = start; row < RowCount(); ++row) {
+    if (matches(row)) {
+      highlightMode_ = true;
+      highlightRow_ = row;
+      return {row, found};
+    }
+  }
+  return {-1, noMore};
+}
+
+} // namespace kx
