@@ -26,7 +26,9 @@ bool AnyoneTagged(const Model& model) {
 
 FileSession::FileSession(FrontEnd& frontEnd, Settings& settings, DebugLog& log)
     : frontEnd_(frontEnd), settings_(settings), log_(log), pipeline_(frontEnd, settings, log),
-      browse_(pipeline_.GetModel(), settings, frontEnd, changes_), stats_(frontEnd, log) {
+      browse_(pipeline_.GetModel(), settings, frontEnd, changes_), stats_(frontEnd, log),
+      results_(pipeline_.GetModel(), settings, frontEnd, log),
+      find_(pipeline_.GetModel(), results_, frontEnd, log) {
   stats_.OnStatsReady = [this] {
     commands_.FindRoots = commands_.Statistics = commands_.SurnameDistribution = true;
     CommandsChanged();
@@ -53,6 +55,8 @@ void FileSession::CommandsChanged() {
 
 void FileSession::PerFileReset() {
   stats_.ResetForFile();
+  results_.Clear();
+  results_.SetResultKind(ResultKind::None);
   TagListChanged = false;
   if (OnPerFileReset) OnPerFileReset();
 }
@@ -182,6 +186,7 @@ bool FileSession::CloseGedcomFile() {
 }
 
 void FileSession::ResetWindow() {
+  results_.Clear();
   if (OnClearViews) OnClearViews();
   browse_.FileClosed();
   commands_ = FileCommands();

@@ -21,6 +21,8 @@
 #include "browse/BrowseSession.h"
 #include "gedcom/LoadPipeline.h"
 #include "model/JStateChange.h"
+#include "search/find/FindCommands.h"
+#include "search/find/ResultsState.h"
 #include "services/FrontEnd.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Settings.h"
@@ -57,6 +59,10 @@ public:
   BrowseSession& Browse() noexcept { return browse_; }
   Statistics& Stats() noexcept { return stats_; }
   JStateChange& Changes() noexcept { return changes_; }
+  // The results view's rows (ResultKind, DisplaySR) and the Find and View
+  // commands that fill them.
+  ResultsState& Results() noexcept { return results_; }
+  FindCommands& Find() noexcept { return find_; }
   const FileCommands& Commands() const noexcept { return commands_; }
 
   bool FileOpen() const noexcept { return fileOpen_; }
@@ -108,6 +114,8 @@ private:
   JStateChange changes_;
   BrowseSession browse_;
   Statistics stats_;
+  ResultsState results_;
+  FindCommands find_;
   FileCommands commands_;
   bool fileOpen_ = false;
   bool opening_ = false;
