@@ -272,3 +272,9 @@ done
 if [[ ${#pairs[@]} -gt 0 ]]; then
   printf '%s\n' "${pairs[@]}"
 fi
+
+# A root with the whole file below him.
+if [[ $have_load -eq 1 ]]; then
+  echo
+  bash "$(dirname "$0")/whole-tree.sh" "$BUILD_DIR" 1000000
+fi
