@@ -56,6 +56,10 @@ KeyAction KeyActionOf(int key, Qt::KeyboardModifiers modifiers) {
     return {KeyCommand::SearchInTab};
   case Qt::Key_B:
     return {KeyCommand::Browse};
+  case Qt::Key_A:
+    return {KeyCommand::SelectAll};
+  case Qt::Key_D:
+    return {KeyCommand::DeselectAll};
   default:
     break;
   }

@@ -24,6 +24,8 @@ enum class KeyCommand {
   Spouse,      // Alt+Numpad 8
   Child,       // Alt+Numpad 2
   Browse,      // Ctrl+B
+  SelectAll,   // Ctrl+A, in the results view
+  DeselectAll, // Ctrl+D
 };
 
 struct KeyAction {

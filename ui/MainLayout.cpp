@@ -2,13 +2,11 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -48,24 +46,13 @@ QWidget* BuildTreePane(QWidget* parent) {
   return pane;
 }
 
+// The results view (ResultsView) puts its filter row and list into this
+// pane; the layout is there so it can.
 QWidget* BuildResultsPane(QWidget* parent) {
   auto* pane = Named(new QWidget(parent), "pnlResults");
   auto* layout = new QVBoxLayout(pane);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  auto* filter = Named(new QTableWidget(1, 0, pane), "lvFilter");
-  filter->verticalHeader()->hide();
-  filter->horizontalHeader()->hide();
-  filter->setFixedHeight(filter->verticalHeader()->defaultSectionSize() + 4);
-  filter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  filter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  layout->addWidget(filter);
-  auto* results = Named(new QTreeWidget(pane), "lvResults");
-  results->setColumnCount(0);
-  results->setRootIsDecorated(false);
-  results->setUniformRowHeights(true);
-  results->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  layout->addWidget(results, 1);
   return pane;
 }
 

@@ -32,10 +32,15 @@
 #include "ui/PersonPopupMenu.h"
 #include "ui/QtFrontEnd.h"
 #include "ui/QtText.h"
+#include "ui/ResultsView.h"
+#include "ui/TAboutBox.h"
 #include "ui/TInfoForm.h"
 #include "ui/TRelFinder.h"
-#include "ui/TAboutBox.h"
 #include "ui/TfrmAltInd.h"
+#include "ui/TfrmFind.h"
+#include "ui/TfrmFindBrowse.h"
+#include "ui/TfrmFindID.h"
+#include "ui/TfrmFindText.h"
 
 namespace kx::ui {
 
@@ -49,67 +54,21 @@ const char* const kTreeMenus[] = {"mnTree", "mnTree2"};
 
 // Items whose features come later: each says so. Those in the first list
 // need an open file first, like the rest of their menus.
-const char* const kLaterWithFile[] = {"mnNameList",
-                                      "mnPartNameList",
-                                      "mnShowSR",
-                                      "mnViewTextSR",
-                                      "mnWatchList",
-                                      "mnShowTagList",
-                                      "mnShowUntagged",
-                                      "mnNoteViewer",
-                                      "mnCiteViewer",
-                                      "mnSourceViewer",
-                                      "mnViewSurnameDist",
-                                      "mnViewPlaceDist",
-                                      "mnFind2",
-                                      "mnFindbyID1",
-                                      "mnFindText",
-                                      "mnGoToBookmark",
-                                      "mnFindRoots",
-                                      "mnFindSearch",
-                                      "mnFindLocate",
-                                      "mnTagAll",
-                                      "mnUnTagAll",
-                                      "mnInvertTags",
-                                      "mnResetWatch",
-                                      "mnTagSR",
-                                      "mnUnTagSR",
-                                      "mnTagFam",
-                                      "mnUnTagFam",
-                                      "mnTagFP",
-                                      "mnUnTagFP",
-                                      "mnSaveTL",
-                                      "mnLoadTL",
-                                      "mnIndRp",
-                                      "mnFGSrp",
-                                      "mnDescRp",
-                                      "mnAntRp",
-                                      "mnRegRp",
-                                      "mnPrtNameList",
-                                      "mnPrtPartNameList",
-                                      "mnPrtTagList",
-                                      "mnPrintSR",
-                                      "mnPrintBlankFGS",
-                                      "mnToolsInLaw",
-                                      "mnExportSR",
-                                      "mnExportAll",
-                                      "mnExportTPD",
-                                      "mnToolsSplit",
-                                      "mnToolsEdit",
-                                      "mnCalc",
-                                      "mnExpandTree",
-                                      "mnCollapseTree",
-                                      "mnTagTree",
-                                      "mnUnTagTree",
-                                      "mnTagTS",
-                                      "mnUnTagTS",
-                                      "mnShowTree2",
-                                      "mnExpandTree2",
-                                      "mnCollapseTree2",
-                                      "mnTagTree2",
-                                      "mnUnTagTree2",
-                                      "mnTagTS2",
-                                      "mnUnTagTS2"};
+// clang-format off
+const char* const kLaterWithFile[] = {
+    "mnPartNameList", "mnWatchList", "mnShowTagList", "mnShowUntagged", "mnNoteViewer",
+    "mnCiteViewer", "mnSourceViewer",
+    "mnFindSearch", "mnFindLocate",
+    "mnTagAll", "mnUnTagAll", "mnInvertTags", "mnResetWatch", "mnTagSR", "mnUnTagSR", "mnTagFam",
+    "mnUnTagFam", "mnTagFP", "mnUnTagFP", "mnSaveTL", "mnLoadTL",
+    "mnIndRp", "mnFGSrp", "mnDescRp", "mnAntRp", "mnRegRp", "mnPrtNameList", "mnPrtPartNameList",
+    "mnPrtTagList", "mnPrintSR", "mnPrintBlankFGS",
+    "mnToolsInLaw", "mnExportSR", "mnExportAll", "mnExportTPD", "mnToolsSplit", "mnToolsEdit",
+    "mnCalc",
+    "mnExpandTree", "mnCollapseTree", "mnTagTree", "mnUnTagTree", "mnTagTS", "mnUnTagTS",
+    "mnShowTree2", "mnExpandTree2", "mnCollapseTree2", "mnTagTree2", "mnUnTagTree2", "mnTagTS2",
+    "mnUnTagTS2"};
+// clang-format on
 const char* const kLaterWithoutFile[] = {"mnPrefs",    "mnHelpTopics",   "mbDebugWin",
                                          "mnTraceGED", "mnTraceSR",      "mnEditINI",
                                          "mnViewLog",  "mnDebugDumpAll", "mnClearLog"};
@@ -218,6 +177,14 @@ void TmainKXform::CreateFrame() {
     return true;
   };
   panel_ = new PersonPanel(session_->Browse(), 'M', layout_.personArea, layout_.tabsArea, popup_);
+  results_ = std::make_unique<ResultsView>(*session_, layout_.resultsPane);
+  frmFind_ = new TfrmFind(this);
+  frmFindID_ = new TfrmFindID(this);
+  frmFindText_ = new TfrmFindText(this);
+  results_->OnFindRelationship = [this](JInd& person) {
+    JInd* current = session_->Browse().CurrentPerson();
+    FindRelationship(this, *session_, person.ID.view(), current ? current->ID.view() : "");
+  };
   language_->ApplyLanguage();
 }
 
@@ -226,7 +193,6 @@ void TmainKXform::ConnectSession() {
   s.OnCommandsChanged = [this] { CommandsChanged(); };
   s.Browse().OnWindowChanged = [this](Navigator& window) { WindowChanged(window); };
   s.OnClearViews = [this] {
-    if (auto* results = findChild<QTreeWidget*>("lvResults")) results->clear();
     if (auto* tree = findChild<QTreeWidget*>("tvTree")) tree->clear();
   };
   s.OnOpened = [this] {
@@ -349,6 +315,29 @@ void TmainKXform::ConnectMenus() {
     if (RequireFile()) session_->Browse().RefreshAllViews();
   });
   on("mnAbout", [this] { TAboutBox::ShowModal(this); });
+  // The lists of the View and Find menus, shown in the results view.
+  on("mnNameList", [this] {
+    if (RequireFile()) session_->Find().NameList();
+  });
+  on("mnShowSR", [this] {
+    if (RequireFile()) session_->Find().SearchResults();
+  });
+  on("mnViewTextSR", [this] {
+    if (RequireFile()) session_->Find().TextSearchResults();
+  });
+  on("mnFindRoots", [this] {
+    if (RequireFile()) session_->Find().FindRoots(session_->Stats().StatsReady);
+  });
+  on("mnViewSurnameDist", [this] {
+    if (RequireFile()) session_->Find().SurnameDistribution(session_->Stats().StatsReady);
+  });
+  on("mnViewPlaceDist", [this] {
+    if (RequireFile()) session_->Find().PlaceDistribution(session_->Pipeline().PlacesReady());
+  });
+  on("mnFind2", [this] { frmFind_->Run(*session_); });
+  on("mnFindbyID1", [this] { frmFindID_->RunFindByID(*session_); });
+  on("mnGoToBookmark", [this] { frmFindID_->RunGoToBookmark(*session_); });
+  on("mnFindText", [this] { frmFindText_->Run(*session_); });
   on("mnToolsRelationship", [this] {
     if (RequireFile()) FindRelationship(this, *session_, {}, {});
   });
@@ -688,8 +677,16 @@ void TmainKXform::RunKeyCommand(const KeyAction& action) {
       tabs->setCurrentIndex(action.tab);
     break;
   }
-  case KeyCommand::SearchInTab:
   case KeyCommand::Browse:
+    BrowseByName(this, *session_);
+    break;
+  case KeyCommand::SelectAll:
+    results_->SelectAll();
+    break;
+  case KeyCommand::DeselectAll:
+    results_->DeselectAll();
+    break;
+  case KeyCommand::SearchInTab:
     if (session_->Browse().RequireOpenFile(false)) NotYetAvailable();
     break;
   case KeyCommand::None:

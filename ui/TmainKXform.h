@@ -36,6 +36,10 @@ namespace kx::ui {
 class PersonPanel;
 class PersonPopupMenu;
 class QtFrontEnd;
+class ResultsView;
+class TfrmFind;
+class TfrmFindID;
+class TfrmFindText;
 
 // What the program's start hands the window besides the command line.
 struct StartOptions {
@@ -115,6 +119,12 @@ private:
   std::unique_ptr<FileSession> session_;
   PersonPopupMenu* popup_ = nullptr;
   PersonPanel* panel_ = nullptr;
+  // After session_: goes first, unhooking itself from the session's results.
+  std::unique_ptr<ResultsView> results_;
+  // Created once, so that they keep their contents between uses.
+  TfrmFind* frmFind_ = nullptr;
+  TfrmFindID* frmFindID_ = nullptr;
+  TfrmFindText* frmFindText_ = nullptr;
   QPointer<TfrmAltInd> alt_;
   QPointer<TAboutBox> splash_;
   QTimer* splashTimer_ = nullptr;

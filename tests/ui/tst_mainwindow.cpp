@@ -1,9 +1,11 @@
 // The main window as a user meets it: start, open, browse, the menus, the
 // language, the recent files, a second copy's hand-over and exit.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -302,6 +304,20 @@ private slots:
     QVERIFY(MenuItem(*w, "mnDebug")->isVisible());
   }
 
+  void viewMenuListsFillTheResultsView() {
+    auto w = makeWindow();
+    w->StartWith({kFamily});
+    MenuItem(*w, "mnNameList")->trigger();
+    auto* list = w->findChild<QAbstractItemView*>("lvResults");
+    QVERIFY(list && list->model());
+    QCOMPARE(list->model()->rowCount(), 5);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : w.get(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 5);
+    QVERIFY(w->Session().CloseGedcomFile());
+    QCOMPARE(list->model()->rowCount(), 0);
+  }
+
   void toolsAndStatisticsOpenTheirWindows() {
     auto w = makeWindow();
     w->StartWith({kFamily});
@@ -329,12 +345,12 @@ private slots:
 
   void laterFeaturesSaySo() {
     auto w = makeWindow();
-    MenuItem(*w, "mnFind2")->trigger(); // no file: the guard first
+    MenuItem(*w, "mnTagAll")->trigger(); // no file: the guard first
     QCOMPARE(text(*w, "txtStatus"), QString("Please open a file first."));
     w->StartWith({kFamily});
     QString message;
     AnswerNextMessage(QMessageBox::Ok, &message);
-    MenuItem(*w, "mnFind2")->trigger();
+    MenuItem(*w, "mnTagAll")->trigger();
     QCOMPARE(message, QString("This feature is not yet available."));
   }
 };

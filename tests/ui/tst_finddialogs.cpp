@@ -1,0 +1,385 @@
+// The find dialogs over tests/data/search/people.ged: Smiths born 1850 (I1,
+// John), 1875 (I3, Ann) and 1880 (I6, Carl), Robert Smithers (I4) born
+// 1900, Goldsmiths and Browns besides. The searches themselves are the
+// core's; these tests check that each dialog hands over what the user
+// entered and acts only when confirmed.
+
+// The core's headers come first: one of them names a member "slots".
+#include "gedcom/session/FileSession.h"
+#include "model/JInd.h"
+#include "model/JNote.h"
+#include "services/base/DebugLog.h"
+#include "services/base/Settings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "tests/support/RecordingFrontEnd.h"
+#include "ui/QtText.h"
+#include "ui/TfrmFind.h"
+#include "ui/TfrmFindBrowse.h"
+#include "ui/TfrmFindID.h"
+#include "ui/TfrmFindText.h"
+
+using kx::test::RecordingFrontEnd;
+using Status = RecordingFrontEnd::Status;
+
+namespace {
+
+// Runs script once on the first modal dialog that shows; the script fills
+// it in and closes it, the checks come after the dialog has returned.
+void WhenDialogShows(std::function<void(QWidget&)> script) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, script] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    timer->stop();
+    timer->deleteLater();
+    script(*dialog);
+  });
+  timer->start(10);
+}
+
+template <class T> T* Control(QWidget& dialog, const char* name) {
+  T* control = dialog.findChild<T*>(QString::fromLatin1(name));
+  if (!control) qFatal("no control %s", name);
+  return control;
+}
+
+void Type(QWidget& dialog, const char* box, const QString& text) {
+  auto* edit = Control<QLineEdit>(dialog, box);
+  edit->clear();
+  QTest::keyClicks(edit, text);
+}
+
+void Choose(QWidget& dialog, const char* box, const QString& text) {
+  auto* combo = Control<QComboBox>(dialog, box);
+  const int index = combo->findText(text);
+  if (index < 0) qFatal("no entry %s", qPrintable(text));
+  combo->setCurrentIndex(index);
+}
+
+// Check and radio boxes answer clicks on their indicator and caption only,
+// which need not reach the middle of a stretched box.
+void Click(QWidget& dialog, const char* name) {
+  auto* button = Control<QAbstractButton>(dialog, name);
+  const QPoint at =
+      button->isCheckable() ? QPoint(6, button->height() / 2) : button->rect().center();
+  QTest::mouseClick(button, Qt::LeftButton, {}, at);
+}
+
+struct OpenPeople {
+  OpenPeople() {
+    const QString path = dir.filePath("people.ged");
+    if (!QFile::copy(KINVEX_TEST_DATA "/search/people.ged", path)) qFatal("no fixture");
+    if (!session.OpenGedcomFile(path.toStdString())) qFatal("people.ged did not open");
+    frontEnd.statuses.clear();
+  }
+
+  QStringList InResults() {
+    QStringList ids;
+    const auto& people = session.GetModel().Individuals;
+    for (int i = 0; i < people.Count(); ++i)
+      if (people.Item(i)->InResults) ids << kx::ui::ToQString(people.Item(i)->ID);
+    return ids;
+  }
+  QString Current() {
+    const kx::JInd* person = session.Browse().Main().Person();
+    return person ? kx::ui::ToQString(person->ID) : QString();
+  }
+  void Bookmark(const char* id) {
+    auto& model = session.GetModel();
+    model.Bookmarks.AddItem(id, model.Individuals.ItemOf(id));
+  }
+
+  QTemporaryDir dir;
+  RecordingFrontEnd frontEnd;
+  kx::DebugLog log{dir.filePath("Kinvex.log").toStdString()};
+  kx::Settings settings{frontEnd, dir.filePath("Kinvex.ini").toStdString(), log};
+  kx::FileSession session{frontEnd, settings, log};
+};
+
+} // namespace
+
+class TestFindDialogs : public QObject {
+  Q_OBJECT
+  std::unique_ptr<OpenPeople> f;
+
+private slots:
+  void init() { f = std::make_unique<OpenPeople>(); }
+  void cleanup() { f.reset(); }
+
+  void findPeopleHasItsChoices() {
+    kx::ui::TfrmFind find;
+    QCOMPARE(find.windowTitle(), QString("Find..."));
+    auto* events = Control<QComboBox>(find, "cmbEventType");
+    QCOMPARE(events->itemText(0), QString());
+    QCOMPARE(events->itemText(events->count() - 2), QString("Any Event"));
+    QCOMPARE(events->itemText(events->count() - 1), QString("No Events"));
+    QVERIFY(events->findText("Census") > 0);
+    QCOMPARE(Control<QComboBox>(find, "cmbOther")->count(), 26);
+    QCOMPARE(Control<QComboBox>(find, "cmbWhatYr")->currentText(), QString("Death Yr"));
+    QCOMPARE(Control<QComboBox>(find, "cmbToDoCat")->currentText(), QString("All"));
+    QVERIFY(!Control<QComboBox>(find, "cmbToDoCat")->isEnabled());
+    QVERIFY(Control<QRadioButton>(find, "rbNewSearch")->isChecked());
+    QVERIFY(Control<QRadioButton>(find, "rbAll")->isChecked());
+    QVERIFY(Control<QPushButton>(find, "btnFind")->isDefault());
+    for (const char* name : {"cbSDX", "cbWifeSDX", "cbHasToDo", "cbxCC0", "cbxCC6",
+                             "cbIncludeSpouses", "cbOmitTaggedBr"})
+      Control<QCheckBox>(find, name);
+    for (const char* name : {"edtWifeFirst", "edtHusbandLast", "edtBirthST", "edtMarrLoc",
+                             "edtDeathYr2", "edtNotes", "edtSources", "edtUser"})
+      Control<QLineEdit>(find, name);
+  }
+
+  // The second year and the tree options follow their controls.
+  void findPeopleShowsWhatApplies() {
+    kx::ui::TfrmFind find;
+    find.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&find));
+    auto* second = Control<QLineEdit>(find, "edtMarrYr2");
+    QVERIFY(!second->isVisible());
+    Choose(find, "cmbMarrYrType", "Between");
+    QVERIFY(second->isVisible());
+    Choose(find, "cmbMarrYrType", "After");
+    QVERIFY(!second->isVisible());
+    auto* options = Control<QGroupBox>(find, "grpTreeOptions");
+    QVERIFY(!options->isEnabled());
+    Click(find, "rbWithinTree");
+    QVERIFY(options->isEnabled());
+    Click(find, "cbHasToDo");
+    QVERIFY(Control<QComboBox>(find, "cmbToDoCat")->isEnabled());
+  }
+
+  void findPeopleSearches_data() {
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("yearType");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("between, both ends in") << "smi"
+                                           << "Between"
+                                           << "1850"
+                                           << "1880" << QStringList{"I1", "I3", "I6"};
+    QTest::newRow("after, year itself in") << "smi"
+                                           << "After"
+                                           << "1875"
+                                           << "" << QStringList{"I3", "I4", "I6"};
+    // A second year typed while it is hidden is not part of the search.
+    QTest::newRow("in, hidden second year") << "smith"
+                                            << "In"
+                                            << "1880"
+                                            << "1999" << QStringList{"I6"};
+  }
+  void findPeopleSearches() {
+    QFETCH(QString, last);
+    QFETCH(QString, yearType);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, found);
+    kx::ui::TfrmFind find;
+    WhenDialogShows([&](QWidget& dialog) {
+      Type(dialog, "edtLast", last);
+      Choose(dialog, "cmbBirthYrType", "Between");
+      Type(dialog, "edtBirthYr2", to);
+      Choose(dialog, "cmbBirthYrType", yearType);
+      Type(dialog, "edtBirthYr1", from);
+      Click(dialog, "btnFind");
+    });
+    QVERIFY(find.Run(f->session));
+    QCOMPARE(f->InResults(), found);
+    const std::string count = std::to_string(found.size()) + " records found.";
+    QCOMPARE(f->frontEnd.statuses,
+             (std::vector<Status>{{'S', "Searching..."}, {'I', count}, {'S', "Ready."}}));
+  }
+
+  // The dialog keeps its contents; Clear empties them all, and a search
+  // without criteria warns and leaves the results as they were.
+  void findPeopleClearThenFindWarns() {
+    kx::ui::TfrmFind find;
+    WhenDialogShows([](QWidget& dialog) {
+      Type(dialog, "edtLast", "smi");
+      Click(dialog, "btnFind");
+    });
+    QVERIFY(find.Run(f->session));
+    const QStringList before = f->InResults();
+    QCOMPARE(before, (QStringList{"I1", "I3", "I4", "I6"}));
+    f->frontEnd.statuses.clear();
+    QString kept;
+    WhenDialogShows([&](QWidget& dialog) {
+      kept = Control<QLineEdit>(dialog, "edtLast")->text();
+      Choose(dialog, "cmbGender", "Male");
+      Click(dialog, "cbxCC3");
+      Click(dialog, "btnClear");
+      Click(dialog, "btnFind");
+    });
+    QVERIFY(find.Run(f->session));
+    QCOMPARE(kept, QString("smi"));
+    QCOMPARE(f->InResults(), before);
+    QVERIFY(std::find(f->frontEnd.statuses.begin(), f->frontEnd.statuses.end(),
+                      Status{'W', "No search criteria was entered."}) !=
+            f->frontEnd.statuses.end());
+  }
+
+  void findPeopleCancelDoesNothing() {
+    kx::ui::TfrmFind find;
+    WhenDialogShows([](QWidget& dialog) {
+      Type(dialog, "edtLast", "smi");
+      Click(dialog, "btnCancel");
+    });
+    QVERIFY(!find.Run(f->session));
+    QVERIFY(f->InResults().isEmpty());
+    QVERIFY(f->frontEnd.statuses.empty());
+  }
+
+  void findByIdShowsThePerson_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("found, blanks trimmed") << " I3 "
+                                           << "Ann Smith"
+                                           << "I3"
+                                           << "";
+    QTest::newRow("case ignored") << "i6"
+                                  << "Carl Smith"
+                                  << "I6"
+                                  << "";
+    QTest::newRow("unknown") << "I99"
+                             << "ID not found"
+                             << ""
+                             << "ID Not Found";
+  }
+  void findByIdShowsThePerson() {
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, current);
+    QFETCH(QString, message);
+    const QString before = f->Current();
+    kx::ui::TfrmFindID find;
+    QString shown, caption;
+    WhenDialogShows([&](QWidget& dialog) {
+      caption = dialog.windowTitle();
+      Control<QComboBox>(dialog, "cmbID")->setEditText(typed);
+      shown = Control<QLabel>(dialog, "txtName")->text();
+      Click(dialog, "btnOK");
+    });
+    QVERIFY(find.RunFindByID(f->session));
+    QCOMPARE(caption, QString("Find by ID"));
+    QCOMPARE(shown, name);
+    QCOMPARE(f->Current(), current.isEmpty() ? before : current);
+    const auto& statuses = f->frontEnd.statuses;
+    const bool reported =
+        std::find(statuses.begin(), statuses.end(), Status{'E', "ID Not Found"}) != statuses.end();
+    QCOMPARE(reported, !message.isEmpty());
+  }
+
+  // The ID list is the history, newest first.
+  void findByIdListsTheHistory() {
+    f->session.Browse().GoToPersonID("I3", 'M');
+    f->session.Browse().GoToPersonID("I9", 'M');
+    kx::ui::TfrmFindID find;
+    QStringList listed;
+    WhenDialogShows([&](QWidget& dialog) {
+      auto* box = Control<QComboBox>(dialog, "cmbID");
+      for (int i = 0; i < box->count(); ++i)
+        listed << box->itemText(i);
+      Click(dialog, "btnCancel");
+    });
+    QVERIFY(!find.RunFindByID(f->session));
+    QVERIFY(listed.size() >= 2);
+    QCOMPARE(listed.mid(0, 2), (QStringList{"I9", "I3"}));
+  }
+
+  void goToBookmark() {
+    kx::ui::TfrmFindID find;
+    QVERIFY(!find.RunGoToBookmark(f->session)); // no bookmarks: no dialog
+    f->Bookmark("I3");
+    f->Bookmark("I9");
+    QStringList listed;
+    QString caption, label;
+    WhenDialogShows([&](QWidget& dialog) {
+      caption = dialog.windowTitle();
+      label = Control<QLabel>(dialog, "Label1")->text();
+      auto* box = Control<QComboBox>(dialog, "cmbID");
+      for (int i = 0; i < box->count(); ++i)
+        listed << box->itemText(i);
+      box->setCurrentIndex(1);
+      Click(dialog, "btnOK");
+    });
+    QVERIFY(find.RunGoToBookmark(f->session));
+    QCOMPARE(caption, QString("Go To Bookmark"));
+    QCOMPARE(label, QString("Bookmarks:"));
+    QCOMPARE(listed, (QStringList{"Eve Brown [I9]", "Ann Smith [I3]"}));
+    QCOMPARE(f->Current(), QString("I3"));
+  }
+
+  // From the beginning the first match; from the current person the next.
+  void browserFindsTheFirstMatch() {
+    QString caption;
+    auto browse = [&](const QString& last, const QString& first, bool fromCurrent) {
+      WhenDialogShows([&, last, first, fromCurrent](QWidget& dialog) {
+        caption = dialog.windowTitle();
+        QVERIFY(Control<QRadioButton>(dialog, "rbFromBegin")->isChecked());
+        QVERIFY(!Control<QLabel>(dialog, "txtStatus")->isVisible());
+        Type(dialog, "edtLast", last);
+        Type(dialog, "edtFirst", first);
+        if (fromCurrent) Click(dialog, "rbFromCurrent");
+        Click(dialog, "btnOK");
+      });
+      return kx::ui::BrowseByName(nullptr, f->session);
+    };
+    QVERIFY(browse(" smith ", "", false));
+    QCOMPARE(caption, QString("Kinvex Browser"));
+    const QString first = f->Current();
+    QVERIFY(first == "I3"); // Smith, Ann: the first Smith by name
+    QVERIFY(browse("smith", "", true));
+    QCOMPARE(f->Current(), QString("I6"));
+    QVERIFY(browse("", "ab", false));
+    QCOMPARE(f->Current(), QString("I12"));
+    QVERIFY(!browse("nobody", "", false));
+    QCOMPARE(f->Current(), QString("I12"));
+  }
+
+  void textFinderSearchesNotes() {
+    kx::ui::TfrmFindText find;
+    QString caption;
+    WhenDialogShows([&](QWidget& dialog) {
+      caption = dialog.windowTitle();
+      Type(dialog, "edtText", "farm");
+      Click(dialog, "btnFind");
+    });
+    QVERIFY(find.Run(f->session));
+    QCOMPARE(caption, QString("Kinvex Text Finder"));
+    const kx::JNote* note = f->session.GetModel().Notes.ItemOf("N1");
+    QVERIFY(note && note->Found);
+    QCOMPARE(f->frontEnd.statuses.back(), (Status{'S', "Ready."}));
+  }
+
+  // Not a check: the picture of the dialog, when asked for.
+  void picture() {
+    const QByteArray path = qgetenv("KX_FINDPEOPLE_SHOT");
+    if (path.isEmpty()) QSKIP("KX_FINDPEOPLE_SHOT not set");
+    kx::ui::TfrmFind find;
+    find.FillColorCodes(f->session);
+    find.FillToDoCategories(f->session);
+    find.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&find));
+    QVERIFY(find.grab().save(QString::fromLocal8Bit(path)));
+  }
+};
+
+QTEST_MAIN(TestFindDialogs)
+#include "tst_finddialogs.moc"

@@ -1,0 +1,410 @@
+// The results view over a real session: the rows and cells come from the
+// core, the header sorts, the filter row filters on Enter and resets on
+// Escape, double click and Enter make a person current, the pop-up items
+// act on the selection, and a hundred thousand rows stay quick.
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+#include "gedcom/session/FileSession.h"
+#include "search/find/ResultsState.h"
+#include "services/base/DebugLog.h"
+#include "services/base/Settings.h"
+#include "tests/support/RecordingFrontEnd.h"
+#include "ui/QtText.h"
+#include "ui/ResultsFilterRow.h"
+#include "ui/ResultsPopupMenu.h"
+#include "ui/ResultsView.h"
+
+using kx::test::RecordingFrontEnd;
+using kx::ui::ResultsFilterRow;
+using kx::ui::ResultsView;
+
+namespace {
+
+// A file opened by a session the way the main window opens it, from a copy
+// so that the marker files land in the temporary folder, and the results
+// pane with its view.
+struct Opened {
+  explicit Opened(const QString& source) {
+    const QString path = dir.filePath(QFileInfo(source).fileName());
+    if (!QFile::copy(source, path)) qFatal("no fixture %s", qPrintable(source));
+    if (!session.OpenGedcomFile(path.toStdString())) qFatal("the fixture did not open");
+    // The state codes and the statistics come from threads.
+    session.Pipeline().WaitForBackgroundThreads();
+    session.Stats().WaitForEnd();
+    pane.resize(900, 500);
+    new QVBoxLayout(&pane);
+    view = std::make_unique<ResultsView>(session, &pane);
+  }
+  ~Opened() {
+    view.reset();
+    session.CloseGedcomFile();
+  }
+
+  QTableView& List() { return *pane.findChild<QTableView*>("lvResults"); }
+  ResultsFilterRow& Filter() { return *pane.findChild<ResultsFilterRow*>("lvFilter"); }
+  QString Cell(int row, int column) { return List().model()->index(row, column).data().toString(); }
+  int Rows() { return List().model()->rowCount(); }
+  int RowOf(const QString& id) {
+    for (int row = 0; row < Rows(); ++row)
+      if (Cell(row, 3) == id) return row;
+    return -1;
+  }
+  QString LastStatus(char kind) {
+    for (auto it = frontEnd.statuses.rbegin(); it != frontEnd.statuses.rend(); ++it)
+      if (it->kind == kind) return QString::fromStdString(it->text);
+    return {};
+  }
+  QAction* Item(const char* name) {
+    for (QMenu* menu : {view->PersonMenu(), view->TextMenu()})
+      if (QAction* action = kx::ui::MenuItem(*menu, name)) return action;
+    return nullptr;
+  }
+  void ClickHeader(int column) {
+    QHeaderView* header = List().horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+  }
+
+  QTemporaryDir dir;
+  RecordingFrontEnd frontEnd;
+  kx::DebugLog log{dir.filePath("Kinvex.log").toStdString()};
+  kx::Settings settings{frontEnd, dir.filePath("Kinvex.ini").toStdString(), log};
+  kx::FileSession session{frontEnd, settings, log};
+  QWidget pane;
+  std::unique_ptr<ResultsView> view;
+};
+
+const QString kPeople = KINVEX_TEST_DATA "/search/people.ged";
+
+QStringList Lines(const QString& file) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) qFatal("no %s", qPrintable(file));
+  QStringList lines = QString::fromLatin1(in.readAll()).split('\n');
+  while (!lines.isEmpty() && lines.back().isEmpty())
+    lines.pop_back();
+  return lines;
+}
+
+} // namespace
+
+class TestResultsView : public QObject {
+  Q_OBJECT
+
+private slots:
+  void nameListShowsTheCoreCells() {
+    Opened f(kPeople);
+    f.session.Find().NameList();
+    const QStringList expected = Lines(KINVEX_TEST_DATA "/search/people.names.txt");
+    QCOMPARE(f.Rows(), expected.size());
+    const QStringList captions{"Tag",         "Last Name",  "First Name",  "ID",      "Birth Year",
+                               "Birth State", "Death Year", "Death State", "Comments"};
+    QCOMPARE(f.List().model()->columnCount(), captions.size());
+    for (int column = 0; column < captions.size(); ++column)
+      QCOMPARE(f.List().model()->headerData(column, Qt::Horizontal).toString(), captions[column]);
+    for (int row = 0; row < f.Rows(); ++row) {
+      const QStringList cells = expected[row].split('\t');
+      for (int column = 0; column < captions.size(); ++column)
+        QCOMPARE(f.Cell(row, column), cells.value(column));
+    }
+    // Row images come from the core; untagged people show the empty box.
+    QVERIFY(!f.List().model()->index(0, 0).data(Qt::DecorationRole).isNull());
+    QVERIFY(f.List().model()->index(0, 1).data(Qt::DecorationRole).isNull());
+    // The filter row holds the captions, one cell per column.
+    QCOMPARE(f.Filter().columnCount(), captions.size());
+    QCOMPARE(f.Filter().item(0, 1)->text(), QString("Last Name"));
+    QCOMPARE(f.LastStatus('I'), QString("%1 records found.").arg(expected.size()));
+  }
+
+  void headerClicksSortAscendingThenDescending() {
+    Opened f(kPeople);
+    f.pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.pane));
+    f.session.Find().NameList();
+    auto surnames = [&] {
+      QStringList names;
+      for (int row = 0; row < f.Rows(); ++row)
+        names << f.Cell(row, 1).toUpper();
+      return names;
+    };
+    f.ClickHeader(1);
+    QStringList up = surnames();
+    QVERIFY2(std::is_sorted(up.begin(), up.end()), qPrintable(up.join(',')));
+    QVERIFY(up.first() != up.last());
+    f.ClickHeader(1);
+    QStringList down = surnames();
+    QVERIFY2(std::is_sorted(down.rbegin(), down.rend()), qPrintable(down.join(',')));
+    QCOMPARE(f.session.Results().SortedColumn(), 1);
+    // The sorted column is painted grey.
+    QCOMPARE(f.List().model()->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(),
+             QColor(238, 238, 238));
+
+    const QStringList before = surnames();
+    f.ClickHeader(0);
+    QCOMPARE(f.LastStatus('I'), QString("Cannot sort by Tag"));
+    QCOMPARE(surnames(), before);
+  }
+
+  void filterRowFiltersOnEnterAndResetsOnEscape() {
+    Opened f(kPeople);
+    f.pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.pane));
+    f.session.Find().NameList();
+    const int all = f.Rows();
+    ResultsFilterRow& filter = f.Filter();
+
+    // Typed into the cell editor: Enter both ends the edit and applies.
+    filter.setCurrentCell(0, 1);
+    if (!filter.viewport()->findChild<QLineEdit*>()) filter.editItem(filter.item(0, 1));
+    auto* editor = filter.viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "SMITH");
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor commits its text after the key, then the filter applies.
+    QTRY_VERIFY(f.Rows() < all);
+    const int kept = f.Rows();
+    QVERIFY(kept > 0);
+    for (int row = 0; row < kept; ++row)
+      QVERIFY2(f.Cell(row, 1).contains("smith", Qt::CaseInsensitive), qPrintable(f.Cell(row, 1)));
+    QCOMPARE(filter.item(0, 1)->text(), QString("SMITH"));
+
+    // A second filtered column keeps the rows that match either one.
+    filter.item(0, 4)->setText("18*");
+    QTest::keyClick(&filter, Qt::Key_Return);
+    const int either = f.Rows();
+    QVERIFY(either > kept && either < all);
+    for (int row = 0; row < either; ++row)
+      QVERIFY(f.Cell(row, 1).contains("smith", Qt::CaseInsensitive) ||
+              f.Cell(row, 4).startsWith("18"));
+    QCOMPARE(f.LastStatus('I'), QString("%1 records found.  Filtered to %2.").arg(all).arg(either));
+
+    // Escape shows the whole list again, the cells back to the captions.
+    QTest::keyClick(&filter, Qt::Key_Escape);
+    QCOMPARE(f.Rows(), all);
+    QCOMPARE(filter.item(0, 1)->text(), QString("Last Name"));
+    QCOMPARE(filter.item(0, 4)->text(), QString("Birth Year"));
+    QCOMPARE(filter.item(0, 1)->foreground().color(), QColor(Qt::gray));
+
+    // The methods the main window's keyboard table calls do the same.
+    filter.item(0, 3)->setText("I1*");
+    f.view->ApplyFilter();
+    QVERIFY(f.Rows() < all);
+    f.view->Redisplay();
+    QCOMPARE(f.Rows(), all);
+  }
+
+  void doubleClickAndEnterMakeThePersonCurrent() {
+    Opened f(kPeople);
+    f.pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.pane));
+    f.session.Find().NameList();
+    QTableView& list = f.List();
+    const int row = f.RowOf("I3");
+    QVERIFY(row >= 0);
+    list.scrollTo(list.model()->index(row, 1));
+    const QRect cell = list.visualRect(list.model()->index(row, 1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+    QVERIFY(f.session.Browse().CurrentPerson());
+    QCOMPARE(std::string(f.session.Browse().CurrentPerson()->ID), std::string("I3"));
+
+    const int other = f.RowOf("I5");
+    list.setCurrentIndex(list.model()->index(other, 0));
+    QTest::keyClick(&list, Qt::Key_Return);
+    QCOMPARE(std::string(f.session.Browse().CurrentPerson()->ID), std::string("I5"));
+  }
+
+  void popupItemsActOnTheSelection() {
+    Opened f(kPeople);
+    f.session.Find().NameList();
+    for (const char* name : {"pmiSRMakeCurrent",
+                             "pmiSRShowAlternate",
+                             "pmiSRTopOfTree",
+                             "pmiSRTopOfTree2",
+                             "pmiSRFindRelationship",
+                             "pmiSRTag",
+                             "pmiSRUnTag",
+                             "pmiSRHilite",
+                             "pmiSRCopy",
+                             "pmiSRColor0",
+                             "pmiSRColor6",
+                             "pmiSRRemove",
+                             "pmiSRWatchOff",
+                             "pmiSRBookmarkOff",
+                             "pmiSRSelectAll",
+                             "pmiSRDeselectAll",
+                             "pmiSRInvertSelection",
+                             "pmiTRViewDetails",
+                             "pmiTRRemove",
+                             "pmiTRTag",
+                             "pmiTRCopy",
+                             "pmiTRSelectAll",
+                             "pmiTRDeselectAll",
+                             "pmiTRInvertSelection"})
+      QVERIFY2(f.Item(name), name);
+    QCOMPARE(f.view->PersonMenu()->objectName(), QString("pmuResults"));
+    QCOMPARE(f.view->TextMenu()->objectName(), QString("pmuTextResults"));
+    QCOMPARE(f.Item("pmiSRCopy")->text(), QString("Cop&y Selected"));
+
+    const int all = f.Rows();
+    f.Item("pmiSRSelectAll")->trigger();
+    QCOMPARE(f.LastStatus('S'), QString("%1 Rows Selected.").arg(all));
+    f.Item("pmiSRInvertSelection")->trigger();
+    QCOMPARE(f.view->SelectedRows().size(), std::size_t(0));
+
+    // Items that need a focused row do nothing without one.
+    kx::JInd* const shown = f.session.Browse().CurrentPerson();
+    QCOMPARE(f.view->FocusedRow(), -1);
+    f.Item("pmiSRMakeCurrent")->trigger();
+    QCOMPARE(f.session.Browse().CurrentPerson(), shown);
+
+    QTableView& list = f.List();
+    const int row = f.RowOf("I2");
+    list.setCurrentIndex(list.model()->index(row, 0));
+    list.selectionModel()->select(list.model()->index(row + 1, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(f.view->SelectedRows(), (std::vector<int>{row, row + 1}));
+    f.Item("pmiSRCopy")->trigger();
+    QCOMPARE(kx::ui::FromQString(QApplication::clipboard()->text()),
+             f.session.Results().CopyText({row, row + 1}));
+    QVERIFY(QApplication::clipboard()->text().startsWith("Jones Mary Ann I2 1852 CT 1900 "));
+    QCOMPARE(f.LastStatus('S'), QString("Selected entries have been copied to the clipboard."));
+
+    f.Item("pmiSRMakeCurrent")->trigger();
+    QCOMPARE(std::string(f.session.Browse().CurrentPerson()->ID), std::string("I2"));
+    f.Item("pmiSRShowAlternate")->trigger();
+    QCOMPARE(std::string(f.session.Browse().AlternatePerson()->ID), std::string("I2"));
+
+    f.Item("pmiSRTag")->trigger();
+    QCOMPARE(f.frontEnd.messages.back(), std::string("This feature is not yet available."));
+    QVERIFY(!f.session.Results().PersonAt(row)->Tagged);
+
+    const QString gone = f.Cell(row, 3), next = f.Cell(row + 1, 3);
+    f.Item("pmiSRRemove")->trigger();
+    QCOMPARE(f.Rows(), all - 2);
+    QVERIFY(f.RowOf(gone) < 0 && f.RowOf(next) < 0);
+  }
+
+  void textListsUseTheTextMenuAndDetails() {
+    Opened f(kPeople);
+    f.session.Stats().WaitForEnd();
+    QVERIFY(f.session.Find().SurnameDistribution(f.session.Stats().StatsReady));
+    const QStringList expected = Lines(KINVEX_TEST_DATA "/search/people.surnames.txt");
+    QCOMPARE(f.Rows(), expected.size());
+    QCOMPARE(f.List().model()->headerData(0, Qt::Horizontal).toString(), QString("Surname"));
+    QCOMPARE(f.List().model()->headerData(1, Qt::Horizontal).toString(), QString("Count"));
+    QCOMPARE(f.Cell(1, 0) + '\t' + f.Cell(1, 1), expected[1]);
+    QCOMPARE(f.Filter().columnCount(), 2);
+
+    // The surname's bearers are the main window's to show.
+    kx::ResultKind kind = kx::ResultKind::None;
+    int index = -1;
+    f.view->OnViewDetails = [&](kx::ResultKind k, const kx::ResultRow& r) {
+      kind = k, index = r.Index;
+    };
+    f.view->Activate(1);
+    QCOMPARE(kind, kx::ResultKind::TEXTL);
+    QCOMPARE(index, f.session.Results().Row(1).Index);
+    f.view->OnViewDetails = nullptr;
+    const auto messages = f.frontEnd.messages.size();
+    f.view->Activate(1);
+    QCOMPARE(f.frontEnd.messages.size(), messages + 1);
+  }
+
+  void locateHighlightsTheRowFound() {
+    Opened f(kPeople);
+    f.session.Find().NameList();
+    QCOMPARE(f.view->Locate("Smith", "", false), QString("Found."));
+    const int first = f.session.Results().HighlightRow();
+    QCOMPARE(f.Cell(first, 1), QString("Smith"));
+    QCOMPARE(f.List().model()->index(first, 2).data(Qt::BackgroundRole).value<QBrush>().color(),
+             QColor(255, 153, 153));
+    QCOMPARE(f.view->Locate("Smith", "", true), QString("Found."));
+    QVERIFY(f.session.Results().HighlightRow() > first);
+    QCOMPARE(f.view->Locate("Nobody", "", true), QString("No more found."));
+  }
+
+  void hoverTextsFollowTheSettings() {
+    Opened f(kPeople);
+    auto hover = [&] { return f.List().model()->index(0, 1).data(Qt::ToolTipRole); };
+    f.session.Find().NameList();
+    QVERIFY(hover().isNull());
+    f.settings.SetBool("SRMouseOver", true);
+    f.session.Find().NameList();
+    const QString shortText = hover().toString();
+    QVERIFY(!shortText.isEmpty());
+    f.settings.SetBool("SRInfoBox", true);
+    const QString longText = hover().toString();
+    QVERIFY(longText.size() > shortText.size());
+    QVERIFY(!longText.contains('\r'));
+    // Never over the roots.
+    QVERIFY(f.session.Find().FindRoots(f.session.Stats().StatsReady));
+    QVERIFY(f.Rows() > 0);
+    QVERIFY(hover().isNull());
+  }
+
+  void closingTheFileEmptiesTheList() {
+    Opened f(kPeople);
+    f.session.Find().NameList();
+    QSignalSpy changed(f.view.get(), &ResultsView::ListChanged);
+    QVERIFY(f.session.CloseGedcomFile());
+    QCOMPARE(f.Rows(), 0);
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed.last().at(0).toBool(), true);
+  }
+
+  // A grab of the pane for a look at it, when asked for.
+  void screenshot() {
+    const QString target = qEnvironmentVariable("KINVEX_RESULTS_SHOT");
+    if (target.isEmpty()) QSKIP("KINVEX_RESULTS_SHOT not set");
+    Opened f(KINVEX_SOURCE_DIR "/examples/sample.ged");
+    f.pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.pane));
+    f.session.Find().NameList();
+    f.List().selectRow(2);
+    QApplication::processEvents();
+    QVERIFY(f.pane.grab().save(target));
+  }
+
+  void hundredThousandRowsStayQuick() {
+    const QString big = "/tmp/kinvex-bench-100000.ged";
+    if (!QFile::exists(big)) QSKIP("no /tmp/kinvex-bench-100000.ged");
+    Opened f(big);
+    f.pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.pane));
+    QElapsedTimer timer;
+    timer.start();
+    f.session.Find().NameList();
+    const qint64 build = timer.elapsed();
+    QVERIFY(f.Rows() >= 100000);
+    timer.restart();
+    QApplication::processEvents();
+    f.List().scrollToBottom();
+    QApplication::processEvents();
+    f.List().viewport()->repaint();
+    const qint64 show = timer.elapsed();
+    qInfo("100k rows: name list %lld ms, show and scroll to the end %lld ms", build, show);
+    QVERIFY(f.List().verticalScrollBar()->value() == f.List().verticalScrollBar()->maximum());
+    QVERIFY2(show < 3000, qPrintable(QString::number(show)));
+  }
+};
+
+QTEST_MAIN(TestResultsView)
+#include "tst_resultsview.moc"

@@ -1,0 +1,296 @@
+#include "ui/ResultsView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+
+#include "gedcom/session/FileSession.h"
+#include "search/find/ResultsState.h"
+#include "ui/QtText.h"
+#include "ui/ResultsFilterRow.h"
+#include "ui/ResultsPopupMenu.h"
+#include "ui/ResultsTableModel.h"
+
+namespace kx::ui {
+
+ResultsView::ResultsView(FileSession& session, QWidget* pane) : session_(session) {
+  BuildWidgets(pane);
+  ResultsState& state = session_.Results();
+  state.RowsAboutToChange = [this] { model_->BeginChange(); };
+  state.RowsChanged = [this] {
+    model_->EndChange();
+    RowsChanged();
+  };
+  ConnectMenus();
+  RowsChanged();
+}
+
+ResultsView::~ResultsView() {
+  ResultsState& state = session_.Results();
+  state.RowsAboutToChange = nullptr;
+  state.RowsChanged = nullptr;
+}
+
+void ResultsView::BuildWidgets(QWidget* pane) {
+  auto* layout = qobject_cast<QVBoxLayout*>(pane->layout());
+  if (!layout) {
+    delete pane->layout();
+    layout = new QVBoxLayout(pane);
+  }
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  filter_ = new ResultsFilterRow(pane);
+  layout->addWidget(filter_);
+
+  list_ = new QTableView(pane);
+  list_->setObjectName("lvResults");
+  model_ = new ResultsTableModel(session_.Results(), session_.Browse().GetSettings(),
+                                 session_.Browse().ColorCodes, this);
+  list_->setModel(model_);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setShowGrid(true);
+  list_->setWordWrap(false);
+  list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  list_->setContextMenuPolicy(Qt::CustomContextMenu);
+  // Fixed row heights keep a hundred thousand rows as cheap as a hundred.
+  QHeaderView* rows = list_->verticalHeader();
+  rows->hide();
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setDefaultSectionSize(list_->fontMetrics().height() + 4);
+  QHeaderView* header = list_->horizontalHeader();
+  header->setSectionsClickable(true);
+  header->setHighlightSections(false);
+  header->setStretchLastSection(false);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header->setMinimumSectionSize(1);
+  list_->installEventFilter(this);
+  layout->addWidget(list_, 1);
+
+  connect(header, &QHeaderView::sectionClicked, this, &ResultsView::HeaderClicked);
+  connect(header, &QHeaderView::sectionResized, this,
+          [this](int column, int, int width) { filter_->SetCellWidth(column, width); });
+  connect(list_->horizontalScrollBar(), &QScrollBar::valueChanged, filter_->horizontalScrollBar(),
+          &QScrollBar::setValue);
+  // An edited cell may scroll the filter row itself; the list follows.
+  connect(filter_->horizontalScrollBar(), &QScrollBar::valueChanged, list_->horizontalScrollBar(),
+          &QScrollBar::setValue);
+  connect(list_, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& index) { Activate(index.row()); });
+  connect(list_, &QWidget::customContextMenuRequested, this, &ResultsView::ShowMenu);
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &ResultsView::SelectionChanged);
+  connect(filter_, &ResultsFilterRow::ApplyRequested, this, &ResultsView::ApplyFilter);
+  connect(filter_, &ResultsFilterRow::EscapeRequested, this, &ResultsView::Redisplay);
+
+  personMenu_ = BuildResultsMenu(list_);
+  textMenu_ = BuildTextResultsMenu(list_);
+}
+
+void ResultsView::ConnectMenus() {
+  auto on = [this](QMenu* menu, const char* name, auto handler) {
+    connect(MenuItem(*menu, name), &QAction::triggered, this, handler);
+  };
+  for (QMenu* menu : {personMenu_, textMenu_}) {
+    const char* selectAll = menu == personMenu_ ? "pmiSRSelectAll" : "pmiTRSelectAll";
+    const char* deselect = menu == personMenu_ ? "pmiSRDeselectAll" : "pmiTRDeselectAll";
+    const char* invert = menu == personMenu_ ? "pmiSRInvertSelection" : "pmiTRInvertSelection";
+    on(menu, selectAll, [this] { SelectAll(); });
+    on(menu, deselect, [this] { DeselectAll(); });
+    on(menu, invert, [this] { InvertSelection(); });
+  }
+  on(personMenu_, "pmiSRMakeCurrent", [this] { MakeCurrent(); });
+  on(personMenu_, "pmiSRShowAlternate", [this] { ShowAsAlternate(); });
+  on(personMenu_, "pmiSRCopy", [this] { CopySelected(); });
+  on(personMenu_, "pmiSRRemove", [this] { RemoveSelected(); });
+  on(personMenu_, "pmiSRFindRelationship", [this] {
+    JInd* person = session_.Results().PersonAt(FocusedRow());
+    if (!person) return;
+    if (OnFindRelationship)
+      OnFindRelationship(*person);
+    else
+      NotYetAvailable();
+  });
+  // The markers and the trees come with their own parts of the program.
+  for (const char* name :
+       {"pmiSRTopOfTree", "pmiSRTopOfTree2", "pmiSRTag", "pmiSRUnTag", "pmiSRHilite", "pmiSRColor0",
+        "pmiSRColor1", "pmiSRColor2", "pmiSRColor3", "pmiSRColor4", "pmiSRColor5", "pmiSRColor6",
+        "pmiSRWatchOff", "pmiSRBookmarkOff"})
+    on(personMenu_, name, [this] { NotYetAvailable(); });
+  connect(personMenu_, &QMenu::aboutToShow, this, &ResultsView::ColorItemTexts);
+
+  on(textMenu_, "pmiTRViewDetails", [this] { Activate(FocusedRow()); });
+  on(textMenu_, "pmiTRRemove", [this] { RemoveSelected(); });
+  on(textMenu_, "pmiTRCopy", [this] { CopySelected(); });
+  on(textMenu_, "pmiTRTag", [this] { NotYetAvailable(); });
+}
+
+void ResultsView::RowsChanged() {
+  const ResultsState& state = session_.Results();
+  QHeaderView* header = list_->horizontalHeader();
+  for (int column = 0; column < state.ColumnCount(); ++column)
+    header->resizeSection(column, state.Columns()[static_cast<std::size_t>(column)].Width);
+  SyncFilterRow();
+  emit ListChanged(state.Empty());
+}
+
+void ResultsView::SyncFilterRow() {
+  const ResultsState& state = session_.Results();
+  std::vector<std::string> captions;
+  for (const ResultColumn& column : state.Columns())
+    captions.push_back(column.Caption);
+  filter_->SetCells(captions, state.FilterTexts());
+  for (int column = 0; column < state.ColumnCount(); ++column)
+    filter_->SetCellWidth(column, list_->columnWidth(column));
+  filter_->horizontalScrollBar()->setValue(list_->horizontalScrollBar()->value());
+}
+
+void ResultsView::ApplyFilter() {
+  ResultsState& state = session_.Results();
+  if (state.Kind() == ResultKind::None) return;
+  const std::vector<std::string> texts = filter_->Texts();
+  for (int column = 0; column < static_cast<int>(texts.size()); ++column)
+    state.SetFilterText(column, texts[static_cast<std::size_t>(column)]);
+  state.ApplyFilterRow();
+}
+
+void ResultsView::Redisplay() {
+  ResultsState& state = session_.Results();
+  if (state.Kind() == ResultKind::None) return;
+  state.ClearFilterRow();
+}
+
+void ResultsView::Clear() {
+  session_.Results().Clear();
+}
+
+void ResultsView::HeaderClicked(int column) {
+  session_.Results().SortByColumn(column);
+}
+
+void ResultsView::SelectAll() {
+  list_->selectAll();
+}
+
+void ResultsView::DeselectAll() {
+  list_->clearSelection();
+}
+
+void ResultsView::InvertSelection() {
+  if (model_->rowCount() == 0 || model_->columnCount() == 0) return;
+  const QItemSelection all(model_->index(0, 0),
+                           model_->index(model_->rowCount() - 1, model_->columnCount() - 1));
+  list_->selectionModel()->select(all, QItemSelectionModel::Toggle);
+}
+
+std::vector<int> ResultsView::SelectedRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : list_->selectionModel()->selectedRows())
+    rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+int ResultsView::FocusedRow() const {
+  const QModelIndex current = list_->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void ResultsView::SelectionChanged() {
+  const auto count = static_cast<int>(list_->selectionModel()->selectedRows().size());
+  session_.Browse().GetFrontEnd().ShowStatus('S', std::to_string(count) + " Rows Selected.");
+}
+
+QString ResultsView::Locate(const QString& last, const QString& first, bool fromCurrent) {
+  ResultsState& state = session_.Results();
+  const LocateResult result =
+      state.LocateNext(FromQString(last), FromQString(first), fromCurrent, list_->rowAt(0));
+  if (result.Row >= 0)
+    list_->scrollTo(model_->index(result.Row, 0), QAbstractItemView::PositionAtCenter);
+  list_->viewport()->update();
+  return ToQString(result.Status);
+}
+
+void ResultsView::Activate(int row) {
+  ResultsState& state = session_.Results();
+  if (row < 0 || row >= state.RowCount()) return;
+  if (JInd* person = state.PersonAt(row)) {
+    session_.Browse().ShowPerson(person, 'M');
+    return;
+  }
+  if (state.Kind() == ResultKind::TEXTP) return;
+  if (OnViewDetails)
+    OnViewDetails(state.Kind(), state.Row(row));
+  else
+    NotYetAvailable();
+}
+
+void ResultsView::MakeCurrent() {
+  if (JInd* person = session_.Results().PersonAt(FocusedRow()))
+    session_.Browse().ShowPerson(person, 'M');
+}
+
+void ResultsView::ShowAsAlternate() {
+  if (JInd* person = session_.Results().PersonAt(FocusedRow()))
+    session_.Browse().ShowPerson(person, 'A');
+}
+
+void ResultsView::CopySelected() {
+  if (FocusedRow() < 0) return;
+  QApplication::clipboard()->setText(ToQString(session_.Results().CopyText(SelectedRows())));
+  session_.Browse().GetFrontEnd().ShowStatus('S',
+                                             "Selected entries have been copied to the clipboard.");
+}
+
+void ResultsView::RemoveSelected() {
+  if (FocusedRow() < 0) return;
+  session_.Results().RemoveFromList(SelectedRows());
+}
+
+void ResultsView::ShowMenu(const QPoint& position) {
+  const ResultsState& state = session_.Results();
+  if (state.Empty()) return;
+  QMenu* menu = state.IsTextList() ? textMenu_ : personMenu_;
+  menu->popup(list_->viewport()->mapToGlobal(position));
+}
+
+void ResultsView::ColorItemTexts() {
+  const auto& codes = session_.Browse().ColorCodes;
+  for (int code = 1; code <= 6 && code < static_cast<int>(codes.size()); ++code) {
+    const std::string name = std::string(codes[static_cast<std::size_t>(code)].Name);
+    if (name.empty()) continue;
+    const QByteArray item = QByteArray("pmiSRColor").append(QByteArray::number(code));
+    if (QAction* action = MenuItem(*personMenu_, item.constData()))
+      action->setText("   " + ToQString(name) + "   ");
+  }
+}
+
+void ResultsView::NotYetAvailable() {
+  session_.Browse().GetFrontEnd().Message("This feature is not yet available.");
+}
+
+bool ResultsView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      Activate(FocusedRow());
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+} // namespace kx::ui

@@ -1,0 +1,66 @@
+#pragma once
+// Find by ID and Go To Bookmark: one dialog in two modes. In ID mode the
+// editable combo box lists the IDs of the main window's history and the
+// name of the typed ID shows beside it; in bookmark mode the box lists the
+// bookmarks. Created once; the typed IDs stay between uses.
+//
+// User-interface thread.
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace kx {
+class FileSession;
+class JInd;
+class Model;
+} // namespace kx
+
+namespace kx::ui {
+
+class TfrmFindID : public QDialog {
+  Q_OBJECT
+public:
+  static constexpr int HelpTopic = 170;
+  enum class Mode { ID, Bookmark };
+
+  explicit TfrmFindID(QWidget* parent = nullptr);
+
+  // "Find by &ID...": when confirmed, GoToPersonID with the trimmed text
+  // ("ID Not Found" from the core for an unknown ID). False when no file
+  // is open or the user cancelled.
+  bool RunFindByID(FileSession& session);
+  // "&Go to Bookmark...": nothing without bookmarks; when confirmed, the
+  // chosen bookmark's person becomes current.
+  bool RunGoToBookmark(FileSession& session);
+
+  // Sets the mode with its caption, sizes and list (the history's IDs
+  // newest first, or the bookmarks last first). model must stay alive
+  // while the dialog shows.
+  void Prepare(Mode mode, FileSession& session);
+  Mode CurrentMode() const noexcept { return mode_; }
+  bool Confirmed() const noexcept { return confirmed_; }
+
+  std::function<void(int topic)> OnHelp;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  void cmbIDChange();
+
+  Mode mode_ = Mode::ID;
+  bool confirmed_ = false;
+  Model* model_ = nullptr;
+  QLabel* Label1 = nullptr;
+  QComboBox* cmbID = nullptr;
+  QLabel* txtName = nullptr;
+  QPushButton* btnOK = nullptr;
+  QPushButton* btnCancel = nullptr;
+};
+
+} // namespace kx::ui

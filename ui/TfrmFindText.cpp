@@ -1,0 +1,133 @@
+#include "ui/TfrmFindText.h"
+
+// The core's headers come before Qt's: one of them names a member "slots".
+#include "gedcom/session/FileSession.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/QtText.h"
+
+namespace kx::ui {
+
+namespace {
+
+QRadioButton* Radio(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QRadioButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+} // namespace
+
+TfrmFindText::TfrmFindText(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TfrmFindText"));
+  setWindowTitle(QStringLiteral("Kinvex Text Finder"));
+
+  edtText = new QLineEdit(this);
+  edtText->setObjectName(QStringLiteral("edtText"));
+  edtText->setMinimumWidth(300);
+  auto* textLabel = new QLabel(QStringLiteral("&Text:"), this);
+  textLabel->setBuddy(edtText);
+  auto* note = new QLabel(
+      QStringLiteral("(WildCards and Search Patterns may be used here.  See Help for details)"),
+      this);
+
+  auto* scope = new QGroupBox(this);
+  rbNewSearch = Radio(scope, "rbNewSearch", "&New Search");
+  rbWithinResults = Radio(scope, "rbWithinResults", "&Within Results");
+  rbNewSearch->setChecked(true);
+  auto* scopeColumn = new QVBoxLayout(scope);
+  scopeColumn->addWidget(rbNewSearch);
+  scopeColumn->addWidget(rbWithinResults);
+
+  auto* target = new QGroupBox(this);
+  rbSearchNotes = Radio(target, "rbSearchNotes", "Search N&otes");
+  rbSearchSources = Radio(target, "rbSearchSources", "Search &Sources");
+  rbSearchCite = Radio(target, "rbSearchCite", "Search &Citations");
+  rbSearchNotes->setChecked(true);
+  auto* targetColumn = new QVBoxLayout(target);
+  targetColumn->addWidget(rbSearchNotes);
+  targetColumn->addWidget(rbSearchSources);
+  targetColumn->addWidget(rbSearchCite);
+
+  btnFind = Button(this, "btnFind", "&Find");
+  btnFind->setDefault(true);
+  btnCancel = Button(this, "btnCancel", "&Cancel");
+  btnHelp = Button(this, "btnHelp", "&Help");
+
+  auto* layout = new QVBoxLayout(this);
+  auto* textRow = new QHBoxLayout;
+  textRow->addWidget(textLabel);
+  textRow->addWidget(edtText);
+  layout->addLayout(textRow);
+  layout->addWidget(note);
+  auto* groups = new QHBoxLayout;
+  groups->addWidget(scope);
+  groups->addWidget(target);
+  layout->addLayout(groups);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  for (QPushButton* button : {btnFind, btnCancel, btnHelp})
+    buttons->addWidget(button);
+  layout->addLayout(buttons);
+
+  connect(btnFind, &QPushButton::clicked, this, [this] {
+    confirmed_ = true;
+    accept();
+  });
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btnHelp, &QPushButton::clicked, this, [this] {
+    if (OnHelp) OnHelp(HelpTopic);
+  });
+}
+
+void TfrmFindText::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  edtText->setFocus();
+}
+
+void TfrmFindText::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && OnHelp) {
+    OnHelp(HelpTopic);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+TextSearchRequest TfrmFindText::Request() const {
+  TextSearchRequest request;
+  request.Text = FromQString(edtText->text());
+  request.WithinResults = rbWithinResults->isChecked();
+  request.Target = rbSearchSources->isChecked() ? TextTarget::Sources
+                   : rbSearchCite->isChecked()  ? TextTarget::Citations
+                                                : TextTarget::Notes;
+  return request;
+}
+
+bool TfrmFindText::Run(FileSession& session) {
+  if (!session.Browse().RequireOpenFile(true)) return false;
+  confirmed_ = false;
+  exec();
+  if (!confirmed_) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  session.Find().FindText(Request());
+  QApplication::restoreOverrideCursor();
+  return true;
+}
+
+} // namespace kx::ui
