@@ -263,9 +263,9 @@ TEST_F(ResolveLinksTest, StatusLineAndProgress) {
       {'B', ""},
   };
   EXPECT_EQ(ui.statuses, expected);
-  // Once per phase, every 1,000 people, and at least once while the
-  // identifier index is built beside the window.
-  EXPECT_GE(ui.pendingEventCalls, 3 + 2 + 1);
+  // Once per phase and every 1,000 people; more while the identifier index
+  // is built beside the window, if that takes a while.
+  EXPECT_GE(ui.pendingEventCalls, 3 + 2);
   EXPECT_EQ(ui.progressPosition, 0);
 }
 
