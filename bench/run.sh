@@ -278,3 +278,12 @@ if [[ $have_load -eq 1 ]]; then
   echo
   bash "$(dirname "$0")/whole-tree.sh" "$BUILD_DIR" 1000000
 fi
+
+# Find People on the largest file: a wildcard last name and a birth-year
+# range; the search's own time (kinvex-cli find --time), not the load.
+if [[ $have_load -eq 1 && -f /tmp/kinvex-bench-1000000.ged ]]; then
+  echo
+  found=$("$CLI" find /tmp/kinvex-bench-1000000.ged LastName='smi*' BirthYear=1850 BirthYear2=1860 \
+    BirthYearType=Between --time 2>/tmp/kinvex-bench-find.time | wc -l)
+  echo "find LastName=smi* born 1850-1860 on 1,000,000 people: $found found, $(tail -n 1 /tmp/kinvex-bench-find.time)"
+fi
