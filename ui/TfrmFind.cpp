@@ -1,6 +1,5 @@
 #include "ui/TfrmFind.h"
 
-// The core's headers come before Qt's: one of them names a member "slots".
 #include "gedcom/session/FileSession.h"
 #include "search/find/CriteriaKeys.h"
 #include "search/find/SearchChoices.h"
@@ -19,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "ui/ColorText.h"
+#include "ui/NamedButtons.h"
 #include "ui/QtText.h"
 
 namespace kx::ui {
@@ -44,19 +44,6 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption) {
   auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
   box->setObjectName(QString::fromLatin1(name));
   return box;
-}
-
-QRadioButton* Radio(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QRadioButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
 }
 
 QLabel* Label(const char* caption, QWidget* buddy) {

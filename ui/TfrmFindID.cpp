@@ -1,6 +1,5 @@
 #include "ui/TfrmFindID.h"
 
-// The core's headers come before Qt's: one of them names a member "slots".
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "search/TextRoutines.h"

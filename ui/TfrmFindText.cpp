@@ -1,6 +1,5 @@
 #include "ui/TfrmFindText.h"
 
-// The core's headers come before Qt's: one of them names a member "slots".
 #include "gedcom/session/FileSession.h"
 
 #include <QApplication>
@@ -13,26 +12,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/NamedButtons.h"
 #include "ui/QtText.h"
 
 namespace kx::ui {
-
-namespace {
-
-QRadioButton* Radio(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QRadioButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
-
-} // namespace
 
 TfrmFindText::TfrmFindText(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TfrmFindText"));

@@ -1,0 +1,21 @@
+#include "ui/NamedButtons.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kx::ui {
+
+QRadioButton* Radio(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QRadioButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+} // namespace kx::ui
