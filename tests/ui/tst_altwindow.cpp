@@ -3,7 +3,6 @@
 // current person; his son William (I9) has a son George (I10); Henry's
 // other children are Lucy (I7) and Mary (I11).
 
-// The core's headers come first: one of them names a member "slots".
 #include "browse/BrowseSession.h"
 #include "browse/PersonPopup.h"
 #include "gedcom/LoadPipeline.h"

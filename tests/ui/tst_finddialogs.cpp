@@ -4,7 +4,6 @@
 // core's; these tests check that each dialog hands over what the user
 // entered and acts only when confirmed.
 
-// The core's headers come first: one of them names a member "slots".
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "model/JNote.h"

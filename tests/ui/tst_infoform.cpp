@@ -3,7 +3,6 @@
 // with SEX U, one without a SEX line), three families, five roots, one
 // note, one source, births in 1820 and 1875.
 
-// The core's headers come first: one of them names a member "slots".
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "services/base/DebugLog.h"

@@ -7,7 +7,6 @@
 // Moss (I4) in 1825 (stored in that order); children Lucy (I7, adopted by
 // both), William (I9, who has a son) and Mary (I11).
 
-// The core's headers come first: one of them names a member "slots".
 #include "browse/BrowseSession.h"
 #include "browse/PersonInfoLong.h"
 #include "browse/PersonPopup.h"

@@ -4,7 +4,6 @@
 // Adams (I5) have Tom (I6); Anne and Carl Jones (I7) have Ellen (I8); Fred
 // Loner (I10) is nobody's relative.
 
-// The core's headers come first: one of them names a member "slots".
 #include "gedcom/session/FileSession.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Settings.h"
