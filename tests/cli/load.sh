@@ -7,29 +7,7 @@
 set -u
 CLI=$1
 DATA="$2/tests/data/load"
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-failures=0
-
-# check NAME EXPECTED_STATUS EXPECTED_STDOUT EXPECTED_STDERR -- ARGS...
-check() {
-  local name=$1 status=$2 out=$3 err=$4
-  shift 5
-  "$CLI" "$@" >"$WORK/out" 2>"$WORK/err"
-  local rc=$?
-  if [[ $rc -ne $status ]]; then
-    echo "FAIL $name: exit status $rc, expected $status"
-    failures=$((failures + 1))
-  fi
-  if [[ "$(cat "$WORK/out")" != "$out" ]]; then
-    echo "FAIL $name: standard output"; diff <(echo "$out") "$WORK/out"
-    failures=$((failures + 1))
-  fi
-  if [[ "$err" != "*" && "$(cat "$WORK/err")" != "$err" ]]; then
-    echo "FAIL $name: standard error"; diff <(echo "$err") "$WORK/err"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/check.bash"
 
 # Three people (a duplicate in other letter case and a record without an
 # identifier are not loaded), one family, one note, a level-0 and an inline
