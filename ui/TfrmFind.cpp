@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,7 +65,7 @@ const char* const kAndLabel = "andLabel";
 
 } // namespace
 
-TfrmFind::TfrmFind(QWidget* parent) : QDialog(parent) {
+TfrmFind::TfrmFind(QWidget* parent) : TFindDialog(HelpTopic, parent) {
   setObjectName(QStringLiteral("TfrmFind"));
   setWindowTitle(QStringLiteral("Find..."));
   BuildControls();
@@ -277,17 +276,7 @@ void TfrmFind::BuildControls() {
   connect(btnFind, &QPushButton::clicked, this, &TfrmFind::btnFindClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnClear, &QPushButton::clicked, this, &TfrmFind::btnClearClick);
-  connect(btnHelp, &QPushButton::clicked, this, [this] {
-    if (OnHelp) OnHelp(HelpTopic);
-  });
-}
-
-void TfrmFind::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && OnHelp) {
-    OnHelp(HelpTopic);
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelp(); });
 }
 
 void TfrmFind::YearTypeChanged(QComboBox* type, QLineEdit* secondYear) {

@@ -5,10 +5,7 @@
 //
 // User-interface thread.
 
-#include <QDialog>
-
 #include <array>
-#include <functional>
 
 #include "search/find/SearchRequest.h"
 
@@ -19,13 +16,15 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+#include "ui/TFindDialog.h"
+
 namespace kx {
 class FileSession;
 } // namespace kx
 
 namespace kx::ui {
 
-class TfrmFind : public QDialog {
+class TfrmFind : public TFindDialog {
   Q_OBJECT
 public:
   static constexpr int HelpTopic = 160;
@@ -41,18 +40,11 @@ public:
   // The controls as a request (texts in the file's encoding, untrimmed:
   // the core trims them).
   SearchRequest Request() const;
-  bool Confirmed() const noexcept { return confirmed_; }
 
   // The to-do category box: "All", then the categories.
   void FillToDoCategories(FileSession& session);
   // The seven colour code boxes in the colours of the codes.
   void FillColorCodes(FileSession& session);
-
-  // "Help" and F1; unset: nothing happens.
-  std::function<void(int topic)> OnHelp;
-
-protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   void BuildControls();
@@ -60,8 +52,6 @@ private:
   void btnFindClick();
   void YearTypeChanged(QComboBox* type, QLineEdit* secondYear);
   void ScopeChanged();
-
-  bool confirmed_ = false;
 
   QLineEdit* edtFirst = nullptr;
   QLineEdit* edtLast = nullptr;

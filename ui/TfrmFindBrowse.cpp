@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +19,7 @@
 
 namespace kx::ui {
 
-TfrmFindBrowse::TfrmFindBrowse(QWidget* parent) : QDialog(parent) {
+TfrmFindBrowse::TfrmFindBrowse(QWidget* parent) : TFindDialog(HelpTopic, parent) {
   setObjectName(QStringLiteral("TfrmFindBrowse"));
   setWindowTitle(QStringLiteral("Kinvex Browser"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -92,14 +91,6 @@ TfrmFindBrowse::TfrmFindBrowse(QWidget* parent) : QDialog(parent) {
     accept();
   });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TfrmFindBrowse::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && OnHelp) {
-    OnHelp(HelpTopic);
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 std::string TfrmFindBrowse::LastName() const {

@@ -6,9 +6,6 @@
 //
 // User-interface thread.
 
-#include <QDialog>
-
-#include <functional>
 #include <string>
 
 class QComboBox;
@@ -17,20 +14,21 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+#include "ui/TFindDialog.h"
+
 namespace kx {
 class FileSession;
 } // namespace kx
 
 namespace kx::ui {
 
-class TfrmFindBrowse : public QDialog {
+class TfrmFindBrowse : public TFindDialog {
   Q_OBJECT
 public:
   static constexpr int HelpTopic = 110;
 
   explicit TfrmFindBrowse(QWidget* parent = nullptr);
 
-  bool Confirmed() const noexcept { return confirmed_; }
   // The two inputs in the file's encoding, trimmed.
   std::string LastName() const;
   std::string FirstName() const;
@@ -38,13 +36,7 @@ public:
   // txtStatus: shown with text, hidden when text is empty.
   void SetStatus(const QString& text);
 
-  std::function<void(int topic)> OnHelp;
-
-protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
 private:
-  bool confirmed_ = false;
   QLabel* lblLast = nullptr;
   QLineEdit* edtLast = nullptr;
   QLabel* lblFirst = nullptr;

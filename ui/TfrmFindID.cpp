@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,7 +23,7 @@ QString PersonName(const JInd& person) {
 
 } // namespace
 
-TfrmFindID::TfrmFindID(QWidget* parent) : QDialog(parent) {
+TfrmFindID::TfrmFindID(QWidget* parent) : TFindDialog(HelpTopic, parent) {
   setObjectName(QStringLiteral("TfrmFindID"));
   Label1 = new QLabel(QStringLiteral("ID:"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -59,14 +58,6 @@ TfrmFindID::TfrmFindID(QWidget* parent) : QDialog(parent) {
     accept();
   });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TfrmFindID::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && OnHelp) {
-    OnHelp(HelpTopic);
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 void TfrmFindID::Prepare(Mode mode, FileSession& session) {

@@ -6,13 +6,12 @@
 //
 // User-interface thread.
 
-#include <QDialog>
-
-#include <functional>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+#include "ui/TFindDialog.h"
 
 namespace kx {
 class FileSession;
@@ -22,7 +21,7 @@ class Model;
 
 namespace kx::ui {
 
-class TfrmFindID : public QDialog {
+class TfrmFindID : public TFindDialog {
   Q_OBJECT
 public:
   static constexpr int HelpTopic = 170;
@@ -43,18 +42,11 @@ public:
   // while the dialog shows.
   void Prepare(Mode mode, FileSession& session);
   Mode CurrentMode() const noexcept { return mode_; }
-  bool Confirmed() const noexcept { return confirmed_; }
-
-  std::function<void(int topic)> OnHelp;
-
-protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   void cmbIDChange();
 
   Mode mode_ = Mode::ID;
-  bool confirmed_ = false;
   Model* model_ = nullptr;
   QLabel* Label1 = nullptr;
   QComboBox* cmbID = nullptr;

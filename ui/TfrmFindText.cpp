@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +16,7 @@
 
 namespace kx::ui {
 
-TfrmFindText::TfrmFindText(QWidget* parent) : QDialog(parent) {
+TfrmFindText::TfrmFindText(QWidget* parent) : TFindDialog(HelpTopic, parent) {
   setObjectName(QStringLiteral("TfrmFindText"));
   setWindowTitle(QStringLiteral("Kinvex Text Finder"));
 
@@ -74,22 +73,12 @@ TfrmFindText::TfrmFindText(QWidget* parent) : QDialog(parent) {
     accept();
   });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(btnHelp, &QPushButton::clicked, this, [this] {
-    if (OnHelp) OnHelp(HelpTopic);
-  });
+  connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelp(); });
 }
 
 void TfrmFindText::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   edtText->setFocus();
-}
-
-void TfrmFindText::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && OnHelp) {
-    OnHelp(HelpTopic);
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 TextSearchRequest TfrmFindText::Request() const {

@@ -5,9 +5,6 @@
 //
 // User-interface thread.
 
-#include <QDialog>
-
-#include <functional>
 
 #include "search/find/TextSearch.h"
 
@@ -15,13 +12,15 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+#include "ui/TFindDialog.h"
+
 namespace kx {
 class FileSession;
 } // namespace kx
 
 namespace kx::ui {
 
-class TfrmFindText : public QDialog {
+class TfrmFindText : public TFindDialog {
   Q_OBJECT
 public:
   static constexpr int HelpTopic = 200;
@@ -34,16 +33,11 @@ public:
   bool Run(FileSession& session);
 
   TextSearchRequest Request() const;
-  bool Confirmed() const noexcept { return confirmed_; }
-
-  std::function<void(int topic)> OnHelp;
 
 protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
 private:
-  bool confirmed_ = false;
   QLineEdit* edtText = nullptr;
   QRadioButton* rbNewSearch = nullptr;
   QRadioButton* rbWithinResults = nullptr;
