@@ -18,53 +18,11 @@
 #include "services/base/Settings.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/support/TempDir.h"
+#include "tests/trees/FamilyBuilder.h"
 
 namespace kx::test {
 
-class FamilyTree {
-public:
-  FamilyTree() { model.CreatePlaceholders(); }
-
-  JInd& Person(std::string_view id, std::string_view given, std::string_view surname,
-               char sex = 'M') {
-    auto person = std::make_unique<JInd>();
-    person->ID = id;
-    person->GivenName = given;
-    person->Surname = surname;
-    person->Sex = sex;
-    person->ParentFamily = model.PlaceholderFamily();
-    JInd& added = *person;
-    model.Individuals.AddItem(id, person.release());
-    return added;
-  }
-
-  // A missing husband or wife (nullptr) is the placeholder, as after
-  // loading; the family joins the spouse families of both in the order
-  // families are made.
-  JFam& Family(std::string_view id, JInd* husband, JInd* wife, std::vector<JInd*> children = {},
-               std::string_view marriageDate = "", std::string_view marriagePlace = "") {
-    auto family = std::make_unique<JFam>();
-    family->ID = id;
-    family->Husband = husband ? husband : model.PlaceholderPerson();
-    family->Wife = wife ? wife : model.PlaceholderPerson();
-    family->HusbandID = family->Husband->ID;
-    family->WifeID = family->Wife->ID;
-    family->MarriageDate = marriageDate;
-    family->MarriagePlace = marriagePlace;
-    for (JInd* child : children) {
-      family->Children().AddItem(child->ID, child);
-      child->ParentFamily = family.get();
-      child->ParentFamilyID = id;
-    }
-    for (JInd* spouse : {husband, wife})
-      if (spouse) spouse->SpouseFamilies().AddItem(id, family.get());
-    JFam& added = *family;
-    model.Families.AddItem(id, family.release());
-    return added;
-  }
-
-  Model model;
-};
+using FamilyTree = FamilyBuilder;
 
 class BrowseTest : public ::testing::Test {
 protected:

@@ -3,15 +3,15 @@
 // the way link resolution leaves a loaded file: placeholders "0" in place,
 // ParentFamily set (the placeholder family when there are no parents),
 // spouse families and children listed in the order given. Header-only, so
-// the trees, relations and stats tests can all use it.
+// the trees, relations, stats and browsing tests can all use it.
 
 #include "model/JFam.h"
 #include "model/JInd.h"
 #include "model/Model.h"
 
-#include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace kx::test {
 
@@ -37,9 +37,12 @@ public:
   // whose parent family is still the placeholder gets this one (FAMC); a
   // child that has one already is only listed here too.
   JFam& Family(std::string_view id, JInd* husband, JInd* wife,
-               std::initializer_list<JInd*> children = {}) {
+               const std::vector<JInd*>& children = {}, std::string_view marriageDate = "",
+               std::string_view marriagePlace = "") {
     auto family = std::make_unique<JFam>();
     family->ID = id;
+    family->MarriageDate = marriageDate;
+    family->MarriagePlace = marriagePlace;
     JFam& made = *family;
     model.Families.AddItem(made.ID, family.release());
     JInd* nobody = model.PlaceholderPerson();
