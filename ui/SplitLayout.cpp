@@ -9,16 +9,6 @@
 
 namespace kx::ui {
 
-namespace {
-
-bool HasInteger(const Settings& settings, const char* key) {
-  bool ok = false;
-  QString::fromStdString(settings.GetSetting(key)).trimmed().toInt(&ok);
-  return ok;
-}
-
-} // namespace
-
 SplitLayout::SplitLayout(QWidget& window, const MainLayout& areas, Settings& settings)
     : window_(window), areas_(areas), settings_(settings) {}
 
@@ -33,10 +23,10 @@ void SplitLayout::ReadSettings() {
     ratios_.VSplit = static_cast<float>(settings_.GetDouble("vSplit", ratios_.VSplit));
   if (!settings_.GetSetting("hSplit").empty())
     ratios_.HSplit = static_cast<float>(settings_.GetDouble("hSplit", ratios_.HSplit));
-  if (HasInteger(settings_, "TabsWidth")) tabsWidth_ = settings_.GetInt("TabsWidth", 300);
-  SetTabsWidth(tabsWidth_);
-  if (HasInteger(settings_, "SourceLbxHeight"))
-    SetSourceListHeight(settings_.GetInt("SourceLbxHeight", 73));
+  // Values that are not integers leave the form's sizes.
+  SetTabsWidth(settings_.GetInt("TabsWidth", tabsWidth_));
+  if (QWidget* list = SourceList())
+    SetSourceListHeight(settings_.GetInt("SourceLbxHeight", list->height()));
 }
 
 void SplitLayout::StoreSettings() {

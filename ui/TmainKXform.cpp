@@ -85,12 +85,6 @@ QString PathText(const std::string& bytes) {
   return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
-bool IsInteger(const std::string& text) {
-  bool ok = false;
-  QString::fromStdString(text).trimmed().toInt(&ok);
-  return ok;
-}
-
 } // namespace
 
 TmainKXform::TmainKXform(const StartOptions& options, QWidget* parent)
@@ -545,9 +539,8 @@ void TmainKXform::closeEvent(QCloseEvent* event) {
 // --- Layout ---
 
 void TmainKXform::ReadWindowSettings() {
-  const std::string depth = settings_->GetSetting("MaxTreeDepth");
   if (auto* levels = findChild<QLineEdit*>("txtTree1Levels"))
-    levels->setText(IsInteger(depth) ? QString::number(std::stoi(depth)) : QString("9999"));
+    levels->setText(QString::number(settings_->GetInt("MaxTreeDepth", 9999)));
 }
 
 void TmainKXform::PlaceWindow() {
