@@ -219,7 +219,7 @@ QString ResultsView::Locate(const QString& last, const QString& first, bool from
   const LocateResult result =
       state.LocateNext(FromQString(last), FromQString(first), fromCurrent, list_->rowAt(0));
   if (result.Row >= 0)
-    list_->scrollTo(model_->index(result.Row, 0), QAbstractItemView::PositionAtCenter);
+    list_->scrollTo(model_->index(result.Row, 0), QAbstractItemView::PositionAtTop);
   list_->viewport()->update();
   return ToQString(result.Status);
 }

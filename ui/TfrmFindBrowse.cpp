@@ -1,8 +1,8 @@
 #include "ui/TfrmFindBrowse.h"
 
-#include "gedcom/session/FileSession.h"
 #include "search/TextRoutines.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <memory>
 
 #include "ui/QtText.h"
 
@@ -35,7 +33,9 @@ TfrmFindBrowse::TfrmFindBrowse(QWidget* parent) : TFindDialog(HelpTopic, parent)
   lblFirst->setObjectName(QStringLiteral("lblFirst"));
   lblFirst->setBuddy(edtFirst);
 
-  auto* start = new QGroupBox(this);
+  gbxStart = new QGroupBox(this);
+  gbxStart->setObjectName(QStringLiteral("gbxStart"));
+  QGroupBox* start = gbxStart;
   rbFromBegin = new QRadioButton(QStringLiteral("From &Beginning"), start);
   rbFromBegin->setObjectName(QStringLiteral("rbFromBegin"));
   rbFromBegin->setChecked(true);
@@ -88,9 +88,47 @@ TfrmFindBrowse::TfrmFindBrowse(QWidget* parent) : TFindDialog(HelpTopic, parent)
 
   connect(btnOK, &QPushButton::clicked, this, [this] {
     confirmed_ = true;
-    accept();
+    if (Locating()) {
+      if (OnLocate) OnLocate();
+    } else {
+      accept();
+    }
   });
-  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btnCancel, &QPushButton::clicked, this, [this] {
+    if (Locating())
+      close();
+    else
+      reject();
+  });
+}
+
+void TfrmFindBrowse::SetLayout(Layout layout) {
+  layout_ = layout;
+  const bool text = layout == Layout::LocateText;
+  gbxStart->setVisible(layout != Layout::Names);
+  lblFirst->setVisible(!text);
+  edtFirst->setVisible(!text);
+  lblLast->setText(text ? QStringLiteral("Te&xt") : QStringLiteral("&Last Name"));
+  rbFromBegin->setChecked(true);
+  confirmed_ = false;
+  // The locate dialog works beside the main window, which the user keeps
+  // using; it goes when closed.
+  setModal(!Locating());
+  setAttribute(Qt::WA_DeleteOnClose, Locating());
+}
+
+bool TfrmFindBrowse::Locating() const noexcept {
+  return layout_ == Layout::LocatePeople || layout_ == Layout::LocateText;
+}
+
+void TfrmFindBrowse::closeEvent(QCloseEvent* event) {
+  // The frame's close button is Cancel.
+  if (!Locating()) reject();
+  event->accept();
+}
+
+void TfrmFindBrowse::SetFromCurrent() {
+  rbFromCurrent->setChecked(true);
 }
 
 std::string TfrmFindBrowse::LastName() const {
@@ -108,16 +146,6 @@ bool TfrmFindBrowse::FromBeginning() const {
 void TfrmFindBrowse::SetStatus(const QString& text) {
   txtStatus->setText(text);
   txtStatus->setVisible(!text.isEmpty());
-}
-
-bool BrowseByName(QWidget* parent, FileSession& session) {
-  if (!session.Browse().RequireOpenFile(false)) return false;
-  // A new dialog every time: nothing of the last browse is kept.
-  auto dialog = std::make_unique<TfrmFindBrowse>(parent);
-  dialog->exec();
-  if (!dialog->Confirmed()) return false;
-  return session.Browse().Main().BrowseFind(dialog->LastName(), dialog->FirstName(),
-                                            dialog->FromBeginning());
 }
 
 } // namespace kx::ui

@@ -1,24 +1,23 @@
 #pragma once
-// The browser dialog (Ctrl+B): a last name and a first name, searched for
-// from the beginning of the navigation list or after the current person.
-// Unlike the other find dialogs it is created for each use and released
-// after it; it stays on top of the main window.
+// The browser dialog: a last name and a first name, searched for in the
+// navigation list (Ctrl+B), made into the partial name list, or located
+// row by row in the results view. Unlike the other find dialogs it is
+// created for each use and released after it (FindMenu holds it); it stays
+// on top of the main window.
 //
 // User-interface thread.
 
+#include <functional>
 #include <string>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 #include "ui/TFindDialog.h"
-
-namespace kx {
-class FileSession;
-} // namespace kx
 
 namespace kx::ui {
 
@@ -27,20 +26,40 @@ class TfrmFindBrowse : public TFindDialog {
 public:
   static constexpr int HelpTopic = 110;
 
+  // Browse: both names and the start group (Ctrl+B). Names: both names,
+  // no start group (the partial name list). LocatePeople / LocateText: the
+  // results view's locate dialog; a text list has one box, "Te&xt".
+  enum class Layout { Browse, Names, LocatePeople, LocateText };
+
   explicit TfrmFindBrowse(QWidget* parent = nullptr);
+
+  void SetLayout(Layout layout);
+  Layout CurrentLayout() const noexcept { return layout_; }
 
   // The two inputs in the file's encoding, trimmed.
   std::string LastName() const;
   std::string FirstName() const;
   bool FromBeginning() const;
+  void SetFromCurrent();
   // txtStatus: shown with text, hidden when text is empty.
   void SetStatus(const QString& text);
 
+  // In a locate layout "O&K" runs this and leaves the dialog open, and
+  // "&Cancel" or the window frame close it, which releases it.
+  std::function<void()> OnLocate;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
 private:
+  bool Locating() const noexcept;
+
+  Layout layout_ = Layout::Browse;
   QLabel* lblLast = nullptr;
   QLineEdit* edtLast = nullptr;
   QLabel* lblFirst = nullptr;
   QLineEdit* edtFirst = nullptr;
+  QGroupBox* gbxStart = nullptr;
   QRadioButton* rbFromBegin = nullptr;
   QRadioButton* rbFromCurrent = nullptr;
   QComboBox* cmbOtherType = nullptr;
@@ -49,12 +68,5 @@ private:
   QPushButton* btnCancel = nullptr;
   QLabel* txtStatus = nullptr;
 };
-
-// Ctrl+B: with a file open, a new browser dialog shown modally; when
-// confirmed, the first person of the navigation list (from its beginning
-// or after the current person) whose names begin with the inputs becomes
-// current. Nothing happens without a file (no message) or without a
-// match. True when a person was shown.
-bool BrowseByName(QWidget* parent, FileSession& session);
 
 } // namespace kx::ui

@@ -26,6 +26,7 @@
 #include "services/base/DebugLog.h"
 #include "services/base/Language.h"
 #include "services/base/Settings.h"
+#include "ui/FindMenu.h"
 #include "ui/LanguageApplier.h"
 #include "ui/MainMenus.h"
 #include "ui/PersonPanel.h"
@@ -38,7 +39,6 @@
 #include "ui/TRelFinder.h"
 #include "ui/TfrmAltInd.h"
 #include "ui/TfrmFind.h"
-#include "ui/TfrmFindBrowse.h"
 #include "ui/TfrmFindID.h"
 #include "ui/TfrmFindText.h"
 
@@ -56,9 +56,8 @@ const char* const kTreeMenus[] = {"mnTree", "mnTree2"};
 // need an open file first, like the rest of their menus.
 // clang-format off
 const char* const kLaterWithFile[] = {
-    "mnPartNameList", "mnWatchList", "mnShowTagList", "mnShowUntagged", "mnNoteViewer",
+    "mnWatchList", "mnShowTagList", "mnShowUntagged", "mnNoteViewer",
     "mnCiteViewer", "mnSourceViewer",
-    "mnFindSearch", "mnFindLocate",
     "mnTagAll", "mnUnTagAll", "mnInvertTags", "mnResetWatch", "mnTagSR", "mnUnTagSR", "mnTagFam",
     "mnUnTagFam", "mnTagFP", "mnUnTagFP", "mnSaveTL", "mnLoadTL",
     "mnIndRp", "mnFGSrp", "mnDescRp", "mnAntRp", "mnRegRp", "mnPrtNameList", "mnPrtPartNameList",
@@ -175,6 +174,7 @@ void TmainKXform::CreateFrame() {
   frmFind_ = new TfrmFind(this);
   frmFindID_ = new TfrmFindID(this);
   frmFindText_ = new TfrmFindText(this);
+  findMenu_ = new FindMenu(*this, *session_, *results_, *panel_);
   results_->OnFindRelationship = [this](JInd& person) {
     JInd* current = session_->Browse().CurrentPerson();
     FindRelationship(this, *session_, person.ID.view(), current ? current->ID.view() : "");
@@ -188,6 +188,7 @@ void TmainKXform::ConnectSession() {
   s.Browse().OnWindowChanged = [this](Navigator& window) { WindowChanged(window); };
   s.OnClearViews = [this] {
     if (auto* tree = findChild<QTreeWidget*>("tvTree")) tree->clear();
+    findMenu_->ReleaseBrowser();
   };
   s.OnOpened = [this] {
     const int action = settings_->GetInt("InitAction", -1);
@@ -332,6 +333,11 @@ void TmainKXform::ConnectMenus() {
   on("mnFindbyID1", [this] { frmFindID_->RunFindByID(*session_); });
   on("mnGoToBookmark", [this] { frmFindID_->RunGoToBookmark(*session_); });
   on("mnFindText", [this] { frmFindText_->Run(*session_); });
+  on("mnPartNameList", [this] {
+    if (RequireFile()) findMenu_->PartialNameList();
+  });
+  on("mnFindLocate", [this] { findMenu_->LocateInResults(); });
+  on("mnFindSearch", [this] { findMenu_->SearchInPanelText(); });
   on("mnToolsRelationship", [this] {
     if (RequireFile()) FindRelationship(this, *session_, {}, {});
   });
@@ -671,7 +677,7 @@ void TmainKXform::RunKeyCommand(const KeyAction& action) {
     break;
   }
   case KeyCommand::Browse:
-    BrowseByName(this, *session_);
+    findMenu_->BrowseByName();
     break;
   case KeyCommand::SelectAll:
     results_->SelectAll();
@@ -680,7 +686,7 @@ void TmainKXform::RunKeyCommand(const KeyAction& action) {
     results_->DeselectAll();
     break;
   case KeyCommand::SearchInTab:
-    if (session_->Browse().RequireOpenFile(false)) NotYetAvailable();
+    if (session_->Browse().RequireOpenFile(false)) findMenu_->SearchInPanelText();
     break;
   case KeyCommand::None:
     break;

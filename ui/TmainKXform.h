@@ -33,6 +33,7 @@ class Settings;
 
 namespace kx::ui {
 
+class FindMenu;
 class PersonPanel;
 class PersonPopupMenu;
 class QtFrontEnd;
@@ -125,6 +126,7 @@ private:
   TfrmFind* frmFind_ = nullptr;
   TfrmFindID* frmFindID_ = nullptr;
   TfrmFindText* frmFindText_ = nullptr;
+  FindMenu* findMenu_ = nullptr;
   QPointer<TfrmAltInd> alt_;
   QPointer<TAboutBox> splash_;
   QTimer* splashTimer_ = nullptr;

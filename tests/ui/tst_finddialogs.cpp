@@ -26,58 +26,17 @@
 #include <memory>
 
 #include "tests/support/RecordingFrontEnd.h"
+#include "tests/ui/DialogScript.h"
 #include "ui/QtText.h"
 #include "ui/TfrmFind.h"
-#include "ui/TfrmFindBrowse.h"
 #include "ui/TfrmFindID.h"
 #include "ui/TfrmFindText.h"
 
 using kx::test::RecordingFrontEnd;
 using Status = RecordingFrontEnd::Status;
+using namespace kx::test;
 
 namespace {
-
-// Runs script once on the first modal dialog that shows; the script fills
-// it in and closes it, the checks come after the dialog has returned.
-void WhenDialogShows(std::function<void(QWidget&)> script) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, script] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog) return;
-    timer->stop();
-    timer->deleteLater();
-    script(*dialog);
-  });
-  timer->start(10);
-}
-
-template <class T> T* Control(QWidget& dialog, const char* name) {
-  T* control = dialog.findChild<T*>(QString::fromLatin1(name));
-  if (!control) qFatal("no control %s", name);
-  return control;
-}
-
-void Type(QWidget& dialog, const char* box, const QString& text) {
-  auto* edit = Control<QLineEdit>(dialog, box);
-  edit->clear();
-  QTest::keyClicks(edit, text);
-}
-
-void Choose(QWidget& dialog, const char* box, const QString& text) {
-  auto* combo = Control<QComboBox>(dialog, box);
-  const int index = combo->findText(text);
-  if (index < 0) qFatal("no entry %s", qPrintable(text));
-  combo->setCurrentIndex(index);
-}
-
-// Check and radio boxes answer clicks on their indicator and caption only,
-// which need not reach the middle of a stretched box.
-void Click(QWidget& dialog, const char* name) {
-  auto* button = Control<QAbstractButton>(dialog, name);
-  const QPoint at =
-      button->isCheckable() ? QPoint(6, button->height() / 2) : button->rect().center();
-  QTest::mouseClick(button, Qt::LeftButton, {}, at);
-}
 
 struct OpenPeople {
   OpenPeople() {
@@ -323,33 +282,6 @@ private slots:
     QCOMPARE(label, QString("Bookmarks:"));
     QCOMPARE(listed, (QStringList{"Eve Brown [I9]", "Ann Smith [I3]"}));
     QCOMPARE(f->Current(), QString("I3"));
-  }
-
-  // From the beginning the first match; from the current person the next.
-  void browserFindsTheFirstMatch() {
-    QString caption;
-    auto browse = [&](const QString& last, const QString& first, bool fromCurrent) {
-      WhenDialogShows([&, last, first, fromCurrent](QWidget& dialog) {
-        caption = dialog.windowTitle();
-        QVERIFY(Control<QRadioButton>(dialog, "rbFromBegin")->isChecked());
-        QVERIFY(!Control<QLabel>(dialog, "txtStatus")->isVisible());
-        Type(dialog, "edtLast", last);
-        Type(dialog, "edtFirst", first);
-        if (fromCurrent) Click(dialog, "rbFromCurrent");
-        Click(dialog, "btnOK");
-      });
-      return kx::ui::BrowseByName(nullptr, f->session);
-    };
-    QVERIFY(browse(" smith ", "", false));
-    QCOMPARE(caption, QString("Kinvex Browser"));
-    const QString first = f->Current();
-    QVERIFY(first == "I3"); // Smith, Ann: the first Smith by name
-    QVERIFY(browse("smith", "", true));
-    QCOMPARE(f->Current(), QString("I6"));
-    QVERIFY(browse("", "ab", false));
-    QCOMPARE(f->Current(), QString("I12"));
-    QVERIFY(!browse("nobody", "", false));
-    QCOMPARE(f->Current(), QString("I12"));
   }
 
   void textFinderSearchesNotes() {
