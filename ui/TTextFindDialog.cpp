@@ -31,12 +31,15 @@ TTextFindDialog::TTextFindDialog(QWidget* parent) : QDialog(parent) {
   auto* row = new QHBoxLayout;
   row->addWidget(label);
   row->addWidget(edtFindWhat, 1);
+  auto* left = new QVBoxLayout;
+  left->addLayout(row);
+  left->addStretch();
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(btnFindNext);
   buttons->addWidget(btnCancel);
   buttons->addStretch();
   auto* layout = new QHBoxLayout(this);
-  layout->addLayout(row, 1);
+  layout->addLayout(left, 1);
   layout->addLayout(buttons);
 
   // Nothing to find: nothing to press.
