@@ -1,12 +1,19 @@
 // Opens a GEDCOM file in the real main window (offscreen) and reports what a
 // user feels: how long until the first person shows, the longest time the
 // window went without handling events during the load, and how long a step
-// to the next person takes once the file is open.
+// to the next person takes once the file is open; then the results view
+// with everybody in it (the name list): how long the list takes to show,
+// the slowest of a hundred page-downs through it, and the jump to its end.
 //
 //   kinvex-gui-bench FILE
+//
+// prints: open_s max_pause_ms step_ms rows list_ms page_max_ms end_ms
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -14,6 +21,8 @@
 #include <cstdio>
 
 #include "gedcom/session/FileSession.h"
+#include "search/find/ResultsState.h"
+#include "ui/MainMenus.h"
 #include "ui/TmainKXform.h"
 
 int main(int argc, char** argv) {
@@ -62,7 +71,33 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
   }
   const double stepMs = static_cast<double>(browse.elapsed()) / steps;
-  std::printf("%.2f %lld %.2f\n", openMs / 1000.0, static_cast<long long>(longestGap), stepMs);
+
+  auto* list = window.findChild<QTableView*>("lvResults");
+  QElapsedTimer results;
+  results.start();
+  kx::ui::MenuItem(window, "mnNameList")->trigger();
+  list->viewport()->repaint();
+  QCoreApplication::processEvents();
+  const qint64 listMs = results.elapsed();
+  QScrollBar* bar = list->verticalScrollBar();
+  qint64 pageMax = 0;
+  for (int i = 0; i < 100; ++i) {
+    results.restart();
+    bar->setValue(bar->value() + bar->pageStep());
+    list->viewport()->repaint();
+    QCoreApplication::processEvents();
+    pageMax = std::max(pageMax, results.elapsed());
+  }
+  results.restart();
+  list->scrollToBottom();
+  list->viewport()->repaint();
+  QCoreApplication::processEvents();
+  const qint64 endMs = results.elapsed();
+
+  std::printf("%.2f %lld %.2f %d %lld %lld %lld\n", openMs / 1000.0,
+              static_cast<long long>(longestGap), stepMs, window.Session().Results().RowCount(),
+              static_cast<long long>(listMs), static_cast<long long>(pageMax),
+              static_cast<long long>(endMs));
   window.Session().CloseGedcomFile();
   return 0;
 }

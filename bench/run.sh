@@ -128,16 +128,20 @@ for n in "${SIZES[@]}"; do
 done
 
 # The window's figures: open time, the longest the window went without
-# handling events during the load, and one step to the next person.
+# handling events during the load, and one step to the next person; then
+# the name list in the results view: rows, the time until they show, the
+# slowest of a hundred page-downs and the jump to the end.
 GUI="$BUILD_DIR/bench/kinvex-gui-bench"
 if [[ -x "$GUI" ]]; then
   echo
-  printf '%-10s %9s %13s %11s\n' people open_s max_pause_ms step_ms
+  printf '%-10s %7s %12s %8s %8s %8s %11s %7s\n' people open_s max_pause_ms step_ms \
+    rows list_ms page_max_ms end_ms
   for n in "${SIZES[@]}"; do
     file="/tmp/kinvex-bench-$n.ged"
     [[ -f "$file" ]] || continue
-    read -r open pause step < <(QT_QPA_PLATFORM=offscreen "$GUI" "$file" 2>/dev/null)
-    printf '%-10s %9s %13s %11s\n' "$n" "${open:--}" "${pause:--}" "${step:--}"
+    read -r open pause step rows list page end < <(QT_QPA_PLATFORM=offscreen "$GUI" "$file" 2>/dev/null)
+    printf '%-10s %7s %12s %8s %8s %8s %11s %7s\n' "$n" "${open:--}" "${pause:--}" "${step:--}" \
+      "${rows:--}" "${list:--}" "${page:--}" "${end:--}"
   done
 fi
 

@@ -1,17 +1,16 @@
 // The results view over a real session: the rows and cells come from the
 // core, the header sorts, the filter row filters on Enter and resets on
 // Escape, double click and Enter make a person current, the pop-up items
-// act on the selection, and a hundred thousand rows stay quick.
+// act on the selection. How quickly a big list shows and scrolls is
+// measured by kinvex-gui-bench.
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -381,28 +380,6 @@ private slots:
     f.List().selectRow(2);
     QApplication::processEvents();
     QVERIFY(f.pane.grab().save(target));
-  }
-
-  void hundredThousandRowsStayQuick() {
-    const QString big = "/tmp/kinvex-bench-100000.ged";
-    if (!QFile::exists(big)) QSKIP("no /tmp/kinvex-bench-100000.ged");
-    Opened f(big);
-    f.pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.pane));
-    QElapsedTimer timer;
-    timer.start();
-    f.session.Find().NameList();
-    const qint64 build = timer.elapsed();
-    QVERIFY(f.Rows() >= 100000);
-    timer.restart();
-    QApplication::processEvents();
-    f.List().scrollToBottom();
-    QApplication::processEvents();
-    f.List().viewport()->repaint();
-    const qint64 show = timer.elapsed();
-    qInfo("100k rows: name list %lld ms, show and scroll to the end %lld ms", build, show);
-    QVERIFY(f.List().verticalScrollBar()->value() == f.List().verticalScrollBar()->maximum());
-    QVERIFY2(show < 3000, qPrintable(QString::number(show)));
   }
 };
 
