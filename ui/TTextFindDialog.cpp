@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/MemoFindNext.h"
+#include "ui/NamedButtons.h"
 
 namespace kx::ui {
 
@@ -21,12 +22,9 @@ TTextFindDialog::TTextFindDialog(QWidget* parent) : QDialog(parent) {
   edtFindWhat->setObjectName(QStringLiteral("edtFindWhat"));
   auto* label = new QLabel(QStringLiteral("Fi&nd what:"), this);
   label->setBuddy(edtFindWhat);
-  btnFindNext = new QPushButton(QStringLiteral("&Find Next"), this);
-  btnFindNext->setObjectName(QStringLiteral("btnFindNext"));
+  btnFindNext = Button(this, "btnFindNext", "&Find Next");
   btnFindNext->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  btnCancel->setAutoDefault(false);
+  btnCancel = Button(this, "btnCancel", "Cancel");
 
   auto* row = new QHBoxLayout;
   row->addWidget(label);

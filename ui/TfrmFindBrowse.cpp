@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/NamedButtons.h"
 #include "ui/QtText.h"
 
 namespace kx::ui {
@@ -35,13 +36,10 @@ TfrmFindBrowse::TfrmFindBrowse(QWidget* parent) : TFindDialog(HelpTopic, parent)
 
   gbxStart = new QGroupBox(this);
   gbxStart->setObjectName(QStringLiteral("gbxStart"));
-  QGroupBox* start = gbxStart;
-  rbFromBegin = new QRadioButton(QStringLiteral("From &Beginning"), start);
-  rbFromBegin->setObjectName(QStringLiteral("rbFromBegin"));
+  rbFromBegin = Radio(gbxStart, "rbFromBegin", "From &Beginning");
   rbFromBegin->setChecked(true);
-  rbFromCurrent = new QRadioButton(QStringLiteral("From C&urrent"), start);
-  rbFromCurrent->setObjectName(QStringLiteral("rbFromCurrent"));
-  auto* startRow = new QHBoxLayout(start);
+  rbFromCurrent = Radio(gbxStart, "rbFromCurrent", "From C&urrent");
+  auto* startRow = new QHBoxLayout(gbxStart);
   startRow->addWidget(rbFromBegin);
   startRow->addWidget(rbFromCurrent);
 
@@ -55,12 +53,9 @@ TfrmFindBrowse::TfrmFindBrowse(QWidget* parent) : TFindDialog(HelpTopic, parent)
   edtOther->setObjectName(QStringLiteral("edtOther"));
   edtOther->setVisible(false);
 
-  btnOK = new QPushButton(QStringLiteral("O&K"), this);
-  btnOK->setObjectName(QStringLiteral("btnOK"));
+  btnOK = Button(this, "btnOK", "O&K");
   btnOK->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  btnCancel->setAutoDefault(false);
+  btnCancel = Button(this, "btnCancel", "&Cancel");
 
   txtStatus = new QLabel(this);
   txtStatus->setObjectName(QStringLiteral("txtStatus"));
@@ -78,7 +73,7 @@ TfrmFindBrowse::TfrmFindBrowse(QWidget* parent) : TFindDialog(HelpTopic, parent)
   grid->addWidget(cmbOtherType, 2, 0);
   grid->addWidget(edtOther, 2, 1);
   layout->addLayout(grid);
-  layout->addWidget(start);
+  layout->addWidget(gbxStart);
   layout->addWidget(txtStatus);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

@@ -6,25 +6,33 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
+#include <utility>
 
 namespace kx::test {
 
-// Runs script once on the first modal dialog that shows; the script fills
-// it in and closes it, the checks come after the dialog has returned.
-inline void WhenDialogShows(std::function<void(QWidget&)> script) {
+// Runs script once on the first modal window of type T that becomes the
+// active one; the script fills it in and closes it, the checks come after
+// the dialog has returned. The timer goes once it has run the script.
+template <class T> QPointer<QTimer> WhenShows(std::function<void(T&)> script) {
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, [timer, script] {
-    QWidget* dialog = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
     if (!dialog) return;
     timer->stop();
     timer->deleteLater();
     script(*dialog);
   });
   timer->start(10);
+  return timer;
+}
+
+inline void WhenDialogShows(std::function<void(QWidget&)> script) {
+  WhenShows<QWidget>(std::move(script));
 }
 
 template <class T> T* Control(QWidget& dialog, const char* name) {

@@ -26,10 +26,13 @@
 #include <memory>
 #include <string>
 
+#include "tests/ui/DialogScript.h"
 #include "ui/QtFrontEnd.h"
 #include "ui/QtText.h"
 #include "ui/TInfoForm.h"
 
+using kx::test::Click;
+using kx::test::Control;
 using kx::ui::TInfoForm;
 
 namespace {
@@ -37,26 +40,7 @@ namespace {
 // Runs script once on the statistics window when it is the active modal
 // window; the script records what it sees and closes the window.
 QPointer<QTimer> WhenInfoFormShows(std::function<void(TInfoForm&)> script) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, script] {
-    auto* form = qobject_cast<TInfoForm*>(QApplication::activeModalWidget());
-    if (!form) return;
-    timer->stop();
-    timer->deleteLater();
-    script(*form);
-  });
-  timer->start(10);
-  return timer;
-}
-
-template <class T> T* Control(QWidget& window, const char* name) {
-  T* control = window.findChild<T*>(QString::fromLatin1(name));
-  if (!control) qFatal("no control %s", name);
-  return control;
-}
-
-void Click(QWidget& window, const char* button) {
-  QTest::mouseClick(Control<QPushButton>(window, button), Qt::LeftButton);
+  return kx::test::WhenShows<TInfoForm>(std::move(script));
 }
 
 // This process's resident size in KiB, as /proc tells it.

@@ -23,10 +23,14 @@
 #include <functional>
 #include <memory>
 
+#include "tests/ui/DialogScript.h"
 #include "ui/QtFrontEnd.h"
 #include "ui/QtText.h"
 #include "ui/TRelFinder.h"
 
+using kx::test::Click;
+using kx::test::Control;
+using kx::test::Type;
 using kx::ui::TRelFinder;
 
 namespace {
@@ -53,38 +57,13 @@ private:
 };
 
 // Runs script once on the relationship finder when it is the active modal
-// window. The script records what it sees and ends the dialog; the checks
-// come after the dialog has returned.
+// window.
 void WhenFinderShows(std::function<void(TRelFinder&)> script) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, script] {
-    auto* finder = qobject_cast<TRelFinder*>(QApplication::activeModalWidget());
-    if (!finder) return;
-    timer->stop();
-    timer->deleteLater();
-    script(*finder);
-  });
-  timer->start(10);
-}
-
-template <class T> T* Control(QWidget& dialog, const char* name) {
-  T* control = dialog.findChild<T*>(QString::fromLatin1(name));
-  if (!control) qFatal("no control %s", name);
-  return control;
+  kx::test::WhenShows<TRelFinder>(std::move(script));
 }
 
 QString Shown(QWidget& dialog, const char* display) {
   return Control<QLabel>(dialog, display)->text();
-}
-
-void Type(QWidget& dialog, const char* box, const QString& text) {
-  auto* edit = Control<QLineEdit>(dialog, box);
-  edit->clear();
-  QTest::keyClicks(edit, text);
-}
-
-void Click(QWidget& dialog, const char* button) {
-  QTest::mouseClick(Control<QPushButton>(dialog, button), Qt::LeftButton);
 }
 
 // The fixture opened by a FileSession the way the main window opens it,
