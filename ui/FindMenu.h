@@ -31,6 +31,7 @@ class TTextFindDialog;
 class FindMenu : public QObject {
   Q_OBJECT
 public:
+  // The window deletes it before the session.
   FindMenu(QMainWindow& window, FileSession& session, ResultsView& results, PersonPanel& panel);
   ~FindMenu() override;
 

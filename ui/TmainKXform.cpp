@@ -116,6 +116,9 @@ TmainKXform::~TmainKXform() {
   qApp->removeEventFilter(this);
   if (session_) session_->Changes().OnChange = nullptr;
   delete alt_;
+  // It unhooks itself from the session, which the members' destruction
+  // frees before Qt deletes the window's children.
+  delete findMenu_;
 }
 
 void TmainKXform::CreateFrame() {
