@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "tests/support/RecordingFrontEnd.h"
+#include "tests/ui/LoadedFamily.h"
 #include "ui/PersonPanel.h"
 #include "ui/PersonPopupMenu.h"
 #include "ui/TfrmAltInd.h"
@@ -45,12 +46,8 @@ using TestFrontEnd = kx::test::RecordingFrontEnd;
 
 // The main window's panel with Henry current, and the alternate window
 // made the way the main window makes it.
-struct TwoWindows {
+struct TwoWindows : kx::test::LoadedFamily {
   TwoWindows() {
-    if (!pipeline.LoadFile(KINVEX_TEST_DATA "/ui/family.ged"))
-      throw std::runtime_error("family.ged did not load");
-    pipeline.WaitForBackgroundThreads();
-    session.SetClock([] { return std::string("2024101"); });
     session.OnWindowChanged = [this](kx::Navigator& window) {
       if (window.Target() != 'A') return panel->Refresh();
       if (window.WindowOpen() && !alt) {
@@ -62,20 +59,13 @@ struct TwoWindows {
         alt->Panel().Refresh();
       }
     };
-    auto* layout = new QVBoxLayout(&main);
-    auto* upper = new QWidget(&main);
-    auto* tabs = new QWidget(&main);
-    layout->addWidget(upper);
-    layout->addWidget(tabs);
-    popup = new kx::ui::PersonPopupMenu(session, &main);
-    panel = new kx::ui::PersonPanel(session, 'M', upper, tabs, popup);
+    BuildPanel(main);
     main.resize(800, 600);
     main.show();
     session.FileOpened();
     if (!session.GoToPersonID("I1", 'M')) throw std::runtime_error("no I1");
   }
 
-  kx::JInd& Person(const char* id) { return *pipeline.GetModel().Individuals.ItemOf(id); }
   template <class T> static T* Find(QWidget* window, const char* name) {
     T* control = window->findChild<T*>(QString::fromLatin1(name));
     if (!control) qFatal("no control %s", name);
@@ -101,16 +91,7 @@ struct TwoWindows {
     return Find<QToolButton>(window, button)->isEnabled();
   }
 
-  QTemporaryDir dir;
-  TestFrontEnd frontEnd;
-  kx::DebugLog log{dir.filePath("Kinvex.log").toStdString()};
-  kx::Settings settings{frontEnd, dir.filePath("Kinvex.ini").toStdString(), log};
-  kx::LoadPipeline pipeline{frontEnd, settings, log};
-  kx::JStateChange changes;
-  kx::BrowseSession session{pipeline.GetModel(), settings, frontEnd, changes};
   QWidget main;
-  kx::ui::PersonPopupMenu* popup = nullptr;
-  kx::ui::PersonPanel* panel = nullptr;
   QPointer<TfrmAltInd> alt;
 };
 

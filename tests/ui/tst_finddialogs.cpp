@@ -27,6 +27,7 @@
 
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/ui/DialogScript.h"
+#include "tests/ui/OpenedCopy.h"
 #include "ui/QtText.h"
 #include "ui/TfrmFind.h"
 #include "ui/TfrmFindID.h"
@@ -38,13 +39,8 @@ using namespace kx::test;
 
 namespace {
 
-struct OpenPeople {
-  OpenPeople() {
-    const QString path = dir.filePath("people.ged");
-    if (!QFile::copy(KINVEX_TEST_DATA "/search/people.ged", path)) qFatal("no fixture");
-    if (!session.OpenGedcomFile(path.toStdString())) qFatal("people.ged did not open");
-    frontEnd.statuses.clear();
-  }
+struct OpenPeople : OpenedCopy<RecordingFrontEnd> {
+  OpenPeople() : OpenedCopy(KINVEX_TEST_DATA "/search/people.ged") { frontEnd.statuses.clear(); }
 
   QStringList InResults() {
     QStringList ids;
@@ -61,12 +57,6 @@ struct OpenPeople {
     auto& model = session.GetModel();
     model.Bookmarks.AddItem(id, model.Individuals.ItemOf(id));
   }
-
-  QTemporaryDir dir;
-  RecordingFrontEnd frontEnd;
-  kx::DebugLog log{dir.filePath("Kinvex.log").toStdString()};
-  kx::Settings settings{frontEnd, dir.filePath("Kinvex.ini").toStdString(), log};
-  kx::FileSession session{frontEnd, settings, log};
 };
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <string>
 
 #include "tests/ui/DialogScript.h"
+#include "tests/ui/OpenedCopy.h"
 #include "ui/QtFrontEnd.h"
 #include "ui/QtText.h"
 #include "ui/TInfoForm.h"
@@ -55,23 +56,11 @@ long long ResidentKiB() {
   return -1;
 }
 
-struct OpenFamily {
-  OpenFamily() {
-    const QString path = dir.filePath("family.ged");
-    if (!QFile::copy(KINVEX_TEST_DATA "/relfinder/family.ged", path)) qFatal("no fixture");
-    if (!session.OpenGedcomFile(path.toStdString())) qFatal("family.ged did not open");
-    kx::ui::SetFileEncodingFor(path.toStdString());
-  }
-  ~OpenFamily() { kx::ui::SetFileEncoding(kx::ui::FileEncoding::Windows1252); }
+struct OpenFamily : kx::test::OpenedCopy<kx::test::HeadlessQtFrontEnd> {
+  OpenFamily() : OpenedCopy(KINVEX_TEST_DATA "/relfinder/family.ged") {}
   void Mark(const char* id, bool kx::JInd::*mark) {
     session.GetModel().Individuals.ItemOf(id)->*mark = true;
   }
-
-  QTemporaryDir dir;
-  kx::ui::QtFrontEnd frontEnd{nullptr, nullptr, nullptr};
-  kx::DebugLog log{dir.filePath("Kinvex.log").toStdString()};
-  kx::Settings settings{frontEnd, dir.filePath("Kinvex.ini").toStdString(), log};
-  kx::FileSession session{frontEnd, settings, log};
 };
 
 // The lines the window shows for the fixture with one person tagged, one

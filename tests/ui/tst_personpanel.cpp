@@ -40,8 +40,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/ColorText.h"
 #include "tests/support/RecordingFrontEnd.h"
+#include "tests/ui/LoadedFamily.h"
+#include "ui/ColorText.h"
 #include "ui/PersonPanel.h"
 #include "ui/PersonPopupMenu.h"
 #include "ui/QtText.h"
@@ -56,22 +57,12 @@ const QString kNotAvailable = QStringLiteral("This feature is not yet available.
 
 // The family loaded, a session over it and a main window's panel, wired as
 // the main window wires it.
-struct LoadedPanel {
+struct LoadedPanel : kx::test::LoadedFamily {
   LoadedPanel() {
-    if (!pipeline.LoadFile(KINVEX_TEST_DATA "/ui/family.ged"))
-      throw std::runtime_error("family.ged did not load");
-    pipeline.WaitForBackgroundThreads();
-    session.SetClock([] { return std::string("2024101"); });
     session.OnWindowChanged = [this](kx::Navigator& window) {
       if (window.Target() == 'M') panel->Refresh();
     };
-    auto* layout = new QVBoxLayout(&window);
-    upper = new QWidget(&window);
-    tabs = new QWidget(&window);
-    layout->addWidget(upper);
-    layout->addWidget(tabs);
-    popup = new kx::ui::PersonPopupMenu(session, &window);
-    panel = new kx::ui::PersonPanel(session, 'M', upper, tabs, popup);
+    BuildPanel(window);
     window.resize(900, 700);
     window.show();
     // Focus moves only inside the active window.
@@ -79,7 +70,6 @@ struct LoadedPanel {
     if (!QTest::qWaitForWindowActive(&window)) throw std::runtime_error("window not active");
   }
 
-  kx::JInd& Person(const char* id) { return *pipeline.GetModel().Individuals.ItemOf(id); }
   template <class T> T* Find(const char* name) {
     T* control = window.findChild<T*>(QString::fromLatin1(name));
     if (!control) qFatal("no control %s", name);
@@ -122,18 +112,7 @@ struct LoadedPanel {
         .arg(pipeline.GetModel().NavigationList.Count());
   }
 
-  QTemporaryDir dir;
-  TestFrontEnd frontEnd;
-  kx::DebugLog log{dir.filePath("Kinvex.log").toStdString()};
-  kx::Settings settings{frontEnd, dir.filePath("Kinvex.ini").toStdString(), log};
-  kx::LoadPipeline pipeline{frontEnd, settings, log};
-  kx::JStateChange changes;
-  kx::BrowseSession session{pipeline.GetModel(), settings, frontEnd, changes};
   QWidget window;
-  QWidget* upper = nullptr;
-  QWidget* tabs = nullptr;
-  kx::ui::PersonPopupMenu* popup = nullptr;
-  kx::ui::PersonPanel* panel = nullptr;
 };
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "tests/ui/DialogScript.h"
+#include "tests/ui/OpenedCopy.h"
 #include "ui/QtFrontEnd.h"
 #include "ui/QtText.h"
 #include "ui/TRelFinder.h"
@@ -66,22 +67,9 @@ QString Shown(QWidget& dialog, const char* display) {
   return Control<QLabel>(dialog, display)->text();
 }
 
-// The fixture opened by a FileSession the way the main window opens it,
-// from a copy so that nothing is written beside the project's file.
-struct OpenFamily {
-  OpenFamily() {
-    const QString path = dir.filePath("family.ged");
-    if (!QFile::copy(KINVEX_TEST_DATA "/relfinder/family.ged", path)) qFatal("no fixture");
-    if (!session.OpenGedcomFile(path.toStdString())) qFatal("family.ged did not open");
-    kx::ui::SetFileEncodingFor(path.toStdString());
-  }
-  ~OpenFamily() { kx::ui::SetFileEncoding(kx::ui::FileEncoding::Windows1252); }
-
-  QTemporaryDir dir;
-  kx::ui::QtFrontEnd frontEnd{nullptr, nullptr, nullptr};
-  kx::DebugLog log{dir.filePath("Kinvex.log").toStdString()};
-  kx::Settings settings{frontEnd, dir.filePath("Kinvex.ini").toStdString(), log};
-  kx::FileSession session{frontEnd, settings, log};
+// The invented family, opened as the main window opens it.
+struct OpenFamily : kx::test::OpenedCopy<kx::test::HeadlessQtFrontEnd> {
+  OpenFamily() : OpenedCopy(KINVEX_TEST_DATA "/relfinder/family.ged") {}
 };
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "services/base/DebugLog.h"
 #include "services/base/Settings.h"
 #include "tests/support/RecordingFrontEnd.h"
+#include "tests/ui/OpenedCopy.h"
 #include "ui/QtText.h"
 #include "ui/ResultsFilterRow.h"
 #include "ui/ResultsPopupMenu.h"
@@ -36,14 +37,10 @@ using kx::ui::ResultsView;
 
 namespace {
 
-// A file opened by a session the way the main window opens it, from a copy
-// so that the marker files land in the temporary folder, and the results
-// pane with its view.
-struct Opened {
-  explicit Opened(const QString& source) {
-    const QString path = dir.filePath(QFileInfo(source).fileName());
-    if (!QFile::copy(source, path)) qFatal("no fixture %s", qPrintable(source));
-    if (!session.OpenGedcomFile(path.toStdString())) qFatal("the fixture did not open");
+// A file opened as the main window opens it, and the results pane with
+// its view.
+struct Opened : kx::test::OpenedCopy<RecordingFrontEnd> {
+  explicit Opened(const QString& source) : OpenedCopy(source) {
     // The state codes and the statistics come from threads.
     session.Pipeline().WaitForBackgroundThreads();
     session.Stats().WaitForEnd();
@@ -81,11 +78,6 @@ struct Opened {
                       QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
   }
 
-  QTemporaryDir dir;
-  RecordingFrontEnd frontEnd;
-  kx::DebugLog log{dir.filePath("Kinvex.log").toStdString()};
-  kx::Settings settings{frontEnd, dir.filePath("Kinvex.ini").toStdString(), log};
-  kx::FileSession session{frontEnd, settings, log};
   QWidget pane;
   std::unique_ptr<ResultsView> view;
 };
