@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include <array>
+#include <string>
 
 #include "ui/MainMenus.h"
 #include "ui/PersonPanel.h"
@@ -71,28 +72,28 @@ void FindMenu::ReleaseBrowser() {
   browser_ = nullptr;
 }
 
+std::optional<FindMenu::TypedNames> FindMenu::AskNames(TfrmFindBrowse::Layout layout) {
+  TfrmFindBrowse& dialog = NewBrowser(layout);
+  dialog.exec();
+  // A new list or a closed file may have released the dialog meanwhile.
+  std::optional<TypedNames> typed;
+  if (browser_ && dialog.Confirmed())
+    typed = TypedNames{dialog.LastName(), dialog.FirstName(), dialog.FromBeginning()};
+  ReleaseBrowser();
+  return typed;
+}
+
 bool FindMenu::BrowseByName() {
   if (!session_.Browse().RequireOpenFile(false)) return false;
-  TfrmFindBrowse& dialog = NewBrowser(TfrmFindBrowse::Layout::Browse);
-  dialog.exec();
-  const bool confirmed = browser_ && dialog.Confirmed();
-  const std::string last = confirmed ? dialog.LastName() : std::string();
-  const std::string first = confirmed ? dialog.FirstName() : std::string();
-  const bool fromBeginning = confirmed && dialog.FromBeginning();
-  ReleaseBrowser();
-  if (!confirmed) return false;
-  return session_.Browse().Main().BrowseFind(last, first, fromBeginning);
+  const auto typed = AskNames(TfrmFindBrowse::Layout::Browse);
+  return typed &&
+         session_.Browse().Main().BrowseFind(typed->last, typed->first, typed->fromBeginning);
 }
 
 bool FindMenu::PartialNameList() {
-  TfrmFindBrowse& dialog = NewBrowser(TfrmFindBrowse::Layout::Names);
-  dialog.exec();
-  const bool confirmed = browser_ && dialog.Confirmed();
-  const std::string last = confirmed ? dialog.LastName() : std::string();
-  const std::string first = confirmed ? dialog.FirstName() : std::string();
-  ReleaseBrowser();
-  if (!confirmed) return false;
-  session_.Find().PartialNameList(last, first);
+  const auto typed = AskNames(TfrmFindBrowse::Layout::Names);
+  if (!typed) return false;
+  session_.Find().PartialNameList(typed->last, typed->first);
   return true;
 }
 

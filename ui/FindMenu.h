@@ -13,6 +13,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+#include <string>
+
 #include "ui/TfrmFindBrowse.h"
 
 class QMainWindow;
@@ -62,7 +65,16 @@ public:
   QPlainTextEdit* ActiveTabText() const;
 
 private:
+  struct TypedNames {
+    std::string last;
+    std::string first;
+    bool fromBeginning;
+  };
+
   TfrmFindBrowse& NewBrowser(TfrmFindBrowse::Layout layout);
+  // A new dialog in the layout, modal, released afterwards; what was typed
+  // when it was confirmed.
+  std::optional<TypedNames> AskNames(TfrmFindBrowse::Layout layout);
 
   QMainWindow& window_;
   FileSession& session_;

@@ -4,21 +4,20 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace kx::ui {
 
 bool MemoFindNext(const QString& text, QPlainTextEdit& memo) {
-  QTextCursor cursor = memo.textCursor();
-  const QString whole = memo.toPlainText();
-  const qsizetype hit =
-      text.isEmpty() ? -1 : whole.indexOf(text, cursor.selectionEnd(), Qt::CaseInsensitive);
-  if (hit < 0) {
+  // The document's own search starts after the selection and ignores case
+  // unless told otherwise.
+  const QTextCursor hit =
+      text.isEmpty() ? QTextCursor() : memo.document()->find(text, memo.textCursor());
+  if (hit.isNull()) {
     QApplication::beep();
     return false;
   }
-  cursor.setPosition(static_cast<int>(hit));
-  cursor.setPosition(static_cast<int>(hit + text.size()), QTextCursor::KeepAnchor);
-  memo.setTextCursor(cursor);
+  memo.setTextCursor(hit);
   memo.ensureCursorVisible();
   QPalette palette = memo.palette();
   palette.setColor(QPalette::Inactive, QPalette::Highlight,
