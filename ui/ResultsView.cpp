@@ -263,7 +263,7 @@ void ResultsView::RemoveSelected() {
 void ResultsView::ShowMenu(const QPoint& position) {
   const ResultsState& state = session_.Results();
   if (state.Empty()) return;
-  QMenu* menu = state.IsTextList() ? textMenu_ : personMenu_;
+  QMenu* menu = state.RowsAreText() ? textMenu_ : personMenu_;
   menu->popup(list_->viewport()->mapToGlobal(position));
 }
 

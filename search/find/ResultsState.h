@@ -50,7 +50,6 @@ public:
   void SetResultKind(ResultKind kind);
   // The last text list shown: 'N', 'S', 'C', 'L', 'P', or 'X' for none.
   char TextResultLetter() const noexcept { return textLetter_; }
-  bool IsTextList() const noexcept { return IsTextKind(kind_); }
 
   // Rebuilds the rows for the kind, applies the filter row and shows
   // "N records found." (and "  Filtered to M.") on the status line.
