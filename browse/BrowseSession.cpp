@@ -4,7 +4,7 @@
 #include "model/JInd.h"
 #include "model/JStateChange.h"
 #include "model/Model.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 
 namespace kx {

@@ -2,7 +2,7 @@
 
 #include "browse/ColorsOfCode.h"
 #include "browse/DisplayName.h"
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "browse/PersonInfoLong.h"
 #include "model/JFam.h"
 #include "model/JInd.h"
@@ -11,7 +11,7 @@
 #include "model/JSourCite.h"
 #include "model/Model.h"
 #include "model/TagDescription.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 #include "services/base/Settings.h"
 
 namespace kx {

@@ -2,16 +2,16 @@
 
 #include "browse/BrowseSession.h"
 #include "browse/ComposePanel.h"
-#include "browse/FamilyLinks.h"
-#include "browse/NavigationList.h"
-#include "browse/SortOrders.h"
+#include "browse/order/FamilyLinks.h"
+#include "browse/order/NavigationList.h"
+#include "browse/order/SortOrders.h"
 #include "model/JFam.h"
 #include "model/JInd.h"
 #include "model/JStateChange.h"
 #include "model/Model.h"
 #include "model/SurnameForDisplay.h"
-#include "search/TextRoutines.h"
-#include "services/FrontEnd.h"
+#include "search/match/TextRoutines.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 
 namespace kx {

@@ -1,7 +1,7 @@
 #include "browse/PersonInfoLong.h"
 
 #include "browse/DisplayName.h"
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "model/JFam.h"
 #include "model/JInd.h"
 #include "services/base/Settings.h"

@@ -1,6 +1,6 @@
 #include "browse/PersonPopup.h"
 
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "browse/PanelContent.h"
 #include "model/JInd.h"
 #include "model/Model.h"

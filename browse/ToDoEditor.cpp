@@ -8,7 +8,7 @@
 #include "model/JStateChange.h"
 #include "model/Model.h"
 #include "model/TToDoItem.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 
 namespace kx {
 

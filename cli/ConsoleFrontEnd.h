@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 
 namespace kx {
 

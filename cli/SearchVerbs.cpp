@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cstdio>
 
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "cli/CliVerbs.h"
 #include "gedcom/LoadPipeline.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 #include "search/find/CriteriaKeys.h"
 #include "search/find/FindCommands.h"
 #include "search/find/ResultsState.h"

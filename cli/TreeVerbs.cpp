@@ -8,7 +8,7 @@
 #include "model/SurnameForDisplay.h"
 #include "relations/NameRelationship.h"
 #include "relations/RelFinderLogic.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 #include "services/stats/Statistics.h"
 #include "services/stats/StatsDetailText.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Settings.h"
 

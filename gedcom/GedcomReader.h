@@ -22,7 +22,7 @@
 
 #include "gedcom/GedcomLineSource.h"
 #include "model/JGEDList.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 
 namespace kx {
 

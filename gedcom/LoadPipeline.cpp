@@ -3,7 +3,7 @@
 #include <chrono>
 #include <mutex>
 
-#include "browse/NavigationList.h"
+#include "browse/order/NavigationList.h"
 #include "gedcom/ResolveLinks.h"
 #include "gedcom/ThreadResultMerger.h"
 

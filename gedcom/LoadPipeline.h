@@ -33,13 +33,13 @@
 #include <thread>
 #include <vector>
 
-#include "browse/SortOrders.h"
+#include "browse/order/SortOrders.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/TExtStateThread.h"
 #include "gedcom/TParseThread.h"
 #include "gedcom/YearRange.h"
 #include "model/Model.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Settings.h"
 

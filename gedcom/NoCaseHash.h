@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "gedcom/YearRange.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

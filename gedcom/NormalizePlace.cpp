@@ -1,6 +1,6 @@
 #include "gedcom/NormalizePlace.h"
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

@@ -12,7 +12,7 @@
 #include "model/JGEDList.h"
 #include "model/JSour.h"
 #include "model/JSourCite.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

@@ -18,7 +18,7 @@
 #include "model/JGEDList.h"
 #include "model/JInd.h"
 #include "model/TagDescription.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "browse/SortOrders.h"
-#include "search/TextRoutines.h"
+#include "browse/order/SortOrders.h"
+#include "search/match/TextRoutines.h"
 #include "services/base/RunResponsively.h"
 
 namespace kx {

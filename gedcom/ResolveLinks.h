@@ -11,7 +11,7 @@
 // as the Model keeps them.
 
 #include "model/Model.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 
 namespace kx {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

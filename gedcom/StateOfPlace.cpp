@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/ReferenceTables.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

@@ -1,6 +1,6 @@
 #include "gedcom/ThreadResultMerger.h"
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

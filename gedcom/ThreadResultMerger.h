@@ -26,7 +26,7 @@
 
 #include "gedcom/TParseThread.h"
 #include "model/Model.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
 
 namespace kx {

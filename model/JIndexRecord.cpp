@@ -1,6 +1,6 @@
 #include "model/JIndexRecord.h"
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "model/MatchContext.h"
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 #include <vector>
 

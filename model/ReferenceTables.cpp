@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "model/StringArena.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 namespace {

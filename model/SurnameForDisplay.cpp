@@ -1,7 +1,7 @@
 #include "model/SurnameForDisplay.h"
 
 #include "model/JInd.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

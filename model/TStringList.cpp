@@ -1,6 +1,6 @@
 #include "model/TStringList.h"
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 #include <algorithm>
 #include <cstdio>

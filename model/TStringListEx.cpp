@@ -1,6 +1,6 @@
 #include "model/TStringListEx.h"
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

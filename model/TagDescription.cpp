@@ -2,7 +2,7 @@
 
 #include "model/JGEDEvent.h"
 #include "model/ReferenceTables.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

@@ -1,7 +1,7 @@
 #include "model/TextMatch.h"
 
-#include "search/OperatorMatch.h"
-#include "search/WildcardMatch.h"
+#include "search/match/OperatorMatch.h"
+#include "search/match/WildcardMatch.h"
 
 namespace kx {
 

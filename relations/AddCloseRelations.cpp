@@ -1,6 +1,6 @@
 #include "relations/AddCloseRelations.h"
 
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "model/JFam.h"
 #include "model/JInd.h"
 #include "model/TStringList.h"

@@ -7,7 +7,7 @@
 #include "relations/AddCloseRelations.h"
 #include "relations/AddLineRelations.h"
 #include "relations/RelFinderLogic.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "trees/BuildDescendantList.h"
 
 namespace kx {

@@ -1,6 +1,6 @@
 #include "relations/RelFinderLogic.h"
 
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "model/Model.h"
 #include "model/SurnameForDisplay.h"
 

@@ -1,6 +1,6 @@
 #include "trees/BuildDescendantList.h"
 
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "model/JInd.h"
 #include "model/Model.h"
 #include "services/base/Log.h"

@@ -1,7 +1,7 @@
 #include "trees/TreeDepth.h"
 
-#include "browse/FamilyLinks.h"
-#include "search/TextRoutines.h"
+#include "browse/order/FamilyLinks.h"
+#include "search/match/TextRoutines.h"
 #include "trees/TreeDepthWalk.h"
 
 #include <algorithm>

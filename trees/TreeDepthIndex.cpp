@@ -1,6 +1,6 @@
 #include "trees/TreeDepthIndex.h"
 
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "model/JFam.h"
 #include "model/Model.h"
 #include "trees/TreeDepthWalk.h"

@@ -20,7 +20,7 @@
 #include "browse/PersonPopup.h"
 #include "model/JInd.h"
 #include "model/JSourCite.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "ui/ColorText.h"
 #include "ui/PanelIcons.h"
 #include "ui/PanelWidgets.h"

@@ -10,7 +10,7 @@
 #include "browse/DisplayName.h"
 #include "browse/PersonPopup.h"
 #include "model/JColorCode.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "ui/ColorText.h"
 #include "ui/PersonPanel.h"
 #include "ui/QtText.h"

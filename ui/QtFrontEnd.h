@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 
 class QProgressBar;
 class QStatusBar;

@@ -10,7 +10,7 @@
 #include "gedcom/session/FileSession.h"
 #include "relations/NameRelationship.h"
 #include "relations/RelFinderLogic.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "ui/QtText.h"
 
 namespace kx::ui {

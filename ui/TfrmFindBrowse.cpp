@@ -1,6 +1,6 @@
 #include "ui/TfrmFindBrowse.h"
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

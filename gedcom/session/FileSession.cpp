@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "browse/NavigationList.h"
-#include "browse/SortOrders.h"
+#include "browse/order/NavigationList.h"
+#include "browse/order/SortOrders.h"
 #include "model/JInd.h"
 #include "services/base/RunResponsively.h"
 

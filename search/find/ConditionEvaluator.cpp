@@ -2,14 +2,14 @@
 
 #include <initializer_list>
 
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "model/JAttachInfo.h"
 #include "model/JNote.h"
 #include "model/JSourCite.h"
-#include "search/OperatorMatch.h"
-#include "search/Soundex.h"
-#include "search/TextRoutines.h"
-#include "search/WildcardMatch.h"
+#include "search/match/OperatorMatch.h"
+#include "search/match/Soundex.h"
+#include "search/match/TextRoutines.h"
+#include "search/match/WildcardMatch.h"
 #include "search/find/OtherConditions.h"
 #include "search/find/PersonWalk.h"
 

@@ -14,7 +14,7 @@
 #include "search/find/CriteriaKeys.h"
 #include "search/find/SearchRequest.h"
 #include "search/find/SearchWorkingSets.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 
 namespace kx {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/ReferenceTables.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

@@ -1,6 +1,6 @@
 #include "search/find/FindCommands.h"
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 #include "search/find/NameLists.h"
 
 namespace kx {

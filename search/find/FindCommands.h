@@ -16,7 +16,7 @@
 #include "search/find/ResultsState.h"
 #include "search/find/SearchRequest.h"
 #include "search/find/TextSearch.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
 #include "trees/TreeList.h"
 

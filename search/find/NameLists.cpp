@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "model/SurnameForDisplay.h"
-#include "search/TextRoutines.h"
-#include "search/WildcardMatch.h"
+#include "search/match/TextRoutines.h"
+#include "search/match/WildcardMatch.h"
 
 namespace kx {
 

@@ -1,9 +1,9 @@
 #include "search/find/OtherConditions.h"
 
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "model/JAttachInfo.h"
 #include "model/SurnameForDisplay.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 #include "search/find/PersonWalk.h"
 
 namespace kx {

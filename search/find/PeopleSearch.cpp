@@ -1,6 +1,6 @@
 #include "search/find/PeopleSearch.h"
 
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "search/find/ConditionEvaluator.h"
 #include "search/find/CriteriaKeys.h"
 #include "search/find/SearchWorkingSets.h"

@@ -13,7 +13,7 @@
 #include "model/Model.h"
 #include "search/find/ResultsState.h"
 #include "search/find/SearchRequest.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
 #include "trees/TreeList.h"
 

@@ -1,9 +1,9 @@
 #include "search/find/ResultColumns.h"
 
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "model/JFam.h"
 #include "model/JInd.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 #include "search/find/PersonWalk.h"
 
 namespace kx {

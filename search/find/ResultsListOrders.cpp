@@ -5,7 +5,7 @@
 
 #include "model/JInd.h"
 #include "model/SurnameForDisplay.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

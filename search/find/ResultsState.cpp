@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 #include "model/SurnameForDisplay.h"
-#include "search/OperatorMatch.h"
-#include "search/TextRoutines.h"
-#include "search/WildcardMatch.h"
+#include "search/match/OperatorMatch.h"
+#include "search/match/TextRoutines.h"
+#include "search/match/WildcardMatch.h"
 #include "search/find/CriteriaKeys.h"
 #include "search/find/ResultsListOrders.h"
 

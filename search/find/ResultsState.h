@@ -24,7 +24,7 @@
 #include "search/find/ResultColumns.h"
 #include "search/find/ResultKind.h"
 #include "search/find/ResultRow.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Settings.h"
 

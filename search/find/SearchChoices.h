@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 #include "search/find/CriteriaKeys.h"
 
 namespace kx {

@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "model/TextMatch.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

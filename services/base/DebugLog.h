@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 
 namespace kx {
 

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

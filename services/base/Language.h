@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Settings.h"
 

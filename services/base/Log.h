@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
 
 namespace kx {

@@ -5,7 +5,7 @@
 #include <exception>
 #include <thread>
 
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 
 namespace kx {
 

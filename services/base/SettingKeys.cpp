@@ -1,6 +1,6 @@
 #include "services/base/SettingKeys.h"
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

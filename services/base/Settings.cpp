@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 #include "services/base/SettingKeys.h"
 
 namespace kx {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
 
 namespace kx {

@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "model/Model.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
 #include "services/stats/RStats.h"
 #include "services/stats/TStatsThread.h"

@@ -1,6 +1,6 @@
 #include "services/stats/StatsDetailText.h"
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 #include "services/stats/RStats.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "services/stats/TStatsThread.h"
 
 #include "model/SurnameForDisplay.h"
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 #include "services/stats/RStats.h"
 #include "trees/TreeDepth.h"
 #include "trees/TreeDepthIndex.h"

@@ -34,7 +34,7 @@
 
 #include "model/JIndexList.h"
 #include "model/Model.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
 #include "trees/TreeDepthIndex.h"
 

@@ -1,4 +1,4 @@
-#include "browse/SortOrders.h"
+#include "browse/order/SortOrders.h"
 
 #include <gtest/gtest.h>
 

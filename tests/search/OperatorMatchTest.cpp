@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "search/OperatorMatch.h"
+#include "search/match/OperatorMatch.h"
 
 namespace kx {
 namespace {

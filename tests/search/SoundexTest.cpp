@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "search/Soundex.h"
+#include "search/match/Soundex.h"
 
 namespace kx {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "search/WildcardMatch.h"
+#include "search/match/WildcardMatch.h"
 
 namespace kx {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Language.h"
 #include "services/base/Settings.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 #include "services/base/DebugLog.h"
 #include "services/base/SettingKeys.h"
 #include "services/base/Settings.h"

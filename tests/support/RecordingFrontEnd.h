@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 
 namespace kx::test {
 

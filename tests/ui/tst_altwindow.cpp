@@ -9,7 +9,7 @@
 #include "model/JInd.h"
 #include "model/JStateChange.h"
 #include "model/TToDoItem.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Settings.h"
 

@@ -15,7 +15,7 @@
 #include "model/JSourCite.h"
 #include "model/JStateChange.h"
 #include "model/TToDoItem.h"
-#include "services/FrontEnd.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Settings.h"
 

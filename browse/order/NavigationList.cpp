@@ -1,4 +1,4 @@
-#include "browse/NavigationList.h"
+#include "browse/order/NavigationList.h"
 
 #include "model/Model.h"
 #include "model/StringArena.h"

@@ -1,8 +1,8 @@
-#include "search/OperatorMatch.h"
+#include "search/match/OperatorMatch.h"
 
 #include <vector>
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

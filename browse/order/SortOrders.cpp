@@ -1,11 +1,11 @@
-#include "browse/SortOrders.h"
+#include "browse/order/SortOrders.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

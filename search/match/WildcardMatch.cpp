@@ -1,9 +1,9 @@
-#include "search/WildcardMatch.h"
+#include "search/match/WildcardMatch.h"
 
 #include <cstddef>
 #include <vector>
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

@@ -1,4 +1,4 @@
-#include "browse/FamilyLinks.h"
+#include "browse/order/FamilyLinks.h"
 
 #include "model/JFam.h"
 #include "model/JInd.h"

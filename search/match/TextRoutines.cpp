@@ -1,4 +1,4 @@
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 #include <cerrno>
 #include <charconv>

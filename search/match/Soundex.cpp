@@ -1,6 +1,6 @@
-#include "search/Soundex.h"
+#include "search/match/Soundex.h"
 
-#include "search/TextRoutines.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 
