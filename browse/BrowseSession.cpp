@@ -16,7 +16,7 @@ BrowseSession::BrowseSession(Model& model, Settings& settings, FrontEnd& frontEn
 
 bool BrowseSession::RequireOpenFile(bool showMessage) const {
   if (fileOpen_) return true;
-  if (showMessage) frontEnd_.ShowStatus('I', "Please open a file first.");
+  if (showMessage) frontEnd_.ShowStatus(StatusKind::Info, "Please open a file first.");
   return false;
 }
 
@@ -45,10 +45,10 @@ void BrowseSession::FileClosed() {
   alternate_.FileClosed();
 }
 
-bool BrowseSession::GoToPersonID(std::string_view id, char target) {
+bool BrowseSession::GoToPersonID(std::string_view id, WindowTarget target) {
   JInd* person = model_.NavigationList.ItemOf(id);
   if (!person) {
-    frontEnd_.ShowStatus('E', "ID Not Found");
+    frontEnd_.ShowStatus(StatusKind::Error, "ID Not Found");
     return false;
   }
   return ShowPerson(person, target) == ShowResult::Shown;

@@ -43,7 +43,9 @@ public:
   Navigator& Main() noexcept { return main_; }
   Navigator& Alternate() noexcept { return alternate_; }
   // 'A' the alternate window, anything else the main window.
-  Navigator& Window(char target) noexcept { return target == 'A' ? alternate_ : main_; }
+  Navigator& Window(WindowTarget target) noexcept {
+    return target == WindowTarget::Alternate ? alternate_ : main_;
+  }
   JInd* CurrentPerson() const noexcept { return main_.Person(); }
   JInd* AlternatePerson() const noexcept { return alternate_.Person(); }
 
@@ -74,10 +76,12 @@ public:
   static int InitialSortIndex(const Settings& settings);
 
   // --- Showing people ---
-  ShowResult ShowPerson(JInd* person, char target) { return Window(target).ShowPerson(person); }
+  ShowResult ShowPerson(JInd* person, WindowTarget target) {
+    return Window(target).ShowPerson(person);
+  }
   // Find by ID and the last-person start: "ID Not Found" (kind 'E') when
   // the ID is not in the navigation list.
-  bool GoToPersonID(std::string_view id, char target);
+  bool GoToPersonID(std::string_view id, WindowTarget target);
   // Shows the current and (when its window exists) the alternate person
   // again, without history changes.
   void ReshowPanels();
@@ -100,8 +104,8 @@ private:
   bool fileOpen_ = false;
   std::function<std::string()> clock_;
   std::string today_;
-  Navigator main_{*this, 'M'};
-  Navigator alternate_{*this, 'A'};
+  Navigator main_{*this, WindowTarget::Main};
+  Navigator alternate_{*this, WindowTarget::Alternate};
 };
 
 } // namespace kx

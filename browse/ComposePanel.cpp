@@ -2,8 +2,8 @@
 
 #include "browse/ColorsOfCode.h"
 #include "browse/DisplayName.h"
-#include "browse/order/FamilyLinks.h"
 #include "browse/PersonInfoLong.h"
+#include "browse/order/FamilyLinks.h"
 #include "model/JFam.h"
 #include "model/JInd.h"
 #include "model/JNote.h"
@@ -46,7 +46,7 @@ public:
     if (IsPlaceholder(&person_)) return std::move(panel_);
     panel_.Father = ParentField(FatherOf(person_));
     panel_.Mother = ParentField(MotherOf(person_));
-    if (options_.Target == 'M') panel_.UserComment = person_.UserComment.str();
+    if (options_.Target == WindowTarget::Main) panel_.UserComment = person_.UserComment.str();
     ComposeMarriages();
     ComposeChildren();
     AddCitations(person_.Citations());

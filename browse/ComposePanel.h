@@ -8,6 +8,7 @@
 #include <string>
 
 #include "browse/PanelContent.h"
+#include "browse/order/WindowTarget.h"
 #include "model/JColorCode.h"
 
 namespace kx {
@@ -18,8 +19,8 @@ class Model;
 class Settings;
 
 struct PanelOptions {
-  // 'M' the main window, 'A' the alternate window (no user comment).
-  char Target = 'M';
+  // The alternate window has no user comment.
+  WindowTarget Target = WindowTarget::Main;
   // The colour-code definitions, index 0 = none; empty: no colours.
   std::span<const JColorCode> ColorCodes;
 };

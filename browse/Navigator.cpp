@@ -39,25 +39,27 @@ bool IsNobodyEntry(const JStringItemList<JInd>& list, int index) {
 
 } // namespace
 
-Navigator::Navigator(BrowseSession& session, char target)
-    : session_(session), target_(target == 'A' ? 'A' : 'M'), toDo_(session, *this) {}
+Navigator::Navigator(BrowseSession& session, WindowTarget target)
+    : session_(session),
+      target_(target == WindowTarget::Alternate ? WindowTarget::Alternate : WindowTarget::Main),
+      toDo_(session, *this) {}
 
 // ---------------------------------------------------------------- showing
 
 ShowResult Navigator::ShowPerson(JInd* person) {
   if (!person) return ShowResult::NoPerson;
-  if (target_ == 'A') windowOpen_ = true;
+  if (target_ == WindowTarget::Alternate) windowOpen_ = true;
   SurnameCaseSwitch = session_.GetSettings().GetBool("UpperDsp", false);
   bool samePerson = false;
   if (!MakeShown(person, samePerson)) return ShowResult::NotFound;
   ClearPanel();
-  session_.GetFrontEnd().ShowStatus('B', "");
+  session_.GetFrontEnd().ShowStatus(StatusKind::Blank, "");
   if (!samePerson) RecordHistory(*person);
   UpdateSiblings(*person);
   panel_ = ComposePanel(*person, session_.GetModel(), session_.GetSettings(),
                         {target_, session_.ColorCodes});
   Changed();
-  session_.GetFrontEnd().ShowStatus('S', "Ready.");
+  session_.GetFrontEnd().ShowStatus(StatusKind::Status, "Ready.");
   return ShowResult::Shown;
 }
 
@@ -65,11 +67,11 @@ ShowResult Navigator::ShowPerson(JInd* person) {
 // look-up leaves the current person and the panel as they were.
 bool Navigator::MakeShown(JInd* person, bool& samePerson) {
   samePerson = person == person_;
-  if (target_ == 'M') {
+  if (target_ == WindowTarget::Main) {
     ApplyEditedComment();
     const int index = IndexInNavigation(*person);
     if (index < 0) {
-      session_.GetFrontEnd().ShowStatus('E', "ID Not Found");
+      session_.GetFrontEnd().ShowStatus(StatusKind::Error, "ID Not Found");
       return false;
     }
     navPosition_ = index;
@@ -156,21 +158,21 @@ void Navigator::BuildNavigationList() {
 }
 
 void Navigator::ChangeBrowsingOrder(int itemIndex, bool alreadySorted) {
-  if (target_ != 'M' || !session_.RequireOpenFile(false)) return;
+  if (target_ != WindowTarget::Main || !session_.RequireOpenFile(false)) return;
   FrontEnd& frontEnd = session_.GetFrontEnd();
   JStringItemList<JInd>& navigation = session_.GetModel().NavigationList;
-  frontEnd.ShowStatus('I', "Sorting...");
+  frontEnd.ShowStatus(StatusKind::Info, "Sorting...");
   if (itemIndex == 1) {
     if (!alreadySorted) SortPersonList(navigation, BrowsingOrder::Name);
-    frontEnd.ShowStatus('S', "Sorted by Name.");
+    frontEnd.ShowStatus(StatusKind::Status, "Sorted by Name.");
   } else if (itemIndex == 0) {
     if (!alreadySorted) SortPersonList(navigation, BrowsingOrder::ID);
-    frontEnd.ShowStatus('S', "Sorted by ID.");
+    frontEnd.ShowStatus(StatusKind::Status, "Sorted by ID.");
   }
   sortIndex_ = itemIndex;
   session_.GetSettings().SetInt("InitSort", itemIndex);
   if (person_) navPosition_ = navigation.IndexOf(person_->ID);
-  frontEnd.ShowStatus('B', "");
+  frontEnd.ShowStatus(StatusKind::Blank, "");
   Changed();
 }
 
@@ -183,7 +185,8 @@ void Navigator::First() {
   if (!session_.RequireOpenFile(true)) return;
   const auto& navigation = session_.GetModel().NavigationList;
   const int index = navigation.Count() > 0 && IsNobodyEntry(navigation, 0) ? 1 : 0;
-  if (target_ == 'M' && InRange(index, navigation.Count())) ShowNavigationEntry(index);
+  if (target_ == WindowTarget::Main && InRange(index, navigation.Count()))
+    ShowNavigationEntry(index);
 }
 
 void Navigator::Last() {
@@ -191,11 +194,12 @@ void Navigator::Last() {
   const auto& navigation = session_.GetModel().NavigationList;
   const int last = navigation.Count() - 1;
   const int index = last >= 0 && IsNobodyEntry(navigation, last) ? last - 1 : last;
-  if (target_ == 'M' && InRange(index, navigation.Count())) ShowNavigationEntry(index);
+  if (target_ == WindowTarget::Main && InRange(index, navigation.Count()))
+    ShowNavigationEntry(index);
 }
 
 void Navigator::Next() {
-  if (!session_.RequireOpenFile(true) || target_ != 'M') return;
+  if (!session_.RequireOpenFile(true) || target_ != WindowTarget::Main) return;
   const auto& navigation = session_.GetModel().NavigationList;
   const int count = navigation.Count();
   int index = navPosition_;
@@ -207,7 +211,7 @@ void Navigator::Next() {
 }
 
 void Navigator::Previous() {
-  if (!session_.RequireOpenFile(true) || target_ != 'M') return;
+  if (!session_.RequireOpenFile(true) || target_ != WindowTarget::Main) return;
   const auto& navigation = session_.GetModel().NavigationList;
   const int count = navigation.Count();
   int index = navPosition_;
@@ -219,7 +223,7 @@ void Navigator::Previous() {
 
 bool Navigator::BrowseFind(std::string_view lastName, std::string_view firstName,
                            bool fromBeginning) {
-  if (!session_.RequireOpenFile(false) || target_ != 'M') return false;
+  if (!session_.RequireOpenFile(false) || target_ != WindowTarget::Main) return false;
   const std::string_view last = Trim(lastName);
   const std::string_view first = Trim(firstName);
   const auto& navigation = session_.GetModel().NavigationList;
@@ -311,7 +315,7 @@ const std::string& Navigator::ShowCitationDetails(int index) {
 // ------------------------------------------------------- user comment
 
 void Navigator::CommentEdited(std::string_view text) {
-  if (target_ != 'M') return;
+  if (target_ != WindowTarget::Main) return;
   editedComment_ = text;
   commentEdited_ = true;
 }
@@ -337,7 +341,7 @@ void Navigator::FileOpened(bool listReady) {
   inSiblingStep_ = false;
   buttons_ = NavButtonsState();
   navPosition_ = 0;
-  if (target_ == 'M') {
+  if (target_ == WindowTarget::Main) {
     if (!listReady) BuildNavigationList();
     const bool somebody = session_.GetModel().Individuals.Count() > 1;
     buttons_.First = buttons_.Prev = buttons_.Next = buttons_.Last = somebody;

@@ -18,6 +18,7 @@
 
 #include "browse/PanelContent.h"
 #include "browse/ToDoEditor.h"
+#include "browse/order/WindowTarget.h"
 #include "model/JStringItemList.h"
 
 namespace kx {
@@ -38,11 +39,11 @@ enum class ShowResult { Shown, NotFound, NoPerson };
 
 class Navigator {
 public:
-  Navigator(BrowseSession& session, char target);
+  Navigator(BrowseSession& session, WindowTarget target);
   Navigator(const Navigator&) = delete;
   Navigator& operator=(const Navigator&) = delete;
 
-  char Target() const noexcept { return target_; }
+  WindowTarget Target() const noexcept { return target_; }
   // The current ('M') or alternate ('A') person; nullptr before the first.
   JInd* Person() const noexcept { return person_; }
   const PanelContent& Panel() const noexcept { return panel_; }
@@ -134,7 +135,7 @@ private:
   void Changed();
 
   BrowseSession& session_;
-  const char target_;
+  const WindowTarget target_;
   JInd* person_ = nullptr;
   PanelContent panel_;
   NavButtonsState buttons_;

@@ -1,7 +1,7 @@
 #include "browse/PersonPopup.h"
 
-#include "browse/order/FamilyLinks.h"
 #include "browse/PanelContent.h"
+#include "browse/order/FamilyLinks.h"
 #include "model/JInd.h"
 #include "model/Model.h"
 
@@ -31,14 +31,14 @@ JInd* PopupPerson(const PanelContent& panel, PopupField field, int itemIndex) {
 
 } // namespace
 
-PersonPopupMenu PreparePersonPopup(const PanelContent& panel, char window, PopupField field,
+PersonPopupMenu PreparePersonPopup(const PanelContent& panel, WindowTarget window, PopupField field,
                                    int itemIndex, const Model& model) {
   PersonPopupMenu menu;
   menu.Person = PopupPerson(panel, field, itemIndex);
   if (field == PopupField::Name) {
     menu.ToggleBookmarkVisible = false;
-    menu.MakeCurrentVisible = window != 'M';
-    menu.ShowAsAlternateVisible = window != 'A';
+    menu.MakeCurrentVisible = window != WindowTarget::Main;
+    menu.ShowAsAlternateVisible = window != WindowTarget::Alternate;
   }
   menu.Show = !IsPlaceholder(menu.Person);
   if (menu.Show)

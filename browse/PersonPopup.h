@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "browse/order/WindowTarget.h"
+
 namespace kx {
 
 class JInd;
@@ -27,7 +29,7 @@ struct PersonPopupMenu {
 // panel and window ('M' or 'A') are those of the window owning the
 // control. itemIndex: for Spouses the top (visible) line, for Children the
 // line under the click point or -1.
-PersonPopupMenu PreparePersonPopup(const PanelContent& panel, char window, PopupField field,
+PersonPopupMenu PreparePersonPopup(const PanelContent& panel, WindowTarget window, PopupField field,
                                    int itemIndex, const Model& model);
 
 } // namespace kx

@@ -76,7 +76,7 @@ bool ToDoEditor::SetDone(int index, bool done) {
   item->Done = done;
   item->Checked = session_.Today();
   session_.Changes().SetToDoChanged(true);
-  if (window_.Target() == 'A' && window_.Person() == session_.CurrentPerson())
+  if (window_.Target() == WindowTarget::Alternate && window_.Person() == session_.CurrentPerson())
     session_.ReshowPanels();
   return true;
 }
@@ -115,7 +115,8 @@ TToDoItem* ToDoEditor::ItemAt(int index) const {
 }
 
 void ToDoEditor::ShowNilItem(int index, bool checkBox) const {
-  const char* what = checkBox && window_.Target() == 'A' ? "item: " : "todo item: ";
+  const char* what =
+      checkBox && window_.Target() == WindowTarget::Alternate ? "item: " : "todo item: ";
   session_.GetFrontEnd().Message(std::string("oops, something went wrong. object is nil on ") +
                                  what + std::to_string(index));
 }

@@ -150,9 +150,10 @@ std::optional<int> ExportAllCommand(const Model& model, const fs::path& gedcomPa
   }
   const int result = ExportAll(model, gedcomPath, settings, frontEnd, folder, log);
   if (result == 0)
-    frontEnd.ShowStatus('I', "Export completed successfully.");
+    frontEnd.ShowStatus(StatusKind::Info, "Export completed successfully.");
   else
-    frontEnd.ShowStatus('E', "Export failed with error code: " + std::to_string(result));
+    frontEnd.ShowStatus(StatusKind::Error,
+                        "Export failed with error code: " + std::to_string(result));
   return result;
 }
 

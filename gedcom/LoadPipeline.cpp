@@ -61,8 +61,8 @@ bool LoadPipeline::LoadFile(const std::string& fileName) {
   stopRequested_ = false;
   invalidFile_ = false;
   model_.CreatePlaceholders();
-  frontEnd_.ShowStatus('I', "Loading...");
-  frontEnd_.ShowStatus('S', "Loading...");
+  frontEnd_.ShowStatus(StatusKind::Info, "Loading...");
+  frontEnd_.ShowStatus(StatusKind::Status, "Loading...");
   reader_ = std::make_unique<GedcomReader>(frontEnd_);
   streaming_ = false;
   streamedGroups_ = 0;
@@ -73,12 +73,12 @@ bool LoadPipeline::LoadFile(const std::string& fileName) {
   if (reader_->ReadFailed || reader_->InvalidFile) {
     invalidFile_ = true;
     reader_.reset();
-    frontEnd_.ShowStatus('E', "An Error occurred processing the GEDCOM file.");
+    frontEnd_.ShowStatus(StatusKind::Error, "An Error occurred processing the GEDCOM file.");
     loading_ = false;
     return false;
   }
-  frontEnd_.ShowStatus('I', "Parsing...");
-  frontEnd_.ShowStatus('S', "Parsing...");
+  frontEnd_.ShowStatus(StatusKind::Info, "Parsing...");
+  frontEnd_.ShowStatus(StatusKind::Status, "Parsing...");
   frontEnd_.ProgressRange(0, static_cast<long long>(reader_->RecordGroups.size()) - 1);
   ParseAll();
   // The state thread reads only the lists of persons, families and events
@@ -88,7 +88,7 @@ bool LoadPipeline::LoadFile(const std::string& fileName) {
   FreeRecordGroups();
   ResolveLinks(model_, frontEnd_, settings_.GetBool("AdopFam"), settings_.GetBool("AdopPar"));
   JoinGroupRelease();
-  frontEnd_.ShowStatus('S', "Done.");
+  frontEnd_.ShowStatus(StatusKind::Status, "Done.");
   loading_ = false;
   StateThreadEnded(); // when it ended during the load, its hand-over was held back
   return true;

@@ -119,8 +119,8 @@ public:
 
 private:
   void Status(std::string_view text) {
-    frontEnd_.ShowStatus('I', text);
-    frontEnd_.ShowStatus('S', text);
+    frontEnd_.ShowStatus(StatusKind::Info, text);
+    frontEnd_.ShowStatus(StatusKind::Status, text);
   }
 
   void BeginPhase(int count, std::string_view text) {
@@ -304,7 +304,7 @@ private:
     });
     for (std::size_t i = 0; i < keys.size(); ++i)
       model_.Citations[i].reset(keys[i].Citation);
-    frontEnd_.ShowStatus('B', "");
+    frontEnd_.ShowStatus(StatusKind::Blank, "");
   }
 
   Model& model_;

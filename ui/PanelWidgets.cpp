@@ -75,13 +75,13 @@ QLabel* LifeLine(const char* name) {
   return label;
 }
 
-QListWidget* PersonList(const char* name, char target) {
+QListWidget* PersonList(const char* name, WindowTarget target) {
   auto* list = Named(new QListWidget, name);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setUniformItemSizes(true);
   Silver(list);
   // In the alternate window the lists are plain: no colour codes.
-  if (target == 'M') list->setItemDelegate(new PersonListDelegate(list));
+  if (target == WindowTarget::Main) list->setItemDelegate(new PersonListDelegate(list));
   return list;
 }
 
@@ -144,7 +144,7 @@ QWidget* NavigationGroup() {
   return group;
 }
 
-QWidget* UpperSide(char target) {
+QWidget* UpperSide(WindowTarget target) {
   auto* side = new QWidget;
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
@@ -155,7 +155,7 @@ QWidget* UpperSide(char target) {
   markers->addWidget(PictureButton("btnWatch", PanelPicture::Watch, "Watch/UnWatch this Person"));
   markers->addWidget(PictureButton("btnBkmark", PanelPicture::Bookmark, "Toggle Bookmark"));
   column->addLayout(markers);
-  if (target == 'M') column->addWidget(NavigationGroup());
+  if (target == WindowTarget::Main) column->addWidget(NavigationGroup());
   auto* steps = new QHBoxLayout;
   steps->addWidget(ButtonGroup("gbxHistory", "History",
                                PictureButton("btnHistBack", PanelPicture::Previous, "Back"),
@@ -168,7 +168,7 @@ QWidget* UpperSide(char target) {
   return side;
 }
 
-QGridLayout* PersonFields(char target) {
+QGridLayout* PersonFields(WindowTarget target) {
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(3);
   grid->setColumnStretch(1, 1);
@@ -245,7 +245,7 @@ QWidget* ToDoPage() {
   return page;
 }
 
-void BuildTabs(char target, QWidget* tabsArea) {
+void BuildTabs(WindowTarget target, QWidget* tabsArea) {
   auto* layout = new QVBoxLayout(tabsArea);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* tabs = Named(new QTabWidget(tabsArea), "PageControl1");
@@ -258,21 +258,21 @@ void BuildTabs(char target, QWidget* tabsArea) {
                QStringLiteral("Attachments"));
   tabs->addTab(ToDoPage(), QStringLiteral("To Do List"));
   tabs->setTabVisible(4, false);
-  if (target == 'M') {
+  if (target == WindowTarget::Main) {
     tabs->addTab(Page("TabSheetSR", nullptr), QStringLiteral("Results"));
     tabs->setTabVisible(6, false);
   }
   layout->addWidget(tabs);
 }
 
-void BuildUpper(char target, QWidget* upper) {
+void BuildUpper(WindowTarget target, QWidget* upper) {
   auto* outer = new QVBoxLayout(upper);
   outer->setContentsMargins(4, 4, 4, 4);
   auto* top = new QHBoxLayout;
   top->addLayout(PersonFields(target), 1);
   top->addWidget(UpperSide(target));
   outer->addLayout(top, 1);
-  if (target != 'M') return;
+  if (target != WindowTarget::Main) return;
   auto* comment = new QHBoxLayout;
   auto* user = Named(new QLineEdit, "edtUser");
   user->setMaxLength(kUserCommentLength);
@@ -291,7 +291,7 @@ template <class T> T* Find(QWidget* root, const char* name, bool required = true
 
 } // namespace
 
-void PanelWidgets::Build(char target, QWidget* upper, QWidget* tabsArea) {
+void PanelWidgets::Build(WindowTarget target, QWidget* upper, QWidget* tabsArea) {
   BuildUpper(target, upper);
   BuildTabs(target, tabsArea);
 }

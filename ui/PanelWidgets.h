@@ -1,8 +1,10 @@
 #pragma once
-// The controls of a person panel, in the main window ('M') or the
-// alternate window ('A'). Build creates them under the window's two areas,
+// The controls of a person panel, in the main window or the
+// alternate window. Build creates them under the window's two areas,
 // each with its control name as object name; the constructor finds them
 // again by those names, so one panel routine serves either window.
+
+#include "browse/order/WindowTarget.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +26,7 @@ public:
   // sibling groups; for 'M' also navigation, browsing order and the user
   // comment) inside upper, and PageControl1 inside tabsArea. The captions
   // are the English ones; the language applier may change them later.
-  static void Build(char target, QWidget* upper, QWidget* tabsArea);
+  static void Build(WindowTarget target, QWidget* upper, QWidget* tabsArea);
 
   // Finds the controls Build made; throws std::logic_error naming a
   // missing one. The main window's own controls are nullptr in 'A'.

@@ -92,9 +92,10 @@ int RowOf(const QListWidget& list, const QPoint& viewportPos) {
 
 } // namespace
 
-PersonPanel::PersonPanel(BrowseSession& session, char target, QWidget* upper, QWidget* tabsArea,
-                         PersonPopupMenu* popup)
-    : QObject(upper), session_(session), target_(target == 'A' ? 'A' : 'M') {
+PersonPanel::PersonPanel(BrowseSession& session, WindowTarget target, QWidget* upper,
+                         QWidget* tabsArea, PersonPopupMenu* popup)
+    : QObject(upper), session_(session),
+      target_(target == WindowTarget::Alternate ? WindowTarget::Alternate : WindowTarget::Main) {
   PanelWidgets::Build(target_, upper, tabsArea);
   w_ = std::make_unique<PanelWidgets>(upper, tabsArea);
   popup_ = popup ? popup : new PersonPopupMenu(session_, upper);
@@ -164,9 +165,9 @@ void PersonPanel::ShowMarkers() {
 
 void PersonPanel::ShowLists() {
   const PanelContent& panel = Window().Panel();
-  FillList(*w_->lbxSpouses, panel.Spouses, target_ == 'M');
+  FillList(*w_->lbxSpouses, panel.Spouses, target_ == WindowTarget::Main);
   w_->imgMultSpouse->setVisible(panel.MultSpouseVisible);
-  FillList(*w_->lbxChildren, panel.Children, target_ == 'M');
+  FillList(*w_->lbxChildren, panel.Children, target_ == WindowTarget::Main);
   spouseHover_->Reset();
   childHover_->Reset();
 }
@@ -215,7 +216,7 @@ void PersonPanel::ShowButtons() {
   w_->btnHistForw->setEnabled(buttons.HistForw);
   w_->btnSibPrev->setEnabled(buttons.SibPrev);
   w_->btnSibNext->setEnabled(buttons.SibNext);
-  if (target_ != 'M') return;
+  if (target_ != WindowTarget::Main) return;
   w_->btnFirst->setEnabled(buttons.First);
   w_->btnPrev->setEnabled(buttons.Prev);
   w_->btnNext->setEnabled(buttons.Next);
@@ -241,7 +242,7 @@ void PersonPanel::ConnectNavigation() {
   step(w_->btnHistForw, &Navigator::HistoryForward);
   step(w_->btnSibPrev, &Navigator::SiblingPrevious);
   step(w_->btnSibNext, &Navigator::SiblingNext);
-  if (target_ != 'M') return;
+  if (target_ != WindowTarget::Main) return;
   step(w_->btnFirst, &Navigator::First);
   step(w_->btnPrev, &Navigator::Previous);
   step(w_->btnNext, &Navigator::Next);

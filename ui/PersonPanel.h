@@ -42,7 +42,7 @@ public:
   // Builds the controls of window target inside upper and tabsArea (see
   // PanelWidgets). popup: the shared person pop-up; nullptr: the panel
   // makes its own. The panel is a child of upper.
-  PersonPanel(BrowseSession& session, char target, QWidget* upper, QWidget* tabsArea,
+  PersonPanel(BrowseSession& session, WindowTarget target, QWidget* upper, QWidget* tabsArea,
               PersonPopupMenu* popup);
   ~PersonPanel() override;
 
@@ -67,7 +67,7 @@ public:
   std::function<bool(JAttachInfo&, const QPoint& globalPos)> OnAttachmentPopup;
   std::function<bool(JAttachInfo&)> OnAttachmentOpen;
 
-  char Target() const { return target_; }
+  WindowTarget Target() const { return target_; }
   BrowseSession& Session() { return session_; }
   Navigator& Window();
   PersonPopupMenu& Popup() { return *popup_; }
@@ -103,7 +103,7 @@ private:
   JInd* PersonAt(bool spouses, int row);
 
   BrowseSession& session_;
-  const char target_;
+  const WindowTarget target_;
   std::unique_ptr<PanelWidgets> w_;
   QPointer<PersonPopupMenu> popup_;
   QMenu* copyPopup_ = nullptr;

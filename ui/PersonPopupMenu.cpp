@@ -53,9 +53,9 @@ PersonPopupMenu::PersonPopupMenu(BrowseSession& session, QWidget* parent)
     : QMenu(parent), session_(session) {
   setObjectName(QStringLiteral("pmuPerson"));
   makeCurrent_ = Item("pmiPersonMakeCurrent", "Make Current");
-  connect(makeCurrent_, &QAction::triggered, this, [this] { Show('M'); });
+  connect(makeCurrent_, &QAction::triggered, this, [this] { Show(WindowTarget::Main); });
   alternate_ = Item("pmiPersonAlternate", "Show As Alternate");
-  connect(alternate_, &QAction::triggered, this, [this] { Show('A'); });
+  connect(alternate_, &QAction::triggered, this, [this] { Show(WindowTarget::Alternate); });
   addSeparator();
   connect(Item("pmiPersonTree1", "Make Root of Tree"), &QAction::triggered, this,
           [this] { Command(PersonCommand::MakeTreeRoot); });
@@ -127,7 +127,7 @@ bool PersonPopupMenu::Open(PersonPanel& panel, PopupField field, int itemIndex,
   return true;
 }
 
-void PersonPopupMenu::Show(char target) {
+void PersonPopupMenu::Show(WindowTarget target) {
   if (person_) session_.ShowPerson(person_, target);
 }
 

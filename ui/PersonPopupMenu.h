@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "browse/order/WindowTarget.h"
+
 class QAction;
 
 namespace kx {
@@ -54,7 +56,7 @@ private:
   void BuildColorItems();
   void UpdateColorItems();
   void Command(PersonCommand command);
-  void Show(char target);
+  void Show(WindowTarget target);
   void SetColor(int code);
   void Copy();
 

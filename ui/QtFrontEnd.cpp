@@ -52,15 +52,19 @@ Answer QtFrontEnd::Message(std::string_view text, Buttons buttons) {
     break;
   }
   switch (box.exec()) {
-  case QMessageBox::Ok: return Answer::Ok;
-  case QMessageBox::Yes: return Answer::Yes;
-  case QMessageBox::No: return Answer::No;
-  default: return Answer::Cancel;
+  case QMessageBox::Ok:
+    return Answer::Ok;
+  case QMessageBox::Yes:
+    return Answer::Yes;
+  case QMessageBox::No:
+    return Answer::No;
+  default:
+    return Answer::Cancel;
   }
 }
 
 void QtFrontEnd::ShowStatus(StatusKind kind, std::string_view text) {
-  if (kind == 'S') {
+  if (kind == StatusKind::Status) {
     if (statusBar_) statusBar_->showMessage(ToQString(text));
     return;
   }
@@ -84,7 +88,9 @@ void QtFrontEnd::ProgressPosition(long long position) {
   progress_->setValue(static_cast<int>(std::clamp<long long>(step, 0, kProgressSteps)));
 }
 
-void QtFrontEnd::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void QtFrontEnd::ProcessPendingEvents() {
+  QCoreApplication::processEvents();
+}
 
 std::optional<std::string> QtFrontEnd::InputBox(std::string_view caption, std::string_view prompt,
                                                 std::string_view initial) {
@@ -96,8 +102,8 @@ std::optional<std::string> QtFrontEnd::InputBox(std::string_view caption, std::s
 }
 
 QString QtFilter(std::string_view filter) {
-  QStringList parts = QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size()))
-                          .split('|');
+  QStringList parts =
+      QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())).split('|');
   QStringList entries;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
     entries << QString("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
@@ -107,9 +113,8 @@ QString QtFilter(std::string_view filter) {
 std::optional<std::string> QtFrontEnd::ChooseOpenFile(std::string_view caption,
                                                       std::string_view filter,
                                                       std::string_view folder) {
-  QString file = QFileDialog::getOpenFileName(window_, ToQString(caption),
-                                              QString::fromStdString(std::string(folder)),
-                                              QtFilter(filter));
+  QString file = QFileDialog::getOpenFileName(
+      window_, ToQString(caption), QString::fromStdString(std::string(folder)), QtFilter(filter));
   if (file.isEmpty()) return std::nullopt;
   return QFile::encodeName(file).toStdString();
 }
@@ -118,10 +123,9 @@ std::optional<std::string> QtFrontEnd::ChooseSaveFile(std::string_view caption,
                                                       std::string_view filter,
                                                       std::string_view suggested) {
   // The core asks its own overwrite question, so Qt must not ask another.
-  QString file = QFileDialog::getSaveFileName(window_, ToQString(caption),
-                                              QString::fromStdString(std::string(suggested)),
-                                              QtFilter(filter), nullptr,
-                                              QFileDialog::DontConfirmOverwrite);
+  QString file = QFileDialog::getSaveFileName(
+      window_, ToQString(caption), QString::fromStdString(std::string(suggested)), QtFilter(filter),
+      nullptr, QFileDialog::DontConfirmOverwrite);
   if (file.isEmpty()) return std::nullopt;
   return QFile::encodeName(file).toStdString();
 }

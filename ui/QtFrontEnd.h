@@ -39,7 +39,7 @@ public:
 signals:
   // The coloured status line of the main window listens to this; kind 'S'
   // goes to the status bar instead.
-  void statusLine(char kind, const QString& text);
+  void statusLine(kx::StatusKind kind, const QString& text);
 
 private:
   QPointer<QWidget> window_;

@@ -211,7 +211,8 @@ int ResultsView::FocusedRow() const {
 
 void ResultsView::SelectionChanged() {
   const auto count = static_cast<int>(list_->selectionModel()->selectedRows().size());
-  session_.Browse().GetFrontEnd().ShowStatus('S', std::to_string(count) + " Rows Selected.");
+  session_.Browse().GetFrontEnd().ShowStatus(StatusKind::Status,
+                                             std::to_string(count) + " Rows Selected.");
 }
 
 QString ResultsView::Locate(const QString& last, const QString& first, bool fromCurrent) {
@@ -228,7 +229,7 @@ void ResultsView::Activate(int row) {
   ResultsState& state = session_.Results();
   if (row < 0 || row >= state.RowCount()) return;
   if (JInd* person = state.PersonAt(row)) {
-    session_.Browse().ShowPerson(person, 'M');
+    session_.Browse().ShowPerson(person, WindowTarget::Main);
     return;
   }
   if (state.Kind() == ResultKind::TEXTP) return;
@@ -240,18 +241,18 @@ void ResultsView::Activate(int row) {
 
 void ResultsView::MakeCurrent() {
   if (JInd* person = session_.Results().PersonAt(FocusedRow()))
-    session_.Browse().ShowPerson(person, 'M');
+    session_.Browse().ShowPerson(person, WindowTarget::Main);
 }
 
 void ResultsView::ShowAsAlternate() {
   if (JInd* person = session_.Results().PersonAt(FocusedRow()))
-    session_.Browse().ShowPerson(person, 'A');
+    session_.Browse().ShowPerson(person, WindowTarget::Alternate);
 }
 
 void ResultsView::CopySelected() {
   if (FocusedRow() < 0) return;
   QApplication::clipboard()->setText(ToQString(session_.Results().CopyText(SelectedRows())));
-  session_.Browse().GetFrontEnd().ShowStatus('S',
+  session_.Browse().GetFrontEnd().ShowStatus(StatusKind::Status,
                                              "Selected entries have been copied to the clipboard.");
 }
 

@@ -45,7 +45,7 @@ TfrmAltInd::TfrmAltInd(BrowseSession& session, PersonPopupMenu* popup, QWidget* 
   body_ = split;
   layout->addWidget(split, 1);
 
-  panel_ = new PersonPanel(session_, 'A', upper, tabs, popup);
+  panel_ = new PersonPanel(session_, WindowTarget::Alternate, upper, tabs, popup);
   resize(560, 560);
   split->setSizes({300, 260});
 }

@@ -115,7 +115,7 @@ bool TfrmFindID::RunFindByID(FileSession& session) {
   exec();
   if (!confirmed_) return false;
   const std::string id = FromQString(cmbID->currentText());
-  session.Browse().GoToPersonID(Trim(id), 'M');
+  session.Browse().GoToPersonID(Trim(id), WindowTarget::Main);
   return true;
 }
 
@@ -128,7 +128,7 @@ bool TfrmFindID::RunGoToBookmark(FileSession& session) {
   if (!confirmed_) return false;
   auto* person = static_cast<JInd*>(cmbID->currentData().value<void*>());
   if (!person) return false;
-  session.Browse().ShowPerson(person, 'M');
+  session.Browse().ShowPerson(person, WindowTarget::Main);
   return true;
 }
 

@@ -145,7 +145,8 @@ void TmainKXform::CreateFrame() {
   splashTimer_ = timer("splashTimer", 3000);
   infomsgTimer_ = timer("infomsgTimer", 3000);
   autosaveTimer_ = timer("autosaveTimer", 10000);
-  connect(infomsgTimer_, &QTimer::timeout, this, [this] { ShowStatusLine('B', QString()); });
+  connect(infomsgTimer_, &QTimer::timeout, this,
+          [this] { ShowStatusLine(StatusKind::Blank, QString()); });
   connect(splashTimer_, &QTimer::timeout, this, [this] {
     if (splash_) splash_->close();
   });
@@ -172,7 +173,8 @@ void TmainKXform::CreateFrame() {
     FindRelationship(this, *session_, person.ID.view(), current ? current->ID.view() : "");
     return true;
   };
-  panel_ = new PersonPanel(session_->Browse(), 'M', layout_.personArea, layout_.tabsArea, popup_);
+  panel_ = new PersonPanel(session_->Browse(), WindowTarget::Main, layout_.personArea,
+                           layout_.tabsArea, popup_);
   results_ = std::make_unique<ResultsView>(*session_, layout_.resultsPane);
   frmFind_ = new TfrmFind(this);
   frmFindID_ = new TfrmFindID(this);
@@ -202,7 +204,7 @@ void TmainKXform::ConnectSession() {
 }
 
 void TmainKXform::WindowChanged(Navigator& window) {
-  if (window.Target() != 'A') {
+  if (window.Target() != WindowTarget::Alternate) {
     panel_->Refresh();
     return;
   }
@@ -256,20 +258,20 @@ void TmainKXform::CommandsChanged() {
   if (auto* user = findChild<QLineEdit*>("edtUser")) user->setEnabled(c.UserComment);
 }
 
-void TmainKXform::ShowStatusLine(char kind, const QString& text) {
+void TmainKXform::ShowStatusLine(StatusKind kind, const QString& text) {
   infomsgTimer_->stop();
   QLabel* line = layout_.txtStatus;
   QPalette palette = line->palette();
   QColor back = palette.color(QPalette::Button);
   QColor fore = palette.color(QPalette::WindowText);
   switch (kind) {
-  case 'W':
+  case StatusKind::Warning:
     back = Qt::yellow;
     break;
-  case 'E':
+  case StatusKind::Error:
     back = Qt::red;
     break;
-  case 'C':
+  case StatusKind::Notice:
     fore = Qt::blue;
     break;
   default:
@@ -278,8 +280,8 @@ void TmainKXform::ShowStatusLine(char kind, const QString& text) {
   palette.setColor(QPalette::Window, back);
   palette.setColor(QPalette::WindowText, fore);
   line->setPalette(palette);
-  line->setText(kind == 'B' ? QString() : text);
-  if (kind == 'I' || kind == 'W' || kind == 'E' || kind == 'C') infomsgTimer_->start();
+  line->setText(kind == StatusKind::Blank ? QString() : text);
+  if (kind != StatusKind::Blank && kind != StatusKind::Status) infomsgTimer_->start();
 }
 
 bool TmainKXform::RequireFile() {
@@ -436,7 +438,7 @@ void TmainKXform::StartWith(const QStringList& args) {
   QTimer::singleShot(1000, this, [this] { splits_->EndPending(); });
   ShowSplash();
   Settings& s = *settings_;
-  auto ready = [this] { frontEnd_->ShowStatus('S', "Ready."); };
+  auto ready = [this] { frontEnd_->ShowStatus(StatusKind::Status, "Ready."); };
   if (args.isEmpty()) {
     const std::string last = s.GetSetting("LastFile");
     if (s.GetBool("UseLastFile", false) && !last.empty() && QFileInfo::exists(PathText(last)) &&
@@ -445,18 +447,19 @@ void TmainKXform::StartWith(const QStringList& args) {
       // A person no longer in the file is passed over without a message.
       if (s.GetBool("UseLastPerson", false) && !person.empty() &&
           session_->GetModel().NavigationList.ItemOf(person))
-        session_->Browse().GoToPersonID(person, 'M');
+        session_->Browse().GoToPersonID(person, WindowTarget::Main);
       ready();
     }
   } else if (args.size() <= 2) {
     const QString file = args.last();
     if (QFileInfo::exists(file) && QFileInfo(file).isFile()) {
       if (OpenGedcomFile(file)) {
-        if (args.size() == 2) session_->Browse().GoToPersonID(PathBytes(args.first()), 'M');
+        if (args.size() == 2)
+          session_->Browse().GoToPersonID(PathBytes(args.first()), WindowTarget::Main);
         ready();
       }
     } else {
-      frontEnd_->ShowStatus('E', "File passed as parameter does not exist.");
+      frontEnd_->ShowStatus(StatusKind::Error, "File passed as parameter does not exist.");
     }
   }
   if (s.GetInt("InitAction", -1) == 0) MenuItem(*this, "mnFind2")->trigger();
@@ -499,7 +502,7 @@ void TmainKXform::HandOverWalk(const QStringList& args) {
     if (frontEnd_->Message(question, Buttons::YesNo) != Answer::Yes) return;
   }
   if (OpenGedcomFile(file) && args.size() == 2)
-    session_->Browse().GoToPersonID(PathBytes(args.first()), 'M');
+    session_->Browse().GoToPersonID(PathBytes(args.first()), WindowTarget::Main);
 }
 
 void TmainKXform::RunPendingHandOvers() {

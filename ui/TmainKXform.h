@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "services/base/FrontEnd.h"
 #include "ui/MainKeyboard.h"
 #include "ui/MainLayout.h"
 #include "ui/SplitLayout.h"
@@ -98,7 +99,7 @@ private:
   void StoreWindowSettings();
   void StoreLayout();
   void ShowSplash();
-  void ShowStatusLine(char kind, const QString& text);
+  void ShowStatusLine(StatusKind kind, const QString& text);
   void CommandsChanged();
   void WindowChanged(Navigator& window);
   void FillRecentFiles();

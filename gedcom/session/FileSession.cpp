@@ -81,7 +81,7 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
   settings_.AddRecentFile(fileName);
   CommandsChanged();
 
-  frontEnd_.ShowStatus('B', "");
+  frontEnd_.ShowStatus(StatusKind::Blank, "");
   browse_.FileClosed(); // clears the panels of the file before, if any
   frontEnd_.ProgressVisible(true);
 
@@ -100,15 +100,15 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
   commands_.UserComment = model.Individuals.Count() > 1;
   // Filling and sorting a million names takes a second or two: the window
   // stays alive meanwhile, and nothing can reach the list while loading.
-  frontEnd_.ShowStatus('S', "Loading the Navigation list...");
+  frontEnd_.ShowStatus(StatusKind::Status, "Loading the Navigation list...");
   RunResponsively(frontEnd_, [&model] { FillNavigationList(model); });
-  frontEnd_.ShowStatus('S', "Sorting...");
+  frontEnd_.ShowStatus(StatusKind::Status, "Sorting...");
   const BrowsingOrder order =
       BrowseSession::InitialSortIndex(settings_) == 0 ? BrowsingOrder::ID : BrowsingOrder::Name;
   RunResponsively(frontEnd_, [&model, order] { SortPersonList(model.NavigationList, order); });
   browse_.FileOpened(false, true);
-  frontEnd_.ShowStatus('S', "Reading Master File...");
-  frontEnd_.ShowStatus('S', "Done.");
+  frontEnd_.ShowStatus(StatusKind::Status, "Reading Master File...");
+  frontEnd_.ShowStatus(StatusKind::Status, "Done.");
   frontEnd_.ProgressVisible(false);
   commands_.SourceViewer = model.Sources.Count() > 0;
   commands_.CiteViewer = !model.Citations.empty();
@@ -126,7 +126,7 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
   stats_.Stats.LatestYear = pipeline_.Years().LatestYear();
   stats_.Start(model);
   log_.Log(3, "Stats Thread started.");
-  frontEnd_.ShowStatus('S', "Ready.");
+  frontEnd_.ShowStatus(StatusKind::Status, "Ready.");
   commands_.Busy = false;
   opening_ = false;
   CommandsChanged();
@@ -179,7 +179,7 @@ bool FileSession::CloseGedcomFile() {
   fileOpen_ = false;
   if (wasOpen) {
     fileName_.clear();
-    frontEnd_.ShowStatus('S', "Open a GEDCOM file.");
+    frontEnd_.ShowStatus(StatusKind::Status, "Open a GEDCOM file.");
   }
   closing_ = false;
   return true;
@@ -190,7 +190,7 @@ void FileSession::ResetWindow() {
   if (OnClearViews) OnClearViews();
   browse_.FileClosed();
   commands_ = FileCommands();
-  frontEnd_.ShowStatus('B', "");
+  frontEnd_.ShowStatus(StatusKind::Blank, "");
   CommandsChanged();
 }
 

@@ -1,7 +1,7 @@
 #include "search/find/FindCommands.h"
 
-#include "search/match/TextRoutines.h"
 #include "search/find/NameLists.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 
@@ -18,27 +18,27 @@ FindCommands::FindCommands(Model& model, ResultsState& results, FrontEnd& frontE
 void FindCommands::Show(ResultKind kind, std::string_view status) {
   results_.SetResultKind(kind);
   results_.DisplaySR();
-  frontEnd_.ShowStatus('S', status);
+  frontEnd_.ShowStatus(StatusKind::Status, status);
 }
 
 bool FindCommands::FindPeople(const SearchRequest& request, const TreeList* tree1) {
-  frontEnd_.ShowStatus('S', "Searching...");
+  frontEnd_.ShowStatus(StatusKind::Status, "Searching...");
   frontEnd_.ProcessPendingEvents();
   const bool searched = people_.MainSearch(request, tree1);
-  frontEnd_.ShowStatus('S', "Ready.");
+  frontEnd_.ShowStatus(StatusKind::Status, "Ready.");
   return searched;
 }
 
 bool FindCommands::FindText(const TextSearchRequest& request) {
   if (Trim(request.Text).empty()) {
-    frontEnd_.ShowStatus('W', kNoCriteria);
+    frontEnd_.ShowStatus(StatusKind::Warning, kNoCriteria);
     return false;
   }
-  frontEnd_.ShowStatus('S', "Searching...");
+  frontEnd_.ShowStatus(StatusKind::Status, "Searching...");
   TextSearch(model_, request);
   results_.SetResultKind(TextKindOfTarget(request.Target));
   results_.DisplaySR();
-  frontEnd_.ShowStatus('S', "Ready.");
+  frontEnd_.ShowStatus(StatusKind::Status, "Ready.");
   return true;
 }
 
@@ -77,7 +77,7 @@ bool FindCommands::PlaceDistribution(bool placesReady) {
 bool FindCommands::TextSearchResults() {
   const ResultKind kind = TextKindOf(results_.TextResultLetter());
   if (kind == ResultKind::None) {
-    frontEnd_.ShowStatus('W', "No Text results to display.");
+    frontEnd_.ShowStatus(StatusKind::Warning, "No Text results to display.");
     return false;
   }
   Show(kind, "Text Results displayed.");

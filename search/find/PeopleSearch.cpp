@@ -72,7 +72,7 @@ bool PeopleSearch::MainSearch(SearchRequest request, const TreeList* tree1) {
   log_.Log(1, "=====Entering MainSearch=====");
   const CriteriaKeyList keys = BuildCriteriaKeys(request);
   if (keys.empty()) {
-    frontEnd_.ShowStatus('W', "No search criteria was entered.");
+    frontEnd_.ShowStatus(StatusKind::Warning, "No search criteria was entered.");
     return false;
   }
   {

@@ -5,11 +5,11 @@
 
 #include "browse/order/FamilyLinks.h"
 #include "model/SurnameForDisplay.h"
+#include "search/find/CriteriaKeys.h"
+#include "search/find/ResultsListOrders.h"
 #include "search/match/OperatorMatch.h"
 #include "search/match/TextRoutines.h"
 #include "search/match/WildcardMatch.h"
-#include "search/find/CriteriaKeys.h"
-#include "search/find/ResultsListOrders.h"
 
 namespace kx {
 
@@ -179,7 +179,7 @@ void ResultsState::ShowCount(int added) {
   message_ = std::to_string(added) + " records found.";
   FilterSR();
   if (RowCount() != added) message_ += "  Filtered to " + std::to_string(RowCount()) + ".";
-  frontEnd_.ShowStatus('I', message_);
+  frontEnd_.ShowStatus(StatusKind::Info, message_);
 }
 
 void ResultsState::ResetFilterRow() {
@@ -287,7 +287,7 @@ bool ResultsState::SortByColumn(int column) {
   if (IsTextKind(rowsKind_)) {
     if (rowsLetter_ != 'L' && rowsLetter_ != 'P') return false;
   } else if (clicked.Field == ColumnField::Tag && rowsKind_ != ResultKind::ROOTS) {
-    frontEnd_.ShowStatus('I', "Cannot sort by Tag");
+    frontEnd_.ShowStatus(StatusKind::Info, "Cannot sort by Tag");
     return false;
   }
   FlipDirection(clicked);

@@ -15,9 +15,16 @@ namespace kx {
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
-// Kinds of ShowStatus: 'S' status bar; 'B' blank status line; 'I' info,
-// 'W' warning (yellow), 'E' error (red), 'C' blue text on the status line.
-using StatusKind = char;
+// Where and how ShowStatus shows its text. The byte values are the letters
+// the debug log and the older settings know them by.
+enum class StatusKind : char {
+  Status = 'S',  // the status bar
+  Blank = 'B',   // empties the status line
+  Info = 'I',    // the status line, plain
+  Warning = 'W', // the status line, yellow
+  Error = 'E',   // the status line, red
+  Notice = 'C',  // the status line, blue text
+};
 
 class FrontEnd {
 public:
@@ -38,12 +45,10 @@ public:
   virtual std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
                                               std::string_view initial) = 0;
   // File choosers; filter is "Caption|*.ext|Caption|*.*". nullopt on cancel.
-  virtual std::optional<std::string> ChooseOpenFile(std::string_view caption,
-                                                    std::string_view filter,
-                                                    std::string_view folder) = 0;
-  virtual std::optional<std::string> ChooseSaveFile(std::string_view caption,
-                                                    std::string_view filter,
-                                                    std::string_view suggested) = 0;
+  virtual std::optional<std::string>
+  ChooseOpenFile(std::string_view caption, std::string_view filter, std::string_view folder) = 0;
+  virtual std::optional<std::string>
+  ChooseSaveFile(std::string_view caption, std::string_view filter, std::string_view suggested) = 0;
 
   // Runs call on the user-interface thread. With wait, returns after it ran.
   // Called from the user-interface thread itself, it runs the call at once.

@@ -333,7 +333,7 @@ void Language::ApplyLanguage() {
   }
   SortLines(merged_);
   if (applier_) applier_(*this);
-  frontEnd_.ShowStatus('S', ChangeMessage(Text("MsgNewLang"), Text("Language")));
+  frontEnd_.ShowStatus(StatusKind::Status, ChangeMessage(Text("MsgNewLang"), Text("Language")));
 }
 
 bool Language::LoadLanguageFile(const std::string& path) {

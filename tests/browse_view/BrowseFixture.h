@@ -29,7 +29,9 @@ protected:
   void SetUp() override {
     SurnameCaseSwitch = false;
     session.SetClock([] { return std::string("200935"); });
-    session.OnWindowChanged = [this](Navigator& window) { changedWindows += window.Target(); };
+    session.OnWindowChanged = [this](Navigator& window) {
+      changedWindows += static_cast<char>(window.Target());
+    };
   }
   void TearDown() override { SurnameCaseSwitch = false; }
 

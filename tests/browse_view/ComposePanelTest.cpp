@@ -16,7 +16,7 @@ class ComposePanelTest : public ::testing::Test {
 protected:
   void SetUp() override { SurnameCaseSwitch = false; }
 
-  PanelContent Compose(JInd& person, char target = 'M') {
+  PanelContent Compose(JInd& person, WindowTarget target = WindowTarget::Main) {
     return ComposePanel(person, tree.model, settings, {target, codes});
   }
   JSourCite& Cite(std::string_view sourceID, std::string_view context) {
@@ -298,19 +298,25 @@ TEST_F(ComposePanelTest, ThePersonPopupChoosesItsPersonAndItems) {
   const PanelContent johnPanel = Compose(john);
   const struct {
     const PanelContent* panel;
-    char window;
+    WindowTarget window;
     PopupField field;
     int item;
     JInd* person;
     bool current, alternate, bookmark;
     const char* caption;
   } cases[] = {
-      {&annPanel, 'M', PopupField::Name, -1, &ann, false, true, false, "Bookmark This Person"},
-      {&annPanel, 'A', PopupField::Name, -1, &ann, true, false, false, "Bookmark This Person"},
-      {&annPanel, 'M', PopupField::Father, -1, &john, true, true, true, "Bookmark This Person"},
-      {&annPanel, 'A', PopupField::Mother, -1, &mary, true, true, true, "Reset Bookmark"},
-      {&johnPanel, 'M', PopupField::Spouses, 0, &mary, true, true, true, "Reset Bookmark"},
-      {&johnPanel, 'M', PopupField::Children, 0, &ann, true, true, true, "Bookmark This Person"},
+      {&annPanel, WindowTarget::Main, PopupField::Name, -1, &ann, false, true, false,
+       "Bookmark This Person"},
+      {&annPanel, WindowTarget::Alternate, PopupField::Name, -1, &ann, true, false, false,
+       "Bookmark This Person"},
+      {&annPanel, WindowTarget::Main, PopupField::Father, -1, &john, true, true, true,
+       "Bookmark This Person"},
+      {&annPanel, WindowTarget::Alternate, PopupField::Mother, -1, &mary, true, true, true,
+       "Reset Bookmark"},
+      {&johnPanel, WindowTarget::Main, PopupField::Spouses, 0, &mary, true, true, true,
+       "Reset Bookmark"},
+      {&johnPanel, WindowTarget::Main, PopupField::Children, 0, &ann, true, true, true,
+       "Bookmark This Person"},
   };
   for (const auto& c : cases) {
     const PersonPopupMenu menu =
@@ -323,9 +329,13 @@ TEST_F(ComposePanelTest, ThePersonPopupChoosesItsPersonAndItems) {
     EXPECT_EQ(menu.BookmarkCaption, c.caption);
   }
   // Nothing under the click point, or the placeholder: no menu.
-  EXPECT_FALSE(PreparePersonPopup(johnPanel, 'M', PopupField::Children, -1, tree.model).Show);
-  EXPECT_FALSE(PreparePersonPopup(johnPanel, 'M', PopupField::Father, -1, tree.model).Show);
-  EXPECT_FALSE(PreparePersonPopup(PanelContent(), 'M', PopupField::Name, -1, tree.model).Show);
+  EXPECT_FALSE(
+      PreparePersonPopup(johnPanel, WindowTarget::Main, PopupField::Children, -1, tree.model).Show);
+  EXPECT_FALSE(
+      PreparePersonPopup(johnPanel, WindowTarget::Main, PopupField::Father, -1, tree.model).Show);
+  EXPECT_FALSE(
+      PreparePersonPopup(PanelContent(), WindowTarget::Main, PopupField::Name, -1, tree.model)
+          .Show);
 }
 
 } // namespace

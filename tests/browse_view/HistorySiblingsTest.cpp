@@ -11,7 +11,7 @@ protected:
     FamiliesTest::SetUp();
     OpenSortedBy("0"); // shows I1
   }
-  void Show(const char* id, char target = 'M') {
+  void Show(const char* id, WindowTarget target = WindowTarget::Main) {
     ASSERT_EQ(session.ShowPerson(&P(id), target), ShowResult::Shown) << id;
   }
   std::pair<bool, bool> HistoryButtons(Navigator& window) {
@@ -152,7 +152,7 @@ class AlternateWindowTest : public HistoryTest {};
 TEST_F(AlternateWindowTest, KeepsItsOwnPersonHistoryAndSiblings) {
   Show("I2");
   changedWindows.clear();
-  Show("I1", 'A');
+  Show("I1", WindowTarget::Alternate);
   EXPECT_TRUE(Alt().WindowOpen());
   EXPECT_EQ(changedWindows, "A");
   Alt().ShowChild(1); // Bob, in the alternate window
@@ -177,23 +177,23 @@ TEST_F(AlternateWindowTest, KeepsItsOwnPersonHistoryAndSiblings) {
 }
 
 TEST_F(AlternateWindowTest, ReopeningWithTheSamePersonStartsWithoutHistory) {
-  Show("I3", 'A');
-  Show("I4", 'A');
+  Show("I3", WindowTarget::Alternate);
+  Show("I4", WindowTarget::Alternate);
   Alt().WindowClosed();
   EXPECT_FALSE(Alt().WindowOpen());
   EXPECT_EQ(AlternateID(), "I4");
-  Show("I4", 'A');
+  Show("I4", WindowTarget::Alternate);
   EXPECT_EQ(HistoryButtons(Alt()), std::make_pair(false, false));
   EXPECT_EQ(Alt().History().Count(), 0);
   EXPECT_EQ(IDs(Alt().SiblingList()), (std::vector<std::string>{"I3", "I4", "I6"}));
-  Show("I6", 'A'); // the first different person starts a new history
+  Show("I6", WindowTarget::Alternate); // the first different person starts a new history
   EXPECT_EQ(IDs(Alt().History()), (std::vector<std::string>{"I6"}));
   EXPECT_EQ(Alt().HistoryPosition(), 0);
   EXPECT_EQ(HistoryButtons(Alt()), std::make_pair(false, false));
 }
 
 TEST_F(AlternateWindowTest, PlaceholderParentsAndItemsAreNotShown) {
-  Show("I14", 'A');
+  Show("I14", WindowTarget::Alternate);
   changedWindows.clear();
   Alt().ShowFather();
   Alt().ShowMother();
@@ -202,7 +202,7 @@ TEST_F(AlternateWindowTest, PlaceholderParentsAndItemsAreNotShown) {
   Main().ShowChild(-1);
   EXPECT_EQ(AlternateID(), "I14");
   EXPECT_EQ(changedWindows, "");
-  Show("I9", 'A'); // father is the placeholder, mother Eve
+  Show("I9", WindowTarget::Alternate); // father is the placeholder, mother Eve
   Alt().ShowFather();
   EXPECT_EQ(AlternateID(), "I9");
   Alt().ShowMother();
@@ -210,7 +210,7 @@ TEST_F(AlternateWindowTest, PlaceholderParentsAndItemsAreNotShown) {
 }
 
 TEST_F(AlternateWindowTest, RefreshReshowsBothWithoutHistoryChanges) {
-  Show("I3", 'A');
+  Show("I3", WindowTarget::Alternate);
   int refreshed = 0;
   session.OnViewsRefresh = [&] { ++refreshed; };
   settings.SetBool("UpperDsp", true);

@@ -59,7 +59,7 @@ TEST_F(NavigatorTest, NavigationButtonsStepAndWrapAround) {
       {5, &Navigator::Last, last},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(session.GoToPersonID(kIdOrder[c.start], 'M'));
+    ASSERT_TRUE(session.GoToPersonID(kIdOrder[c.start], WindowTarget::Main));
     (Main().*c.command)();
     EXPECT_EQ(Main().NavPosition(), c.expected) << "from " << c.start;
     EXPECT_EQ(CurrentID(), kIdOrder[c.expected]) << "from " << c.start;
@@ -124,7 +124,7 @@ TEST_F(NavigatorTest, EveryStepWithoutAnOpenFileAsksForOne) {
 
 TEST_F(NavigatorTest, ChangingTheOrderKeepsTheCurrentPersonAndMovesTheCounter) {
   OpenSortedBy("0");
-  ASSERT_TRUE(session.GoToPersonID("I1", 'M'));
+  ASSERT_TRUE(session.GoToPersonID("I1", WindowTarget::Main));
   EXPECT_EQ(Main().CounterText(), "1 of 14");
   frontEnd.statuses.clear();
   Main().ChangeBrowsingOrder(1);
@@ -141,10 +141,10 @@ TEST_F(NavigatorTest, ChangingTheOrderKeepsTheCurrentPersonAndMovesTheCounter) {
 TEST_F(NavigatorTest, GoToPersonIDFindsIDsWithoutRegardToCase) {
   OpenSortedBy("0");
   frontEnd.statuses.clear();
-  EXPECT_FALSE(session.GoToPersonID("I99", 'M'));
+  EXPECT_FALSE(session.GoToPersonID("I99", WindowTarget::Main));
   EXPECT_EQ(frontEnd.statuses, (std::vector<Status>{{'E', "ID Not Found"}}));
   EXPECT_EQ(CurrentID(), "I1");
-  EXPECT_TRUE(session.GoToPersonID("i4", 'M'));
+  EXPECT_TRUE(session.GoToPersonID("i4", WindowTarget::Main));
   EXPECT_EQ(CurrentID(), "I4");
   EXPECT_EQ(Main().NavPosition(), 3);
   EXPECT_EQ(LastStatus(), (Status{'S', "Ready."}));
@@ -153,19 +153,20 @@ TEST_F(NavigatorTest, GoToPersonIDFindsIDsWithoutRegardToCase) {
 // A person the main window cannot show leaves everything as it was.
 TEST_F(NavigatorTest, APersonOutsideTheNavigationListIsNotMadeCurrent) {
   OpenSortedBy("0");
-  ASSERT_TRUE(session.GoToPersonID("I3", 'M'));
+  ASSERT_TRUE(session.GoToPersonID("I3", WindowTarget::Main));
   const std::string shownName = Main().Panel().Name.Text;
   const auto history = IDs(Main().History());
   frontEnd.statuses.clear();
   changedWindows.clear();
-  EXPECT_EQ(session.ShowPerson(tree.model.PlaceholderPerson(), 'M'), ShowResult::NotFound);
+  EXPECT_EQ(session.ShowPerson(tree.model.PlaceholderPerson(), WindowTarget::Main),
+            ShowResult::NotFound);
   EXPECT_EQ(frontEnd.statuses, (std::vector<Status>{{'E', "ID Not Found"}}));
   EXPECT_EQ(CurrentID(), "I3");
   EXPECT_EQ(Main().Panel().Name.Text, shownName);
   EXPECT_EQ(IDs(Main().History()), history);
   EXPECT_EQ(changedWindows, "");
   // The same person shown next still counts as the same person.
-  ASSERT_EQ(session.ShowPerson(&P("I3"), 'M'), ShowResult::Shown);
+  ASSERT_EQ(session.ShowPerson(&P("I3"), WindowTarget::Main), ShowResult::Shown);
   EXPECT_EQ(IDs(Main().History()), history);
 }
 
@@ -189,7 +190,7 @@ TEST_F(NavigatorTest, BrowseFindMatchesNamePrefixesInBrowsingOrder) {
   OpenSortedBy("1");
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.last) + "/" + c.first);
-    ASSERT_TRUE(session.GoToPersonID(c.startAt, 'M'));
+    ASSERT_TRUE(session.GoToPersonID(c.startAt, WindowTarget::Main));
     EXPECT_EQ(Main().BrowseFind(c.last, c.first, c.fromBeginning), *c.expected != '\0');
     EXPECT_EQ(CurrentID(), *c.expected ? c.expected : c.startAt);
   }
@@ -197,22 +198,22 @@ TEST_F(NavigatorTest, BrowseFindMatchesNamePrefixesInBrowsingOrder) {
 
 TEST_F(NavigatorTest, AnEditedUserCommentGoesToThePersonItWasWrittenFor) {
   OpenSortedBy("0");
-  ASSERT_TRUE(session.GoToPersonID("I3", 'M'));
+  ASSERT_TRUE(session.GoToPersonID("I3", WindowTarget::Main));
   Main().CommentEdited("checked the census");
   EXPECT_FALSE(changes.CommentsChanged());
-  ASSERT_TRUE(session.GoToPersonID("I4", 'M'));
+  ASSERT_TRUE(session.GoToPersonID("I4", WindowTarget::Main));
   EXPECT_EQ(P("I3").UserComment, "checked the census");
   EXPECT_EQ(P("I4").UserComment, "");
   EXPECT_TRUE(changes.CommentsChanged());
   EXPECT_FALSE(Main().CommentEditedMark());
-  ASSERT_TRUE(session.GoToPersonID("I3", 'M'));
+  ASSERT_TRUE(session.GoToPersonID("I3", WindowTarget::Main));
   EXPECT_EQ(Main().Panel().UserComment, "checked the census");
   EXPECT_EQ(Alt().Panel().UserComment, ""); // the alternate window has none
 }
 
 TEST_F(NavigatorTest, ClosingTheFileForgetsEveryPersonAndDisablesEveryButton) {
   OpenSortedBy("0");
-  session.ShowPerson(&P("I3"), 'A');
+  session.ShowPerson(&P("I3"), WindowTarget::Alternate);
   session.FileClosed();
   EXPECT_EQ(session.CurrentPerson(), nullptr);
   EXPECT_EQ(session.AlternatePerson(), nullptr);

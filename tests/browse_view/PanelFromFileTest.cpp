@@ -19,7 +19,7 @@ protected:
     pipeline.WaitForBackgroundThreads();
     session.SetClock([] { return std::string("2024101"); });
     session.FileOpened();
-    ASSERT_TRUE(session.GoToPersonID("I1", 'M'));
+    ASSERT_TRUE(session.GoToPersonID("I1", WindowTarget::Main));
   }
   Model& model() { return pipeline.GetModel(); }
   JInd& john() { return *model().Individuals.ItemOf("I1"); }
@@ -137,7 +137,7 @@ TEST_F(PanelFromFileTest, ToDoItemsOfThePersonAreListedWithTheCategories) {
   EXPECT_EQ(panel().ToDoCategories, (std::vector<std::string>{"Census", "Wills"}));
   EXPECT_EQ(panel().ToDoCategoryText, "All");
   EXPECT_TRUE(panel().TabMarks[TabToDo]);
-  ASSERT_TRUE(session.GoToPersonID("I5", 'M'));
+  ASSERT_TRUE(session.GoToPersonID("I5", WindowTarget::Main));
   EXPECT_TRUE(panel().ToDos.empty());
   EXPECT_TRUE(panel().ToDoCategories.empty());
   EXPECT_FALSE(panel().TabMarks[TabToDo]);

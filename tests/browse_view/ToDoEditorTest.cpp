@@ -54,7 +54,7 @@ TEST_F(ToDoEditorTest, AddingCreatesAnItemForTheWindowsPerson) {
   EXPECT_EQ(item.Created, "200935");
 
   // In the alternate window the new item belongs to the alternate person.
-  session.ShowPerson(&P("I4"), 'A');
+  session.ShowPerson(&P("I4"), WindowTarget::Alternate);
   Alt().ToDo().StartAdd();
   EXPECT_TRUE(Alt().ToDo().Commit(std::string(300, 'x')));
   ASSERT_EQ(Alt().Panel().ToDos.size(), 1u);
@@ -91,7 +91,7 @@ TEST_F(ToDoEditorTest, FailuresAreShownAndChangeNothing) {
   ASSERT_TRUE(Editor().StartEdit(2));
   EXPECT_FALSE(Editor().Commit("text"));
   EXPECT_FALSE(Editor().SetDone(2, true));
-  session.ShowPerson(&P("I1"), 'A');
+  session.ShowPerson(&P("I1"), WindowTarget::Alternate);
   EXPECT_FALSE(Alt().ToDo().SetDone(2, true));
   EXPECT_EQ(frontEnd.messages,
             (std::vector<std::string>{"oops, something went wrong. itemindex = -1",
@@ -110,7 +110,7 @@ TEST_F(ToDoEditorTest, CheckingMarksDoneInEitherWindow) {
   // The alternate window marks the change too, so the check is saved, and
   // re-shows both panels when it shows the current person.
   changes.Reset();
-  session.ShowPerson(&P("I1"), 'A');
+  session.ShowPerson(&P("I1"), WindowTarget::Alternate);
   EXPECT_TRUE(Alt().ToDo().SetDone(1, true));
   EXPECT_TRUE(changes.ToDoChanged());
   EXPECT_TRUE(Main().Panel().ToDos[1].Done);

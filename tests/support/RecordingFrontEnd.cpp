@@ -16,7 +16,7 @@ Answer RecordingFrontEnd::Message(std::string_view text, Buttons buttons) {
 }
 
 void RecordingFrontEnd::ShowStatus(StatusKind kind, std::string_view text) {
-  statuses.push_back({kind, std::string(text)});
+  statuses.push_back({static_cast<char>(kind), std::string(text)});
 }
 
 static std::optional<std::string> nextInput(std::deque<std::optional<std::string>>& inputs) {

@@ -15,7 +15,7 @@ namespace kx::test {
 class RecordingFrontEnd : public FrontEnd {
 public:
   struct Status {
-    char kind;
+    char kind; // the StatusKind's letter, so expectations read as the log does
     std::string text;
     bool operator==(const Status&) const = default;
   };
@@ -23,7 +23,9 @@ public:
   Answer Message(std::string_view text, Buttons buttons = Buttons::Ok) override;
   void ShowStatus(StatusKind kind, std::string_view text) override;
   void ProgressVisible(bool visible) override { progressVisible = visible; }
-  void ProgressRange(long long min, long long max) override { progressMin = min, progressMax = max; }
+  void ProgressRange(long long min, long long max) override {
+    progressMin = min, progressMax = max;
+  }
   void ProgressPosition(long long position) override { progressPosition = position; }
   void ProcessPendingEvents() override { ++pendingEventCalls; }
   std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
@@ -37,8 +39,8 @@ public:
   std::vector<std::string> messages;
   std::vector<Buttons> messageButtons;
   std::vector<Status> statuses;
-  std::deque<Answer> answers;                     // next answers to message boxes
-  std::deque<std::optional<std::string>> inputs;  // next answers to input boxes and file choosers
+  std::deque<Answer> answers;                    // next answers to message boxes
+  std::deque<std::optional<std::string>> inputs; // next answers to input boxes and file choosers
   bool progressVisible = false;
   long long progressMin = 0, progressMax = 0, progressPosition = 0;
   int pendingEventCalls = 0;

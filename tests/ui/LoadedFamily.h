@@ -42,7 +42,7 @@ struct LoadedFamily {
     layout->addWidget(upper);
     layout->addWidget(tabs);
     popup = new kx::ui::PersonPopupMenu(session, &window);
-    panel = new kx::ui::PersonPanel(session, 'M', upper, tabs, popup);
+    panel = new kx::ui::PersonPanel(session, kx::WindowTarget::Main, upper, tabs, popup);
   }
 
   QTemporaryDir dir;

@@ -9,8 +9,8 @@
 #include "model/JInd.h"
 #include "model/JStateChange.h"
 #include "model/TToDoItem.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 
 #include <QClipboard>
@@ -49,7 +49,7 @@ using TestFrontEnd = kx::test::RecordingFrontEnd;
 struct TwoWindows : kx::test::LoadedFamily {
   TwoWindows() {
     session.OnWindowChanged = [this](kx::Navigator& window) {
-      if (window.Target() != 'A') return panel->Refresh();
+      if (window.Target() != kx::WindowTarget::Alternate) return panel->Refresh();
       if (window.WindowOpen() && !alt) {
         alt = new TfrmAltInd(session, popup, &main);
         QObject::connect(alt, &TfrmAltInd::closed, [this] { alt = nullptr; });
@@ -63,7 +63,7 @@ struct TwoWindows : kx::test::LoadedFamily {
     main.resize(800, 600);
     main.show();
     session.FileOpened();
-    if (!session.GoToPersonID("I1", 'M')) throw std::runtime_error("no I1");
+    if (!session.GoToPersonID("I1", kx::WindowTarget::Main)) throw std::runtime_error("no I1");
   }
 
   template <class T> static T* Find(QWidget* window, const char* name) {
@@ -79,7 +79,7 @@ struct TwoWindows : kx::test::LoadedFamily {
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, line.center());
   }
   void ShowAlternate(const char* id) {
-    session.ShowPerson(&Person(id), 'A');
+    session.ShowPerson(&Person(id), kx::WindowTarget::Alternate);
     if (!alt) qFatal("no alternate window for %s", id);
     alt->activateWindow();
     if (!QTest::qWaitForWindowActive(alt)) qFatal("alternate window not active");

@@ -236,8 +236,8 @@ private slots:
 
   // The ID list is the history, newest first.
   void findByIdListsTheHistory() {
-    f->session.Browse().GoToPersonID("I3", 'M');
-    f->session.Browse().GoToPersonID("I9", 'M');
+    f->session.Browse().GoToPersonID("I3", kx::WindowTarget::Main);
+    f->session.Browse().GoToPersonID("I9", kx::WindowTarget::Main);
     kx::ui::TfrmFindID find;
     QStringList listed;
     WhenDialogShows([&](QWidget& dialog) {

@@ -273,7 +273,7 @@ private slots:
     auto w = makeWindow();
     w->StartWith({kFamily});
     auto& browse = w->Session().Browse();
-    browse.ShowPerson(browse.GetModel().Individuals.ItemOf("I3"), 'A');
+    browse.ShowPerson(browse.GetModel().Individuals.ItemOf("I3"), kx::WindowTarget::Alternate);
     kx::ui::TfrmAltInd* alt = w->AlternateWindow();
     QVERIFY(alt && alt->isVisible());
     QCOMPARE(alt->windowTitle(), QString("Kinvex - Alternate Individual"));

@@ -15,8 +15,8 @@
 #include "model/JSourCite.h"
 #include "model/JStateChange.h"
 #include "model/TToDoItem.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 
 #include <QCheckBox>
@@ -60,7 +60,7 @@ const QString kNotAvailable = QStringLiteral("This feature is not yet available.
 struct LoadedPanel : kx::test::LoadedFamily {
   LoadedPanel() {
     session.OnWindowChanged = [this](kx::Navigator& window) {
-      if (window.Target() == 'M') panel->Refresh();
+      if (window.Target() == kx::WindowTarget::Main) panel->Refresh();
     };
     BuildPanel(window);
     window.resize(900, 700);
@@ -123,7 +123,7 @@ class TestPersonPanel : public QObject {
 
   void Open(const char* id) {
     f->session.FileOpened();
-    QVERIFY(f->session.GoToPersonID(id, 'M'));
+    QVERIFY(f->session.GoToPersonID(id, kx::WindowTarget::Main));
   }
 
 private slots:
@@ -302,7 +302,7 @@ private slots:
     QTest::mouseClick(f->Find<QToolButton>("btnPrev"), Qt::LeftButton);
     QCOMPARE(counter(), QStringLiteral("%1 of %1").arg(count));
 
-    QVERIFY(f->session.GoToPersonID("I11", 'M'));
+    QVERIFY(f->session.GoToPersonID("I11", kx::WindowTarget::Main));
     f->Find<QComboBox>("cmbSortOrder")->setCurrentIndex(0);
     QCOMPARE(f->session.Main().SortIndex(), 0);
     QCOMPARE(f->settings.GetSetting("InitSort"), std::string("0"));
@@ -335,7 +335,7 @@ private slots:
     QCOMPARE(f->Text("edtName"), QStringLiteral("Ellen Moss (I4)"));
 
     // The placeholder is nobody to show.
-    QVERIFY(f->session.GoToPersonID("I2", 'M'));
+    QVERIFY(f->session.GoToPersonID("I2", kx::WindowTarget::Main));
     QTest::mouseDClick(f->Find<QLineEdit>("edtFather"), Qt::LeftButton);
     QCOMPARE(f->Text("edtName"), QStringLiteral("Thomas Walker (I2)"));
   }
@@ -354,7 +354,7 @@ private slots:
     QVERIFY(!next->isEnabled());
     QVERIFY(previous->isEnabled());
     // Thomas has no parent family: no siblings.
-    QVERIFY(f->session.GoToPersonID("I2", 'M'));
+    QVERIFY(f->session.GoToPersonID("I2", kx::WindowTarget::Main));
     QVERIFY(!previous->isEnabled());
     QVERIFY(!next->isEnabled());
   }
@@ -508,11 +508,11 @@ private slots:
     QCOMPARE(f->popup->Person(), &f->Person("I2"));
     f->popup->hide();
 
-    QVERIFY(f->session.GoToPersonID("I2", 'M'));
+    QVERIFY(f->session.GoToPersonID("I2", kx::WindowTarget::Main));
     QVERIFY(!f->panel->OpenPersonPopup(kx::PopupField::Father, -1, QPoint(5, 5)));
     QVERIFY(!f->popup->isVisible());
     QCOMPARE(f->Find<QListWidget>("lbxChildren")->contextMenuPolicy(), Qt::CustomContextMenu);
-    QVERIFY(f->session.GoToPersonID("I5", 'M'));
+    QVERIFY(f->session.GoToPersonID("I5", kx::WindowTarget::Main));
     QCOMPARE(f->Find<QListWidget>("lbxChildren")->contextMenuPolicy(), Qt::NoContextMenu);
     QCOMPARE(f->Find<QListWidget>("lbxSpouses")->contextMenuPolicy(), Qt::NoContextMenu);
   }
@@ -564,9 +564,9 @@ private slots:
     QVERIFY(children->toolTip().isEmpty());
 
     f->settings.SetBool("LBXInfoBox", true);
-    QVERIFY(f->session.GoToPersonID("I4", 'M'));
+    QVERIFY(f->session.GoToPersonID("I4", kx::WindowTarget::Main));
     QCOMPARE(f->Find<QLineEdit>("edtFather")->toolTip(), QString());
-    QVERIFY(f->session.GoToPersonID("I9", 'M'));
+    QVERIFY(f->session.GoToPersonID("I9", kx::WindowTarget::Main));
     QCOMPARE(f->Find<QLineEdit>("edtFather")->toolTip(),
              kx::ui::ToQString(kx::PersonInfoLong(f->Person("I1"))).replace("\r\n", "\n"));
   }
@@ -618,7 +618,7 @@ private slots:
     QTest::mouseClick(f->Find<QToolButton>("btnNext"), Qt::LeftButton);
     QCOMPARE(f->Person("I1").UserComment.view(), std::string_view("Kept bees"));
     QVERIFY(f->changes.CommentsChanged());
-    QVERIFY(f->session.GoToPersonID("I1", 'M'));
+    QVERIFY(f->session.GoToPersonID("I1", kx::WindowTarget::Main));
     QCOMPARE(user->text(), QStringLiteral("Kept bees"));
   }
 

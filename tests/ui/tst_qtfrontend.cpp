@@ -20,16 +20,16 @@ private slots:
     auto* timer = window.findChild<QTimer*>("infomsgTimer");
     QVERIFY(bar && line && timer);
 
-    window.FrontEnd().ShowStatus('S', "Ready.");
+    window.FrontEnd().ShowStatus(kx::StatusKind::Status, "Ready.");
     QCOMPARE(bar->currentMessage(), QString("Ready."));
     QCOMPARE(line->text(), QString());
 
-    window.FrontEnd().ShowStatus('E', "ID Not Found");
+    window.FrontEnd().ShowStatus(kx::StatusKind::Error, "ID Not Found");
     QCOMPARE(line->text(), QString("ID Not Found"));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 3000);
 
-    window.FrontEnd().ShowStatus('B', "");
+    window.FrontEnd().ShowStatus(kx::StatusKind::Blank, "");
     QCOMPARE(line->text(), QString());
     QVERIFY(!timer->isActive());
   }
