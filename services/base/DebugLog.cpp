@@ -55,28 +55,61 @@ bool DebugLog::Keeps(int level) const {
 }
 
 void DebugLog::Log(int level, std::string_view message) {
-  std::lock_guard lock(mutex_);
-  if (fd_ < 0 || level == 0 || level_ < level) return;
-  WriteLocked(FormatLogLine(clock_(), message));
+  int failed = 0;
+  {
+    std::lock_guard lock(mutex_);
+    if (fd_ < 0 || level == 0 || level_ < level) return;
+    if (!WriteLocked(FormatLogLine(clock_(), message))) failed = writeError_;
+  }
+  if (failed != 0) ReportWriteFailure(failed);
 }
 
 void DebugLog::WriteLines(const std::vector<std::string>& lines) {
-  std::lock_guard lock(mutex_);
-  if (fd_ < 0) return;
-  for (const std::string& line : lines)
-    WriteLocked(line);
+  int failed = 0;
+  {
+    std::lock_guard lock(mutex_);
+    if (fd_ < 0) return;
+    for (const std::string& line : lines)
+      if (!WriteLocked(line)) {
+        failed = writeError_;
+        break;
+      }
+  }
+  if (failed != 0) ReportWriteFailure(failed);
 }
 
-void DebugLog::WriteLocked(std::string_view line) {
+bool DebugLog::WriteLocked(std::string_view line) {
   std::string bytes(line);
   bytes += "\r\n";
   std::string_view rest = bytes;
   while (!rest.empty()) {
     const ssize_t n = ::write(fd_, rest.data(), rest.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw std::system_error(errno, std::generic_category(), path_);
+    if (n <= 0) {
+      writeError_ = n < 0 ? errno : ENOSPC;
+      ::close(fd_);
+      fd_ = -1;
+      level_ = 0;
+      return false;
+    }
     rest.remove_prefix(static_cast<std::size_t>(n));
   }
+  return true;
+}
+
+// Outside the lock: the message box may log while it is up. Posted, so that
+// a worker thread's failed write does not wait for the user.
+void DebugLog::ReportWriteFailure(int error) {
+  FrontEnd* frontEnd = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    frontEnd = frontEnd_;
+    frontEnd_ = nullptr; // once
+  }
+  if (!frontEnd) return;
+  const std::string text = "The debug log could not be written and is switched off: \r\n" + path_ +
+                           "\r\n" + std::to_string(error) + ":" + std::strerror(error);
+  frontEnd->RunOnUiThread([frontEnd, text] { frontEnd->Message(text); }, false);
 }
 
 // Returns the descriptor, or minus the error number. The temporary folder is
@@ -111,6 +144,8 @@ bool DebugLog::OpenLog(bool append, FrontEnd& frontEnd) {
     const int fd = OpenSafely(append);
     if (fd >= 0) {
       fd_ = fd;
+      frontEnd_ = &frontEnd;
+      writeError_ = 0;
       return true;
     }
     error = -fd;
@@ -124,6 +159,7 @@ bool DebugLog::OpenLog(bool append, FrontEnd& frontEnd) {
 
 void DebugLog::CloseLog() {
   std::lock_guard lock(mutex_);
+  frontEnd_ = nullptr;
   if (fd_ < 0) return;
   ::close(fd_);
   fd_ = -1;

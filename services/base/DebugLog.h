@@ -6,7 +6,9 @@
 // Thread rules: meant for the user-interface thread (worker threads keep
 // their own lines with FormatLogLine and hand them over), but every member
 // takes a mutex, so a stray call from another thread does no harm.
-// Write failures after opening throw std::system_error to the caller.
+// A write that fails (full disk, removed folder) never ends the program:
+// the log closes, switches itself off and says so once through the front
+// end given to OpenLog, on the user-interface thread.
 
 #include <chrono>
 #include <functional>
@@ -56,13 +58,17 @@ public:
 
 private:
   int OpenSafely(bool append) const;
-  void WriteLocked(std::string_view line);
+  // False after a failed write; the log is then closed and off.
+  bool WriteLocked(std::string_view line);
+  void ReportWriteFailure(int error);
 
   mutable std::mutex mutex_;
   const std::string path_;
   Clock clock_;
   int level_ = 0;
   int fd_ = -1;
+  FrontEnd* frontEnd_ = nullptr; // of the last OpenLog; told of a failed write
+  int writeError_ = 0;
 };
 
 } // namespace kx

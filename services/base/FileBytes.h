@@ -1,7 +1,7 @@
 #pragma once
-// Whole-file reads and writes for the program's own small files (settings,
-// language files), and the "number:text" form in which messages show a
-// system error.
+// Whole-file reads of the program's own small files (settings, language
+// files), and the "number:text" form in which messages show a system error.
+// Writes go through SafeFile.
 
 #include <string>
 #include <string_view>
@@ -14,7 +14,5 @@ std::string SystemErrorText(int error);
 // The whole file into bytes; 0 or the error number (ENOENT when missing,
 // EISDIR for a folder).
 int ReadWholeFile(const std::string& path, std::string& bytes);
-// Creates or truncates the file and writes bytes; 0 or the error number.
-int WriteWholeFile(const std::string& path, std::string_view bytes);
 
 } // namespace kx

@@ -1,6 +1,7 @@
 #include "services/base/Settings.h"
 
 #include "services/base/FileBytes.h"
+#include "services/base/SafeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -140,7 +141,7 @@ bool Settings::SaveSettings() {
   if (GetSetting("Language").empty()) SetSetting("Language", "English");
   std::error_code ec;
   if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
-  const int error = WriteWholeFile(path_.string(), FileText());
+  const int error = WriteFileSafely(path_, FileText());
   if (error != 0) {
     ReportError("Cannot open INI file for output: ", "Error Opening INI File for Output: ", error);
     return false;

@@ -13,6 +13,7 @@
 
 #include "services/base/DebugLog.h"
 #include "services/base/Log.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/support/TempDir.h"
 
@@ -155,6 +156,25 @@ TEST_F(DebugLogTest, OpenFailureInAMissingFolder) {
   EXPECT_FALSE(elsewhere.OpenLog(false, frontEnd));
   EXPECT_EQ(frontEnd.messages, std::vector<std::string>{OpenFailure(ENOENT)});
   EXPECT_EQ(elsewhere.LogLevel(), 0);
+}
+
+TEST_F(DebugLogTest, AFailedWriteSwitchesTheLogOffAndSaysSoOnce) {
+  log.SetLogLevel(3);
+  ASSERT_TRUE(log.OpenLog(false, frontEnd));
+  log.Log(1, "kept");
+  {
+    const test::FileSizeLimit fullDisk(TempDir::read(file).size() + 4);
+    log.Log(1, "a line the disk has no room for");
+    log.Log(1, "and another");
+    log.WriteLines({"and a worker's"});
+  }
+  EXPECT_EQ(log.LogLevel(), 0);
+  EXPECT_FALSE(log.LogOpen());
+  ASSERT_EQ(frontEnd.messages.size(), 1u);
+  EXPECT_EQ(frontEnd.messages[0], "The debug log could not be written and is switched off: \r\n" +
+                                      file.string() + "\r\n27:" + std::strerror(EFBIG));
+  log.Log(1, "after");
+  EXPECT_EQ(TempDir::read(file).find("after"), std::string::npos);
 }
 
 class EnvironmentVariable {

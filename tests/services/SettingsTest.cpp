@@ -14,6 +14,7 @@
 #include "services/base/DebugLog.h"
 #include "services/base/SettingKeys.h"
 #include "services/base/Settings.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/support/TempDir.h"
 
@@ -250,6 +251,24 @@ TEST_F(SettingsTest, ReadSaveAndFailuresAreLogged) {
                 "Error Opening INI File for input: " + file.string() + " ->" + error + "\r\n" +
                 stamp + "*** Saving INI file ***\r\n" + stamp +
                 "Error Opening INI File for Output: " + file.string() + " ->" + error + "\r\n");
+}
+
+TEST_F(SettingsTest, AFailedSaveKeepsTheOldFileWholeAndSaysSo) {
+  settings.RecentFiles = {Existing("a.ged"), Existing("b.ged")};
+  settings.SetSetting("WinWidth", "900");
+  ASSERT_TRUE(settings.SaveSettings());
+  const std::string saved = TempDir::read(file);
+
+  settings.SetSetting("WinWidth", "1200");
+  settings.RecentFiles.insert(settings.RecentFiles.begin(), Existing("c.ged"));
+  {
+    const test::FileSizeLimit fullDisk(saved.size() / 2);
+    EXPECT_FALSE(settings.SaveSettings());
+  }
+  EXPECT_EQ(TempDir::read(file), saved);
+  EXPECT_EQ(frontEnd.messages,
+            Lines{"Cannot open INI file for output: \r\n27:" + std::string(std::strerror(EFBIG))});
+  EXPECT_EQ(ReadFrom(saved).GetSetting("WinWidth"), "900");
 }
 
 TEST_F(SettingsTest, SaveCreatesTheSettingsFolder) {

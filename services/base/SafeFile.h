@@ -1,0 +1,59 @@
+#pragma once
+// SafeFile: the one road by which the program writes a file of its own
+// (settings, marker state, tag lists, reports, exports). The bytes go into a
+// temporary file in the target's folder; Commit flushes and syncs it and
+// renames it over the target, so a crash, a kill or a full disk leaves
+// either the old file whole or the new one whole, never a mixture.
+//
+// Renaming replaces the directory entry itself: a symbolic link, a pipe or
+// a device standing under the target's name is replaced, never written
+// through, and nothing blocks on it. A file replaced keeps its permissions.
+//
+// Failures are values: Write and Commit return false and Error() tells the
+// errno; the caller reports it (SystemErrorText). A SafeFile destroyed or
+// abandoned before Commit removes its temporary file and leaves the target
+// as it was. Not copyable; one thread at a time.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kx {
+
+class SafeFile {
+public:
+  explicit SafeFile(std::filesystem::path target);
+  ~SafeFile();
+  SafeFile(const SafeFile&) = delete;
+  SafeFile& operator=(const SafeFile&) = delete;
+
+  // Creates the temporary file; false (and Error) when the folder does not
+  // take one.
+  bool Open();
+  // Appends bytes (buffered). After a failure every further call fails.
+  bool Write(std::string_view bytes);
+  // Flushes, syncs, renames over the target and syncs the folder.
+  bool Commit();
+  // Removes the temporary file; the target stays as it was.
+  void Abandon();
+
+  int Error() const noexcept { return error_; }
+  const std::filesystem::path& Target() const noexcept { return target_; }
+
+private:
+  bool Flush();
+  void Fail(int error);
+
+  std::filesystem::path target_;
+  std::filesystem::path temp_;
+  std::string buffer_;
+  int fd_ = -1;
+  int error_ = 0;
+  bool committed_ = false;
+};
+
+// The whole file in one go through a SafeFile: 0, or the errno of the
+// failure (the target then stays as it was).
+int WriteFileSafely(const std::filesystem::path& target, std::string_view bytes);
+
+} // namespace kx
