@@ -3,8 +3,8 @@
 #include "browse/order/FamilyLinks.h"
 #include "model/JFam.h"
 #include "model/JInd.h"
-#include "search/match/TextRoutines.h"
 #include "search/find/PersonWalk.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 
@@ -103,19 +103,19 @@ std::vector<ResultColumn> PersonColumns(const std::vector<std::string>& displayC
   return columns;
 }
 
-std::vector<ResultColumn> TextColumns(char letter) {
+std::vector<ResultColumn> TextColumns(TextList list) {
   // New columns start with tag 0, so the first click sorts descending.
-  switch (letter) {
-  case 'N':
+  switch (list) {
+  case TextList::Notes:
     return {{"Note Text", ColumnField::Text, 700, true, 0}};
-  case 'S':
+  case TextList::Sources:
     return {{"Source Text", ColumnField::Text, 700, true, 0}};
-  case 'C':
+  case TextList::Citations:
     return {{"Source Citation Text", ColumnField::Text, 700, true, 0}};
-  case 'L':
+  case TextList::Surnames:
     return {{"Surname", ColumnField::Text, 200, true, 0},
             {"Count", ColumnField::Text, 100, false, 0}};
-  case 'P':
+  case TextList::Places:
     return {{"State", ColumnField::Text, 200, true, 0},
             {"Place Name", ColumnField::Text, 400, false, 0},
             {"Count", ColumnField::Text, 100, false, 0}};

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "search/find/ResultKind.h"
+
 namespace kx {
 
 class JInd;
@@ -73,8 +75,8 @@ struct ResultColumn {
 // that is not in the table gets no column (so no cell ever sits under
 // another column's caption).
 std::vector<ResultColumn> PersonColumns(const std::vector<std::string>& displayColumns);
-// The columns of a text list by its letter ('N', 'S', 'C', 'L', 'P').
-std::vector<ResultColumn> TextColumns(char letter);
+// The columns of a text list.
+std::vector<ResultColumn> TextColumns(TextList list);
 
 // The cell of a person row; caption is the row caption (column "Tag").
 // Surnames are upper-cased with upperSurnames ("UpperDsp" when the list was

@@ -20,14 +20,14 @@ bool IsTextKind(ResultKind kind) {
   return ResultKindText(kind).starts_with("TEXT");
 }
 
-char TextLetterOf(ResultKind kind) {
-  return IsTextKind(kind) ? ResultKindText(kind)[4] : 'X';
+TextList TextLetterOf(ResultKind kind) {
+  return IsTextKind(kind) ? static_cast<TextList>(ResultKindText(kind)[4]) : TextList::None;
 }
 
-ResultKind TextKindOf(char letter) {
+ResultKind TextKindOf(TextList list) {
   for (ResultKind kind : {ResultKind::TEXTN, ResultKind::TEXTS, ResultKind::TEXTC,
                           ResultKind::TEXTL, ResultKind::TEXTP})
-    if (TextLetterOf(kind) == letter) return kind;
+    if (TextLetterOf(kind) == list) return kind;
   return ResultKind::None;
 }
 

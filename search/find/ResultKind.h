@@ -31,9 +31,19 @@ std::string_view ResultKindText(ResultKind kind);
 // The kinds whose text begins with "TEXT": notes, sources, citations and
 // the two distributions.
 bool IsTextKind(ResultKind kind);
-// 'N', 'S', 'C', 'L', 'P' for the text kinds; 'X' (none) otherwise.
-char TextLetterOf(ResultKind kind);
-// The text kind of a letter; None for any other letter.
-ResultKind TextKindOf(char letter);
+// The text lists, by the letter the "TEXT" kinds end in.
+enum class TextList : char {
+  None = 'X',
+  Notes = 'N',
+  Sources = 'S',
+  Citations = 'C',
+  Surnames = 'L', // the surname distribution
+  Places = 'P',   // the place distribution
+};
+
+// The text list of a text kind; None otherwise.
+TextList TextLetterOf(ResultKind kind);
+// The text kind of a list; None for TextList::None.
+ResultKind TextKindOf(TextList list);
 
 } // namespace kx

@@ -149,24 +149,24 @@ void ResultsState::DisplayTextResults() {
 
 void ResultsState::AddTextRows() {
   switch (textLetter_) {
-  case 'N':
+  case TextList::Notes:
     for (int i = 0; i < model_.Notes.Count(); ++i)
       if (JNote* note = model_.Notes.Item(i); note && note->Found) rows_.push_back({note, -1});
     break;
-  case 'S':
+  case TextList::Sources:
     for (int i = 0; i < model_.Sources.Count(); ++i)
       if (JSour* source = model_.Sources.Item(i); source && source->Found)
         rows_.push_back({source, -1});
     break;
-  case 'C':
+  case TextList::Citations:
     for (const auto& citation : model_.Citations)
       if (citation && citation->Found) rows_.push_back({citation.get(), -1});
     break;
-  case 'L':
+  case TextList::Surnames:
     for (int i = 0; i < model_.SurnameIndex.Count(); ++i)
       rows_.push_back({nullptr, i});
     break;
-  case 'P':
+  case TextList::Places:
     for (int i = 0; i < model_.StateIndex.Count(); ++i)
       rows_.push_back({nullptr, i});
     break;
@@ -234,20 +234,20 @@ std::string ResultsState::CellOf(const ResultRow& r, int column) const {
     return PersonCellText(field, person, roots ? RootCaption(person) : "", upperSurnames_);
   }
   switch (rowsLetter_) {
-  case 'N':
+  case TextList::Notes:
     return column == 0 ? static_cast<const JNote*>(r.Object)->MatchContext.str() : "";
-  case 'S':
+  case TextList::Sources:
     return column == 0 ? static_cast<const JSour*>(r.Object)->Title.str() : "";
-  case 'C': {
+  case TextList::Citations: {
     if (column != 0) return {};
     const auto* citation = static_cast<const JSourCite*>(r.Object);
     return citation->Context.str() + ": " + (citation->Source ? citation->Source->Title.str() : "");
   }
-  case 'L': {
+  case TextList::Surnames: {
     const JIndexRecord& record = model_.SurnameIndex.At(r.Index);
     return column == 0 ? record.MainName.str() : std::to_string(record.Count);
   }
-  case 'P': {
+  case TextList::Places: {
     const JIndexRecord& record = model_.StateIndex.At(r.Index);
     if (column == 0) return record.Given.str();
     return column == 1 ? record.MainName.str() : std::to_string(record.Count);
@@ -285,7 +285,7 @@ bool ResultsState::SortByColumn(int column) {
   if (column < 0 || column >= ColumnCount()) return false;
   ResultColumn& clicked = columns_[static_cast<std::size_t>(column)];
   if (IsTextKind(rowsKind_)) {
-    if (rowsLetter_ != 'L' && rowsLetter_ != 'P') return false;
+    if (rowsLetter_ != TextList::Surnames && rowsLetter_ != TextList::Places) return false;
   } else if (clicked.Field == ColumnField::Tag && rowsKind_ != ResultKind::ROOTS) {
     frontEnd_.ShowStatus(StatusKind::Info, "Cannot sort by Tag");
     return false;
@@ -348,7 +348,7 @@ void ResultsState::SortRows(int column, int direction) {
 
 int ResultsState::RemoveFromList(std::vector<int> rows) {
   const bool person = !IsTextKind(rowsKind_);
-  if (!person && rowsLetter_ != 'N' && rowsLetter_ != 'S') return 0;
+  if (!person && rowsLetter_ != TextList::Notes && rowsLetter_ != TextList::Sources) return 0;
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   std::erase_if(rows, [this](int row) { return row < 0 || row >= RowCount(); });
@@ -358,7 +358,7 @@ int ResultsState::RemoveFromList(std::vector<int> rows) {
       ResultRow& row = rows_[static_cast<std::size_t>(*it)];
       if (person)
         static_cast<JInd*>(row.Object)->InResults = false;
-      else if (rowsLetter_ == 'N')
+      else if (rowsLetter_ == TextList::Notes)
         static_cast<JNote*>(row.Object)->Found = false;
       else
         static_cast<JSour*>(row.Object)->Found = false;
@@ -377,7 +377,7 @@ std::string ResultsState::CopyText(const std::vector<int>& rows) const {
     if (!IsTextKind(rowsKind_)) {
       for (int column = 1; column < ColumnCount(); ++column)
         text += CellText(row, column) + " ";
-    } else if (rowsLetter_ == 'L' || rowsLetter_ == 'P') {
+    } else if (rowsLetter_ == TextList::Surnames || rowsLetter_ == TextList::Places) {
       text += CellText(row, 0) + " " + CellText(row, 1) + " ";
     } else {
       text += CellText(row, 0) + " ";

@@ -24,8 +24,8 @@
 #include "search/find/ResultColumns.h"
 #include "search/find/ResultKind.h"
 #include "search/find/ResultRow.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 
 namespace kx {
@@ -49,7 +49,7 @@ public:
   // A text kind also makes its letter the TextResultLetter.
   void SetResultKind(ResultKind kind);
   // The last text list shown: 'N', 'S', 'C', 'L', 'P', or 'X' for none.
-  char TextResultLetter() const noexcept { return textLetter_; }
+  TextList TextResultLetter() const noexcept { return textLetter_; }
 
   // Rebuilds the rows for the kind, applies the filter row and shows
   // "N records found." (and "  Filtered to M.") on the status line.
@@ -141,11 +141,11 @@ private:
   FrontEnd& frontEnd_;
   DebugLog& log_;
   ResultKind kind_ = ResultKind::None;
-  char textLetter_ = 'X';
+  TextList textLetter_ = TextList::None;
   // What the rows were built for: the kind may change before the next
   // DisplaySR, the rows' objects may not be read as another kind's.
   ResultKind rowsKind_ = ResultKind::None;
-  char rowsLetter_ = 'X';
+  TextList rowsLetter_ = TextList::None;
   std::vector<ResultColumn> columns_;
   std::vector<ResultRow> rows_;
   std::vector<std::string> filterTexts_;

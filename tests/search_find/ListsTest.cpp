@@ -52,7 +52,7 @@ TEST_F(ListsTest, TextSearchOverNotesSourcesAndCitations) {
   ASSERT_TRUE(FindText("*p.*9", TextTarget::Citations));
   EXPECT_EQ(results.Columns()[0].Caption, "Source Citation Text");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Residence: Census 1910"}));
-  EXPECT_EQ(results.TextResultLetter(), 'C');
+  EXPECT_EQ(results.TextResultLetter(), TextList::Citations);
 }
 
 TEST_F(ListsTest, AnEmptyTextIsNoSearch) {
@@ -151,7 +151,7 @@ TEST_F(ListsTest, SurnameDistributionWithItsCountsAndBearers) {
   EXPECT_FALSE(commands.SurnameDistribution(false));
   FillSurnameIndex();
   ASSERT_TRUE(commands.SurnameDistribution(true));
-  EXPECT_EQ(results.TextResultLetter(), 'L');
+  EXPECT_EQ(results.TextResultLetter(), TextList::Surnames);
   EXPECT_EQ(results.Columns()[0].Caption, "Surname");
   EXPECT_EQ(results.Columns()[1].Caption, "Count");
   EXPECT_EQ(Rows(), (std::vector<std::string>{" <none>|1", "Adams|1", "Brown|2", "Smith|3"}));
