@@ -1,10 +1,9 @@
 #include "cli/TreeVerbs.h"
 
-#include "cli/CliVerbs.h"
-
 #include <optional>
 #include <string>
 
+#include "cli/CliVerbs.h"
 #include "model/JInd.h"
 #include "model/Model.h"
 #include "model/SurnameForDisplay.h"
