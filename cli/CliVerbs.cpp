@@ -7,8 +7,9 @@
 #include "cli/ConsoleFrontEnd.h"
 #include "export/ExportAll.h"
 #include "export/ObjectDump.h"
-#include "gedcom/LoadPipeline.h"
+#include "gedcom/session/FileSession.h"
 #include "services/base/Settings.h"
+#include "services/stats/Statistics.h"
 
 namespace kx {
 
@@ -16,40 +17,46 @@ namespace {
 
 // The process ends right after a verb, and a model of a million people
 // takes seconds to free; outside sanitizer builds (whose leak check should
-// see everything freed) it is left to the system.
-void LeaveToProcessEnd(std::unique_ptr<LoadPipeline> pipeline) {
+// see everything freed) it is left to the system. The threads have ended
+// by now (RunOnLoadedFile waited for them, a refused file starts none).
+void LeaveToProcessEnd(std::unique_ptr<FileSession> session) {
 #if defined(__SANITIZE_ADDRESS__)
-  pipeline.reset();
+  session.reset();
 #else
-  pipeline->StopBackgroundThreads();
-  pipeline->WaitForBackgroundThreads();
-  static_cast<void>(pipeline.release());
+  session->StopBackgroundThreads();
+  static_cast<void>(session.release());
 #endif
 }
 
 } // namespace
 
 int RunOnLoadedFile(const VerbOptions& options, std::ostream& err,
-                    const std::function<int(LoadPipeline&, Settings&, FrontEnd&)>& work) {
+                    const std::function<int(FileSession&, Settings&, FrontEnd&)>& work) {
   ConsoleFrontEnd frontEnd(err);
   Settings settings(frontEnd, options.SettingsFile);
   if (!options.SettingsFile.empty() && !settings.ReadSettings()) return 1;
-  auto pipeline = std::make_unique<LoadPipeline>(frontEnd, settings);
-  const bool loaded = pipeline->LoadFile(options.File);
-  frontEnd.ProcessPendingEvents();
+  auto session = std::make_unique<FileSession>(frontEnd, settings);
   int code = 1;
-  if (loaded) {
-    pipeline->WaitForBackgroundThreads();
-    frontEnd.ProcessPendingEvents();
-    code = work(*pipeline, settings, frontEnd);
+  if (session->OpenGedcomFile(options.File)) {
+    session->WaitForBackgroundThreads();
+    code = work(*session, settings, frontEnd);
   }
-  LeaveToProcessEnd(std::move(pipeline));
+  LeaveToProcessEnd(std::move(session));
   return code;
 }
 
+bool StatisticsReady(const Statistics& statistics, FrontEnd& frontEnd, std::ostream& err) {
+  if (statistics.StatsReady) return true;
+  if (statistics.StatsError.empty())
+    err << "The statistics could not be made.\n";
+  else
+    frontEnd.Message(statistics.StatsError);
+  return false;
+}
+
 int RunLoad(const VerbOptions& options, std::ostream& out, std::ostream& err) {
-  return RunOnLoadedFile(options, err, [&out](LoadPipeline& pipeline, Settings&, FrontEnd&) {
-    const Model& model = pipeline.GetModel();
+  return RunOnLoadedFile(options, err, [&out](FileSession& session, Settings&, FrontEnd&) {
+    const Model& model = session.GetModel();
     // Index 0 of Individuals and Families holds the placeholder.
     out << "individuals: " << model.Individuals.Count() - 1 << '\n'
         << "families: " << model.Families.Count() - 1 << '\n'
@@ -61,9 +68,10 @@ int RunLoad(const VerbOptions& options, std::ostream& out, std::ostream& err) {
 }
 
 int RunDump(const VerbOptions& options, std::ostream& out, std::ostream& err) {
-  return RunOnLoadedFile(options, err, [&out](LoadPipeline& pipeline, Settings&, FrontEnd&) {
-    pipeline.BuildNavigationList(BrowsingOrder::ID);
-    for (const std::string& line : ObjectDumpLines(pipeline.GetModel()))
+  return RunOnLoadedFile(options, err, [&out](FileSession& session, Settings&, FrontEnd&) {
+    // The sort order box set to "ID", as the window's dump is asked for.
+    session.Browse().Main().ChangeBrowsingOrder(0);
+    for (const std::string& line : ObjectDumpLines(session.GetModel()))
       out << line << '\n';
     return 0;
   });
@@ -71,8 +79,8 @@ int RunDump(const VerbOptions& options, std::ostream& out, std::ostream& err) {
 
 int RunExport(const VerbOptions& options, std::ostream&, std::ostream& err) {
   return RunOnLoadedFile(
-      options, err, [&options](LoadPipeline& pipeline, Settings& settings, FrontEnd& frontEnd) {
-        const auto result = ExportAllCommand(pipeline.GetModel(), options.File, settings, frontEnd,
+      options, err, [&options](FileSession& session, Settings& settings, FrontEnd& frontEnd) {
+        const auto result = ExportAllCommand(session.GetModel(), options.File, settings, frontEnd,
                                              options.OutFolder);
         return result && *result == 0 ? 0 : 1;
       });

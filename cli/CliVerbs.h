@@ -1,9 +1,10 @@
 #pragma once
-// The verbs of kinvex-cli. Each opens the GEDCOM file the way the program
-// does, waits for the background threads and writes its result to out;
-// every message box of the core goes to err as one line (ConsoleFrontEnd).
-// Exit statuses: 0 done, 1 the file was refused or could not be read (or
-// the export failed), 2 a usage error (left to the argument parser).
+// The verbs of kinvex-cli. Each opens the GEDCOM file through the program's
+// own open sequence (FileSession), waits for the background threads and
+// writes its result to out; every message box of the core goes to err as
+// one line (ConsoleFrontEnd). Exit statuses: 0 done, 1 the file was refused
+// or could not be read (or the export failed), 2 a usage error (left to the
+// argument parser).
 
 #include <functional>
 #include <ostream>
@@ -11,27 +12,34 @@
 
 namespace kx {
 
+class FileSession;
 class FrontEnd;
-class LoadPipeline;
 class Settings;
+class Statistics;
 
 struct VerbOptions {
   std::string File;
   // Settings file to read; empty: the built-in defaults (the user's
-  // Kinvex.ini is never read).
+  // Kinvex.ini is never read). Never written.
   std::string SettingsFile;
   // Export folder; empty: the GEDCOM file's folder.
   std::string OutFolder;
 };
 
-// Loads options.File the way the program does (settings as above), waits
-// for the background threads and, when the file was accepted, returns
-// what work returns; 1 when it was refused or could not be read. Message
-// boxes go to err. For verbs that work on a loaded file; the process is
-// expected to end afterwards (outside sanitizer builds the model is left
-// for the system to free).
+// Opens options.File with FileSession::OpenGedcomFile (settings as above),
+// waits for the state-extraction and statistics threads and, when the file
+// was accepted, returns what work returns; 1 when it was refused or could
+// not be read. Message boxes go to err. For verbs that work on an open
+// file; the process is expected to end afterwards: the file is not closed
+// (outside sanitizer builds the model is left for the system to free).
 int RunOnLoadedFile(const VerbOptions& options, std::ostream& err,
-                    const std::function<int(LoadPipeline&, Settings&, FrontEnd&)>& work);
+                    const std::function<int(FileSession&, Settings&, FrontEnd&)>& work);
+
+// Whether the statistics thread completed. When it did not, says why: its
+// message (a probable data loop) through frontEnd, or "The statistics could
+// not be made." on err. The window shows that message when the thread ends;
+// the console has no window, so the verbs that need the figures show it.
+bool StatisticsReady(const Statistics& statistics, FrontEnd& frontEnd, std::ostream& err);
 
 // Prints "individuals: N", "families: N", "notes: N", "sources: N" and
 // "citations: N" (persons and families without the placeholders).

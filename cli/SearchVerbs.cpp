@@ -5,13 +5,12 @@
 
 #include "browse/order/FamilyLinks.h"
 #include "cli/CliVerbs.h"
-#include "gedcom/LoadPipeline.h"
-#include "search/match/TextRoutines.h"
+#include "gedcom/session/FileSession.h"
 #include "search/find/CriteriaKeys.h"
 #include "search/find/FindCommands.h"
 #include "search/find/ResultsState.h"
 #include "search/find/SearchRequestFields.h"
-#include "services/stats/Statistics.h"
+#include "search/match/TextRoutines.h"
 #include "trees/BuildDescendantList.h"
 
 namespace kx {
@@ -36,23 +35,9 @@ void PrintRows(const ResultsState& results, std::ostream& out) {
   out << text;
 }
 
-// Runs the statistics thread to its end, as the program does after a load.
-bool StatisticsReady(Model& model, FrontEnd& frontEnd, std::ostream& err) {
-  Statistics statistics(frontEnd);
-  statistics.MainWindowVisible = [] { return true; };
-  statistics.ResetForFile();
-  statistics.Start(model);
-  statistics.WaitForEnd();
-  frontEnd.ProcessPendingEvents();
-  if (!statistics.StatsReady && statistics.StatsError.empty())
-    err << "The statistics could not be made.\n";
-  return statistics.StatsReady;
-}
-
-int Search(LoadPipeline& pipeline, Settings& settings, FrontEnd& frontEnd,
-           const SearchRequest& request, const FindOptions& find, std::ostream& out,
-           std::ostream& err) {
-  Model& model = pipeline.GetModel();
+int Search(FileSession& session, Settings& settings, const SearchRequest& request,
+           const FindOptions& find, std::ostream& out, std::ostream& err) {
+  Model& model = session.GetModel();
   TreeList tree1(TreeTarget::Tree1);
   if (request.Scope == SearchScope::Tree) {
     TreeBuildOptions options;
@@ -62,10 +47,8 @@ int Search(LoadPipeline& pipeline, Settings& settings, FrontEnd& frontEnd,
       return 1;
     }
   }
-  ResultsState results(model, settings, frontEnd);
-  FindCommands commands(model, results, frontEnd);
   const auto start = std::chrono::steady_clock::now();
-  commands.FindPeople(request, &tree1);
+  session.Find().FindPeople(request, &tree1);
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   if (find.Time) {
     char line[64];
@@ -103,8 +86,8 @@ int RunFind(const VerbOptions& options, const FindOptions& find, std::ostream& o
     err << kNoCriteria << '\n';
     return 1;
   }
-  return RunOnLoadedFile(options, err, [&](LoadPipeline& p, Settings& s, FrontEnd& f) {
-    return Search(p, s, f, request, find, out, err);
+  return RunOnLoadedFile(options, err, [&](FileSession& session, Settings& settings, FrontEnd&) {
+    return Search(session, settings, request, find, out, err);
   });
 }
 
@@ -119,8 +102,8 @@ int RunText(const VerbOptions& options, const std::string& target, const std::st
     err << kNoCriteria << '\n';
     return 1;
   }
-  return RunOnLoadedFile(options, err, [&](LoadPipeline& p, Settings&, FrontEnd&) {
-    Model& model = p.GetModel();
+  return RunOnLoadedFile(options, err, [&](FileSession& session, Settings&, FrontEnd&) {
+    Model& model = session.GetModel();
     TextSearch(model, request);
     std::string ids;
     auto add = [&ids](const auto* object) {
@@ -142,24 +125,22 @@ int RunText(const VerbOptions& options, const std::string& target, const std::st
 
 int RunList(const VerbOptions& options, const std::string& list, std::ostream& out,
             std::ostream& err) {
-  return RunOnLoadedFile(options, err, [&](LoadPipeline& p, Settings& s, FrontEnd& f) {
-    Model& model = p.GetModel();
-    ResultsState results(model, s, f);
-    FindCommands commands(model, results, f);
+  return RunOnLoadedFile(options, err, [&](FileSession& session, Settings&, FrontEnd& frontEnd) {
+    FindCommands& commands = session.Find();
     if (list == "names") {
       commands.NameList();
     } else if (list == "places") {
-      if (!commands.PlaceDistribution(p.PlacesReady())) {
+      if (!commands.PlaceDistribution(session.Pipeline().PlacesReady())) {
         err << "The place index could not be made.\n";
         return 1;
       }
     } else {
-      const bool ready = StatisticsReady(model, f, err);
+      const bool ready = StatisticsReady(session.Stats(), frontEnd, err);
       const bool shown =
           list == "roots" ? commands.FindRoots(ready) : commands.SurnameDistribution(ready);
       if (!shown) return 1;
     }
-    PrintRows(results, out);
+    PrintRows(session.Results(), out);
     return 0;
   });
 }

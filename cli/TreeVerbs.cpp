@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "cli/CliVerbs.h"
 #include "model/JInd.h"
 #include "model/Model.h"
 #include "model/SurnameForDisplay.h"
 #include "relations/NameRelationship.h"
 #include "relations/RelFinderLogic.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 #include "services/stats/Statistics.h"
 #include "services/stats/StatsDetailText.h"
@@ -68,21 +68,10 @@ int RunRelateVerb(Model& model, std::string_view firstId, std::string_view secon
   return 0;
 }
 
-int RunStatsVerb(Model& model, FrontEnd& frontEnd, std::string_view fileName,
-                 std::string_view earliestYear, std::string_view latestYear, std::ostream& out,
-                 std::ostream& err) {
-  Statistics statistics(frontEnd);
-  statistics.MainWindowVisible = [] { return true; };
-  statistics.ResetForFile();
-  statistics.Stats.EarliestYear = earliestYear;
-  statistics.Stats.LatestYear = latestYear;
-  statistics.Start(model);
-  statistics.WaitForEnd();
-  frontEnd.ProcessPendingEvents();
-  if (!statistics.CountForCommand(model, 0, 0)) {
-    if (statistics.StatsError.empty()) err << "The statistics could not be made.\n";
-    return 1;
-  }
+int RunStatsVerb(Statistics& statistics, const Model& model, FrontEnd& frontEnd,
+                 std::string_view fileName, std::ostream& out, std::ostream& err) {
+  if (!StatisticsReady(statistics, frontEnd, err)) return 1;
+  statistics.CountForCommand(model, 0, 0);
   WriteLines(out, StatsDetailText(statistics.Stats, fileName, std::nullopt));
   return 0;
 }

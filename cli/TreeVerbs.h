@@ -1,5 +1,5 @@
 #pragma once
-// The tree, relate and stats verbs of kinvex-cli, over a file already loaded
+// The tree, relate and stats verbs of kinvex-cli, over a file already open
 // (and its background threads done). Each writes its result to out and its
 // failure to err, and returns the exit status: 0 done, 1 failed.
 //
@@ -13,6 +13,7 @@ namespace kx {
 class FrontEnd;
 class Model;
 class Settings;
+class Statistics;
 
 // Tree list 1 from person id: descendants, or ancestors with pedigree; depth
 // 0 takes "MaxTreeDepth" from settings. One line per entry: level, TAB, ID,
@@ -27,13 +28,12 @@ int RunTreeVerb(Model& model, Settings& settings, std::string_view id, bool pedi
 int RunRelateVerb(Model& model, std::string_view firstId, std::string_view secondId,
                   std::ostream& out, std::ostream& err);
 
-// Runs the statistics thread over model, waits for it and prints the
-// statistics window's detail text without the memory lines, every CR LF a
-// line break. fileName is the GEDCOM file (its folder is left out); the
-// years are the load's (YearRange). A probable data loop shows its message
-// through frontEnd and gives status 1.
-int RunStatsVerb(Model& model, FrontEnd& frontEnd, std::string_view fileName,
-                 std::string_view earliestYear, std::string_view latestYear, std::ostream& out,
-                 std::ostream& err);
+// The statistics window's detail text for the open file, without the
+// memory lines, every CR LF a line break; statistics is the open file's,
+// its thread ended. fileName is the GEDCOM file (its folder is left out).
+// When the thread did not complete (a probable data loop shows its message
+// through frontEnd): status 1.
+int RunStatsVerb(Statistics& statistics, const Model& model, FrontEnd& frontEnd,
+                 std::string_view fileName, std::ostream& out, std::ostream& err);
 
 } // namespace kx

@@ -10,7 +10,7 @@
 #include "cli/CliVerbs.h"
 #include "cli/SearchVerbs.h"
 #include "cli/TreeVerbs.h"
-#include "gedcom/LoadPipeline.h"
+#include "gedcom/session/FileSession.h"
 
 namespace {
 
@@ -96,19 +96,20 @@ int main(int argc, char** argv) {
   if (exportVerb->parsed()) ExitNow(kx::RunExport(options, std::cout, std::cerr));
   if (tree->parsed())
     ExitNow(kx::RunOnLoadedFile(
-        options, std::cerr, [&](kx::LoadPipeline& p, kx::Settings& s, kx::FrontEnd&) {
-          return kx::RunTreeVerb(p.GetModel(), s, id1, pedigree, depth, std::cout, std::cerr);
+        options, std::cerr, [&](kx::FileSession& session, kx::Settings& settings, kx::FrontEnd&) {
+          return kx::RunTreeVerb(session.GetModel(), settings, id1, pedigree, depth, std::cout,
+                                 std::cerr);
         }));
   if (relate->parsed())
     ExitNow(kx::RunOnLoadedFile(
-        options, std::cerr, [&](kx::LoadPipeline& p, kx::Settings&, kx::FrontEnd&) {
-          return kx::RunRelateVerb(p.GetModel(), id1, id2, std::cout, std::cerr);
+        options, std::cerr, [&](kx::FileSession& session, kx::Settings&, kx::FrontEnd&) {
+          return kx::RunRelateVerb(session.GetModel(), id1, id2, std::cout, std::cerr);
         }));
   if (stats->parsed())
     ExitNow(kx::RunOnLoadedFile(
-        options, std::cerr, [&](kx::LoadPipeline& p, kx::Settings&, kx::FrontEnd& f) {
-          return kx::RunStatsVerb(p.GetModel(), f, options.File, p.Years().EarliestYear(),
-                                  p.Years().LatestYear(), std::cout, std::cerr);
+        options, std::cerr, [&](kx::FileSession& session, kx::Settings&, kx::FrontEnd& frontEnd) {
+          return kx::RunStatsVerb(session.Stats(), session.GetModel(), frontEnd, options.File,
+                                  std::cout, std::cerr);
         }));
   if (find->parsed()) ExitNow(kx::RunFind(options, findOptions, std::cout, std::cerr));
   if (text->parsed()) ExitNow(kx::RunText(options, textTarget, textPattern, std::cout, std::cerr));

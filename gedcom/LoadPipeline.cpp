@@ -3,7 +3,6 @@
 #include <chrono>
 #include <mutex>
 
-#include "browse/order/NavigationList.h"
 #include "gedcom/ResolveLinks.h"
 #include "gedcom/ThreadResultMerger.h"
 
@@ -324,15 +323,6 @@ void LoadPipeline::StopBackgroundThreads() {
   for (const auto& thread : parseThreads_)
     thread->RequestStop();
   if (stateThread_) stateThread_->RequestStop();
-}
-
-void LoadPipeline::BuildNavigationList(BrowsingOrder order) {
-  FillNavigationList(model_);
-  SortPersonList(model_.NavigationList, order);
-}
-
-BrowsingOrder LoadPipeline::InitialBrowsingOrder(const Settings& settings) {
-  return settings.GetInt("InitSort", 1) == 0 ? BrowsingOrder::ID : BrowsingOrder::Name;
 }
 
 void LoadPipeline::FreeModel() {

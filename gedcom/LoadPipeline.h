@@ -33,14 +33,13 @@
 #include <thread>
 #include <vector>
 
-#include "browse/order/SortOrders.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/TExtStateThread.h"
 #include "gedcom/TParseThread.h"
 #include "gedcom/YearRange.h"
 #include "model/Model.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 
 namespace kx {
@@ -78,12 +77,6 @@ public:
   bool StateThreadEnded();
   // Called (on the user-interface thread) when PlacesReady becomes true.
   std::function<void()> OnPlacesReady;
-
-  // The navigation list: every person but the placeholder, in Individuals
-  // order, then sorted by the browsing order.
-  void BuildNavigationList(BrowsingOrder order);
-  // The order the setting "InitSort" names: 0 ID, anything else Name.
-  static BrowsingOrder InitialBrowsingOrder(const Settings& settings);
 
   // Stops and joins the threads, then frees every loaded object. During
   // LoadFile (which keeps the window alive, so a close may arrive) it only

@@ -199,4 +199,11 @@ void FileSession::StopBackgroundThreads() {
   stats_.Stop();
 }
 
+void FileSession::WaitForBackgroundThreads() {
+  pipeline_.WaitForBackgroundThreads();
+  stats_.WaitForEnd();
+  // Their queued end calls find the work done and do nothing.
+  frontEnd_.ProcessPendingEvents();
+}
+
 } // namespace kx

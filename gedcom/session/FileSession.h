@@ -9,10 +9,15 @@
 // Parts the window owns (results view, trees, dialogs) are reached through
 // the callbacks below.
 //
-// One per program, owned by the main window (or a test). User-interface
-// thread only. While OpenGedcomFile runs it keeps the window alive, so a new
-// open or close may arrive from a menu or a second copy: Busy() tells, and
-// both are refused then, so that nothing frees the model under the loader.
+// One per program, owned by the main window, kinvex-cli or a test.
+// User-interface thread only. While OpenGedcomFile runs it keeps the window
+// alive, so a new open or close may arrive from a menu or a second copy:
+// Busy() tells, and both are refused then, so that nothing frees the model
+// under the loader.
+//
+// Writes no file: what it changes in the settings (LastFile, the recent
+// files, LastPerson, LastTree) stays in memory until the owner of the
+// settings saves them (the window at exit; kinvex-cli never does).
 
 #include <chrono>
 #include <functional>
@@ -23,8 +28,8 @@
 #include "model/JStateChange.h"
 #include "search/find/FindCommands.h"
 #include "search/find/ResultsState.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 #include "services/stats/Statistics.h"
 
@@ -80,6 +85,10 @@ public:
   // Asks the parse threads, the state thread and the statistics thread to
   // stop (the window's private stop message).
   void StopBackgroundThreads();
+  // Waits for the state-extraction and statistics threads of the open file
+  // and runs their end handlers (PlacesReady, StatsReady); for callers
+  // without an event loop, such as kinvex-cli.
+  void WaitForBackgroundThreads();
 
   // Set by the tag commands when the tags change; cleared when a tag list
   // is saved or loaded and when a file is opened.

@@ -1,8 +1,9 @@
 #include "services/base/RunResponsively.h"
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <thread>
 
 #include "services/base/FrontEnd.h"
@@ -10,7 +11,9 @@
 namespace kx {
 
 void RunResponsively(FrontEnd& frontEnd, const std::function<void()>& work) {
-  std::atomic<bool> done{false};
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
   std::exception_ptr failure;
   std::thread worker([&] {
     try {
@@ -18,12 +21,20 @@ void RunResponsively(FrontEnd& frontEnd, const std::function<void()>& work) {
     } catch (...) {
       failure = std::current_exception();
     }
-    done.store(true, std::memory_order_release);
+    std::lock_guard lock(mutex);
+    done = true;
+    finished.notify_one();
   });
-  while (!done.load(std::memory_order_acquire)) {
+  // Short work (a small file) ends well within one interval: waking when
+  // it ends, rather than at the next tick, keeps the open from idling.
+  std::unique_lock lock(mutex);
+  while (!done) {
+    lock.unlock();
     frontEnd.ProcessPendingEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    lock.lock();
+    finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return done; });
   }
+  lock.unlock();
   worker.join();
   if (failure) std::rethrow_exception(failure);
 }

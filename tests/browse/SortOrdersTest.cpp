@@ -161,20 +161,21 @@ TEST(SortPersonListTest, BothOrdersAgreeWithTheirComparators) {
   owned.push_back(Person("731", "Smit", "Zoe"));
   owned.push_back(Person("I1", "smith", "ann"));
   owned.push_back(Person("F2", "Adams", ""));
+  owned.push_back(Person("I2")); // no NAME line: first by name
   struct Case {
     BrowsingOrder order;
     std::vector<std::string> ids;
   };
   const Case cases[] = {
-      {BrowsingOrder::ID, {"F2", "731", "I1", "I9", "I10"}},
-      {BrowsingOrder::Name, {"F2", "I1", "I10", "I9", "731"}},
+      {BrowsingOrder::ID, {"F2", "731", "I1", "I2", "I9", "I10"}},
+      {BrowsingOrder::Name, {"I2", "F2", "I1", "I10", "I9", "731"}},
   };
   for (const Case& c : cases) {
     JStringItemList<JInd> list;
     for (const auto& person : owned)
       list.AddItem(person->ID, person.get());
     SortPersonList(list, c.order);
-    ASSERT_EQ(list.Count(), 5);
+    ASSERT_EQ(list.Count(), 6);
     for (int i = 0; i < list.Count(); ++i) {
       EXPECT_EQ(list.Strings(i).str(), c.ids[static_cast<std::size_t>(i)]);
       EXPECT_EQ(list.Item(i)->ID, list.Strings(i));

@@ -35,6 +35,24 @@ sources: 0
 citations: 0' 'message: Invalid pointer in Fam F1 to Husband ID I7
 message: Invalid pointer in Fam F1 to FC ID I8' -- load "$WORK/pointers.ged"
 
+# Only export writes, and only its four files: every other verb leaves the
+# GEDCOM file's folder and the settings file as they were (the open stores
+# the last file and person in the settings, in memory only).
+mkdir "$WORK/kept"
+cp "$DATA/family.ged" "$DATA/nousa.ini" "$WORK/kept/"
+before=$(cd "$WORK/kept" && ls -la --time-style=+%s.%N . && cat ./*)
+for verb in load dump stats "tree I1" "relate I1 I2" "find LastName=smith" "text notes x" \
+  "list roots"; do
+  read -r name words <<<"$verb"
+  # shellcheck disable=SC2086 # words are separate arguments
+  "$CLI" "$name" "$WORK/kept/family.ged" $words --settings "$WORK/kept/nousa.ini" >/dev/null 2>&1 ||
+    { echo "FAIL $verb in a kept folder: exit $?"; failures=$((failures + 1)); }
+done
+if [[ "$(cd "$WORK/kept" && ls -la --time-style=+%s.%N . && cat ./*)" != "$before" ]]; then
+  echo "FAIL a verb wrote into the GEDCOM file's folder:"; ls -la "$WORK/kept"
+  failures=$((failures + 1))
+fi
+
 check "no file" 2 "" "*" -- load
 check "unknown option" 2 "" "*" -- load "$DATA/family.ged" --nonsense
 check "missing settings file" 2 "" "*" -- load "$DATA/family.ged" --settings "$WORK/none.ini"

@@ -176,8 +176,8 @@ TEST_F(LoadPipelineTest, LargeFileIsParsedWhileReadWithTheSameResult) {
   // Past 75,000 groups the five threads start while the file is still read;
   // groups dealt before and after that point land in the same threads as
   // they would after a whole read, so the same duplicate survives.
-  auto records = Concat(Filler(80000), {"0 @D1@ INDI\n1 NAME Group /One/",
-                                        "0 @d1@ INDI\n1 NAME Group /Two/"});
+  auto records =
+      Concat(Filler(80000), {"0 @D1@ INDI\n1 NAME Group /One/", "0 @d1@ INDI\n1 NAME Group /Two/"});
   records.insert(records.begin() + 10, "0 @E1@ INDI\n1 NAME Early /One/");
   records.push_back("0 @e1@ INDI\n1 NAME Late /Two/");
   for (int run = 0; run < 2; ++run) {
@@ -252,31 +252,6 @@ TEST_F(LoadPipelineTest, ThreadLogsGoToTheDebugLog) {
     const std::size_t found = text.find(piece, at);
     ASSERT_NE(found, std::string::npos) << piece << "\n" << text;
     at = found + piece.size();
-  }
-}
-
-TEST_F(LoadPipelineTest, NavigationListLeavesOutThePlaceholderAndFollowsTheOrder) {
-  Load({"0 @I10@ INDI\n1 NAME Al /Zed/", "0 @I9@ INDI\n1 NAME Bo /Ames/", "0 @I2@ INDI"});
-  pipeline->BuildNavigationList(BrowsingOrder::ID);
-  const auto& navigation = model().NavigationList;
-  ASSERT_EQ(navigation.Count(), 3);
-  EXPECT_EQ(navigation.Strings(0), "I2");
-  EXPECT_EQ(navigation.Strings(1), "I9");
-  EXPECT_EQ(navigation.Strings(2), "I10");
-  pipeline->BuildNavigationList(BrowsingOrder::Name);
-  EXPECT_EQ(navigation.Strings(0), "I2"); // empty name first
-  EXPECT_EQ(navigation.Strings(1), "I9");
-}
-
-TEST_F(LoadPipelineTest, InitSortChoosesTheBrowsingOrder) {
-  const struct {
-    const char* value;
-    BrowsingOrder order;
-  } cases[] = {{"0", BrowsingOrder::ID}, {"1", BrowsingOrder::Name}, {"x", BrowsingOrder::Name}};
-  EXPECT_EQ(LoadPipeline::InitialBrowsingOrder(settings), BrowsingOrder::Name);
-  for (const auto& c : cases) {
-    settings.SetSetting("InitSort", c.value);
-    EXPECT_EQ(LoadPipeline::InitialBrowsingOrder(settings), c.order) << c.value;
   }
 }
 

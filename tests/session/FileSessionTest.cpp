@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
@@ -82,8 +83,7 @@ TEST_F(FileSessionTest, OpenSetsUpTheWindowForBrowsing) {
 
 TEST_F(FileSessionTest, StatisticsAndPlacesEnableTheirCommands) {
   ASSERT_TRUE(session.OpenGedcomFile(kSample));
-  session.Stats().WaitForEnd();
-  session.Pipeline().WaitForBackgroundThreads();
+  session.WaitForBackgroundThreads();
   EXPECT_TRUE(session.Commands().FindRoots);
   EXPECT_TRUE(session.Commands().Statistics);
   EXPECT_TRUE(session.Commands().SurnameDistribution);
@@ -114,6 +114,9 @@ TEST_F(FileSessionTest, CloseStoresLastPersonAndTreeAndFreesTheModel) {
   EXPECT_EQ(session.GetModel().Individuals.Count(), 0);
   EXPECT_EQ(session.Browse().CurrentPerson(), nullptr);
   EXPECT_EQ(frontEnd.statuses.back(), (RecordingFrontEnd::Status{'S', "Open a GEDCOM file."}));
+  // Kept in memory only: saving the settings is for their owner (the
+  // window at exit; kinvex-cli never).
+  EXPECT_FALSE(std::filesystem::exists(settings.Path()));
 }
 
 TEST_F(FileSessionTest, TreeRootIsStoredAsLastTree) {
