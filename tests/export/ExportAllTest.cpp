@@ -197,17 +197,26 @@ TEST_F(ExportAllTest, AFailureLeavesEveryEarlierFileWholeAndNothingIsWrittenElse
   }
 }
 
+// The GEDCOM file reached under an output name, by a link or a second name.
 TEST_F(ExportAllTest, NeverWritesOverTheGedcomFile) {
-  const fs::path out = dir.path() / "out";
-  fs::create_directory(out);
-  fs::create_symlink(gedcom, out / "family_FAM.CSV");
-  EXPECT_EQ(Export(out), -3);
-  EXPECT_EQ(test::TempDir::read(gedcom), kGedcomText);
-  EXPECT_FALSE(fs::exists(out / "family_IND.CSV")); // nothing opened at all
-  ASSERT_EQ(frontEnd.messages.size(), 1u);
-  EXPECT_EQ(frontEnd.messages[0],
-            "Export FAM file would overwrite the GEDCOM file; nothing was written: \r\n" +
-                (out / "family_FAM.CSV").string());
+  for (const bool symbolic : {true, false}) {
+    SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+    const fs::path out = dir.path() / (symbolic ? "symbolic" : "hard");
+    fs::create_directory(out);
+    if (symbolic)
+      fs::create_symlink(gedcom, out / "family_FAM.CSV");
+    else
+      fs::create_hard_link(gedcom, out / "family_FAM.CSV");
+    frontEnd.messages.clear();
+    EXPECT_EQ(Export(out), -3);
+    EXPECT_EQ(test::TempDir::read(gedcom), kGedcomText);
+    EXPECT_TRUE(fs::equivalent(gedcom, out / "family_FAM.CSV"));
+    EXPECT_FALSE(fs::exists(out / "family_IND.CSV")); // nothing written at all
+    EXPECT_EQ(frontEnd.messages,
+              std::vector<std::string>{
+                  "Export FAM file would overwrite the GEDCOM file; nothing was written: \r\n" +
+                  (out / "family_FAM.CSV").string()});
+  }
 }
 
 TEST_F(ExportAllTest, CommandReportsTheResultOnTheStatusLine) {
