@@ -1,7 +1,6 @@
 #include "export/ExportAll.h"
 
 #include <array>
-#include <cstring>
 #include <system_error>
 
 #include "export/ExportFile.h"
@@ -23,20 +22,14 @@ struct FileRole {
 constexpr std::array<FileRole, 4> kRoles{{{"IND", -1}, {"PF", -2}, {"FAM", -3}, {"FC", -4}}};
 enum Role { People, PersonFamily, Families, FamilyChild };
 
-void ReportOpenFailure(const FileRole& role, const fs::path& path, int error, FrontEnd& frontEnd,
-                       DebugLog& log) {
+// A write or a replacement that fails is reported like an open that fails:
+// which file, and the system's error, is what the user can act on.
+void ReportOutputFailure(const FileRole& role, const fs::path& path, int error, FrontEnd& frontEnd,
+                         DebugLog& log) {
   frontEnd.Message(std::string("Cannot open Export ") + role.name + " file for output: \r\n" +
                    SystemErrorText(error));
   log.Log(1, std::string("Error Opening Export ") + role.name +
                  " File for Output: " + path.string() + " ->" + SystemErrorText(error));
-}
-
-void ReportWriteFailure(const FileRole& role, const fs::path& path, int error, FrontEnd& frontEnd,
-                        DebugLog& log) {
-  frontEnd.Message(std::string("Cannot write Export ") + role.name + " file: \r\n" +
-                   SystemErrorText(error));
-  log.Log(1, std::string("Error Writing Export ") + role.name + " File: " + path.string() + " ->" +
-                 SystemErrorText(error));
 }
 
 // Whether writing output would replace the GEDCOM file (a link to it, or the
@@ -81,17 +74,10 @@ void WriteFamilies(const Model& model, const std::string& delimiter, ExportFile&
   }
 }
 
-// Closes both files of a pass; reports the first that failed. 0 or its code.
-int ClosePair(ExportFile (&files)[4], const fs::path (&paths)[4], Role first, Role second,
-              FrontEnd& frontEnd, DebugLog& log) {
-  int result = 0;
-  for (Role role : {first, second}) {
-    if (!files[role].Close() && result == 0) {
-      ReportWriteFailure(kRoles[role], paths[role], files[role].Error(), frontEnd, log);
-      result = kRoles[role].code;
-    }
-  }
-  return result;
+// Whether anything, even a link that leads nowhere, stands under the name.
+bool Taken(const fs::path& path) {
+  std::error_code error;
+  return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
 }
 
 } // namespace
@@ -112,7 +98,8 @@ int ExportAll(const Model& model, const fs::path& gedcomPath, const Settings& se
   const fs::path paths[4] = {target.People, target.PersonFamily, target.Families,
                              target.FamilyChild};
 
-  // Checked before anything is opened: opening truncates.
+  // By file identity, so that a link or a second name of the GEDCOM file
+  // is found too; checked before anything is written.
   for (int role = People; role <= FamilyChild; ++role) {
     if (!IsSameFile(paths[role], gedcomPath)) continue;
     frontEnd.Message(std::string("Export ") + kRoles[role].name +
@@ -123,32 +110,47 @@ int ExportAll(const Model& model, const fs::path& gedcomPath, const Settings& se
     return kRoles[role].code;
   }
 
+  // Nothing replaces a target until all four files are written whole, so
+  // that a failure leaves every earlier export file as it was.
   ExportFile files[4];
   for (int role = People; role <= FamilyChild; ++role) {
     if (files[role].Open(paths[role])) continue;
-    ReportOpenFailure(kRoles[role], paths[role], files[role].Error(), frontEnd, log);
-    return kRoles[role].code; // the files opened so far close empty
+    ReportOutputFailure(kRoles[role], paths[role], files[role].Error(), frontEnd, log);
+    return kRoles[role].code;
   }
-
   const std::string delimiter = Delimiter(settings);
   WritePeople(model, delimiter, files[People], files[PersonFamily]);
-  if (int failed = ClosePair(files, paths, People, PersonFamily, frontEnd, log)) return failed;
   WriteFamilies(model, delimiter, files[Families], files[FamilyChild]);
-  return ClosePair(files, paths, Families, FamilyChild, frontEnd, log);
+  for (int role = People; role <= FamilyChild; ++role) {
+    if (files[role].Finish()) continue;
+    ReportOutputFailure(kRoles[role], paths[role], files[role].Error(), frontEnd, log);
+    return kRoles[role].code;
+  }
+  // Only a rename can fail from here on (a folder under the name was
+  // refused at Open); the files before it are then already in place.
+  for (int role = People; role <= FamilyChild; ++role) {
+    if (files[role].Close()) continue;
+    ReportOutputFailure(kRoles[role], paths[role], files[role].Error(), frontEnd, log);
+    return kRoles[role].code;
+  }
+  return 0;
 }
 
 std::optional<int> ExportAllCommand(const Model& model, const fs::path& gedcomPath,
                                     const Settings& settings, FrontEnd& frontEnd,
-                                    const fs::path& folder, DebugLog& log) {
-  const fs::path people = ExportAllPaths(gedcomPath, settings, folder).People;
-  std::error_code error;
-  if (fs::exists(people, error)) {
+                                    const fs::path& folder, DebugLog& log,
+                                    const std::function<void(bool)>& busy) {
+  const ExportAllFiles target = ExportAllPaths(gedcomPath, settings, folder);
+  if (Taken(target.People) || Taken(target.PersonFamily) || Taken(target.Families) ||
+      Taken(target.FamilyChild)) {
     const Answer answer = frontEnd.Message("Export Files already exist.  OK to OverWrite?\r\n" +
                                                gedcomPath.stem().string(),
                                            Buttons::OkCancel);
     if (answer != Answer::Ok) return std::nullopt;
   }
+  if (busy) busy(true);
   const int result = ExportAll(model, gedcomPath, settings, frontEnd, folder, log);
+  if (busy) busy(false);
   if (result == 0)
     frontEnd.ShowStatus(StatusKind::Info, "Export completed successfully.");
   else

@@ -6,11 +6,12 @@
 // messages and writes the debug log).
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 
 namespace kx {
@@ -29,17 +30,23 @@ ExportAllFiles ExportAllPaths(const std::filesystem::path& gedcomPath, const Set
 // Writes the four files. 0 on success, -1 / -2 / -3 / -4 when the people,
 // person-to-family, family or family-to-child file cannot be opened or
 // written (or would overwrite the GEDCOM file itself, which is never
-// written); the failure is shown and logged.
+// written); the failure is shown and logged. The four replace their
+// targets only once all are written whole: after a failure every earlier
+// export file is as it was. A link or a pipe under an output name is
+// replaced, never written through or waited on.
 int ExportAll(const Model& model, const std::filesystem::path& gedcomPath, const Settings& settings,
               FrontEnd& frontEnd, const std::filesystem::path& folder = {},
               DebugLog& log = DebugLog::Instance());
 
-// The menu command: asks before overwriting earlier export files, runs
-// ExportAll and reports the result on the status line. Returns the result
-// of ExportAll, or nullopt when the user cancelled.
+// The menu command: asks once before replacing anything that stands under
+// one of the four names, runs ExportAll (with busy(true) before and
+// busy(false) after, for the hourglass) and reports the result on the
+// status line. Returns the result of ExportAll, or nullopt when the user
+// cancelled.
 std::optional<int> ExportAllCommand(const Model& model, const std::filesystem::path& gedcomPath,
                                     const Settings& settings, FrontEnd& frontEnd,
                                     const std::filesystem::path& folder = {},
-                                    DebugLog& log = DebugLog::Instance());
+                                    DebugLog& log = DebugLog::Instance(),
+                                    const std::function<void(bool)>& busy = {});
 
 } // namespace kx

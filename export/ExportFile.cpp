@@ -1,40 +1,44 @@
 #include "export/ExportFile.h"
 
-#include <cerrno>
+#include "services/base/SafeFile.h"
 
 namespace kx {
 
-ExportFile::~ExportFile() {
-  Close();
-}
+ExportFile::ExportFile() = default;
+ExportFile::~ExportFile() = default;
 
 bool ExportFile::Open(const std::filesystem::path& path) {
-  Close();
   error_ = 0;
-  file_ = std::fopen(path.c_str(), "wb");
-  if (!file_) {
-    error_ = errno ? errno : EIO;
-    return false;
-  }
-  // Exports of large files write hundreds of megabytes in short lines.
-  std::setvbuf(file_, nullptr, _IOFBF, std::size_t(1) << 20);
-  return true;
+  file_ = std::make_unique<SafeFile>(path);
+  return file_->Open() || Failed();
 }
 
 void ExportFile::WriteLine(std::string_view text) {
   if (!file_ || error_) return;
-  errno = 0;
-  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
-      std::fwrite("\r\n", 1, 2, file_) != 2)
-    error_ = errno ? errno : EIO;
+  if (!file_->Write(text) || !file_->Write("\r\n")) Failed();
+}
+
+bool ExportFile::Finish() {
+  if (!file_ || error_) return error_ == 0;
+  return file_->Sync() || Failed();
 }
 
 bool ExportFile::Close() {
-  if (!file_) return error_ == 0;
-  errno = 0;
-  if (std::fclose(file_) != 0 && !error_) error_ = errno ? errno : EIO;
-  file_ = nullptr;
+  if (!file_ || error_) return error_ == 0;
+  if (!file_->Commit()) Failed();
+  file_.reset();
   return error_ == 0;
+}
+
+void ExportFile::Abandon() {
+  file_.reset();
+}
+
+// Keeps the SafeFile's error and drops its temporary file; always false.
+bool ExportFile::Failed() {
+  error_ = file_->Error();
+  file_.reset();
+  return false;
 }
 
 } // namespace kx

@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "export/ExportAll.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "services/base/DebugLog.h"
@@ -62,7 +63,7 @@ const char* const kLaterWithFile[] = {
     "mnUnTagFam", "mnTagFP", "mnUnTagFP", "mnSaveTL", "mnLoadTL",
     "mnIndRp", "mnFGSrp", "mnDescRp", "mnAntRp", "mnRegRp", "mnPrtNameList", "mnPrtPartNameList",
     "mnPrtTagList", "mnPrintSR", "mnPrintBlankFGS",
-    "mnToolsInLaw", "mnExportSR", "mnExportAll", "mnExportTPD", "mnToolsSplit", "mnToolsEdit",
+    "mnToolsInLaw", "mnExportSR", "mnExportTPD", "mnToolsSplit", "mnToolsEdit",
     "mnCalc",
     "mnExpandTree", "mnCollapseTree", "mnTagTree", "mnUnTagTree", "mnTagTS", "mnUnTagTS",
     "mnShowTree2", "mnExpandTree2", "mnCollapseTree2", "mnTagTree2", "mnUnTagTree2", "mnTagTS2",
@@ -348,6 +349,16 @@ void TmainKXform::ConnectMenus() {
   });
   on("mnStats", [this] {
     if (RequireFile()) ShowStatistics(this, *session_, 0, 0);
+  });
+  on("mnExportAll", [this] {
+    if (!RequireFile()) return;
+    ExportAllCommand(session_->GetModel(), session_->FileName(), *settings_, *frontEnd_, {},
+                     DebugLog::Instance(), [](bool busy) {
+                       if (busy)
+                         QApplication::setOverrideCursor(Qt::WaitCursor);
+                       else
+                         QApplication::restoreOverrideCursor();
+                     });
   });
   on("mnKXweb", [] { QDesktopServices::openUrl(QUrl(TAboutBox::WebSite())); });
   for (const char* name : kLaterWithFile)

@@ -41,6 +41,14 @@ SafeFile::~SafeFile() {
 bool SafeFile::Open() {
   if (fd_ >= 0) return true;
   if (error_ != 0) return false;
+  // rename cannot put a file over a folder; found only at Commit, that
+  // would come after all the writing, and after other files of the same
+  // export were already replaced.
+  struct stat entry {};
+  if (::lstat(target_.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode)) {
+    Fail(EISDIR);
+    return false;
+  }
   for (int attempt = 0; attempt < 16; ++attempt) {
     std::filesystem::path name = TempNameFor(target_);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -64,6 +72,7 @@ bool SafeFile::Open() {
 
 bool SafeFile::Write(std::string_view bytes) {
   if (!Open()) return false;
+  synced_ = false;
   buffer_.append(bytes);
   return buffer_.size() < kBufferLimit || Flush();
 }
@@ -83,12 +92,19 @@ bool SafeFile::Flush() {
   return true;
 }
 
-bool SafeFile::Commit() {
+bool SafeFile::Sync() {
   if (!Open() || !Flush()) return false;
+  if (synced_) return true;
   if (::fsync(fd_) != 0) {
     Fail(errno);
     return false;
   }
+  synced_ = true;
+  return true;
+}
+
+bool SafeFile::Commit() {
+  if (!Sync()) return false;
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) {

@@ -7,7 +7,8 @@
 //
 // Renaming replaces the directory entry itself: a symbolic link, a pipe or
 // a device standing under the target's name is replaced, never written
-// through, and nothing blocks on it. A file replaced keeps its permissions.
+// through, and nothing blocks on it. A folder under the name is refused at
+// Open, before anything is written. A file replaced keeps its permissions.
 //
 // Failures are values: Write and Commit return false and Error() tells the
 // errno; the caller reports it (SystemErrorText). A SafeFile destroyed or
@@ -28,10 +29,14 @@ public:
   SafeFile& operator=(const SafeFile&) = delete;
 
   // Creates the temporary file; false (and Error) when the folder does not
-  // take one.
+  // take one or a folder stands under the target's name (EISDIR).
   bool Open();
   // Appends bytes (buffered). After a failure every further call fails.
   bool Write(std::string_view bytes);
+  // Flushes and syncs what was written so far, leaving the target alone: a
+  // full disk shows here, so that several files can all be written whole
+  // before any of them replaces its target. Commit after it only renames.
+  bool Sync();
   // Flushes, syncs, renames over the target and syncs the folder.
   bool Commit();
   // Removes the temporary file; the target stays as it was.
@@ -49,6 +54,7 @@ private:
   std::string buffer_;
   int fd_ = -1;
   int error_ = 0;
+  bool synced_ = false;
   bool committed_ = false;
 };
 

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "model/Model.h"
 #include "tests/export/SmallModel.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/support/TempDir.h"
 
@@ -125,24 +128,95 @@ TEST_F(ExportAllTest, EachFileThatCannotBeOpenedHasItsCodeAndMessages) {
                                 (out / ("family_" + role + ".CSV")).string() +
                                 " ->21:Is a directory\r\n";
     EXPECT_NE(test::TempDir::read(dir.path() / "Kinvex.log").find(logLine), std::string::npos);
-    // The files opened before it stay, empty.
-    if (c.code < -1) {
-      EXPECT_EQ(test::TempDir::read(out / "family_IND.CSV"), "");
-    }
+    // Nothing is written, not even the files before it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
   }
 }
 
+// What may stand under the last file's name when an export runs over an
+// earlier one. Until all four are written whole none replaces its target.
+TEST_F(ExportAllTest, AFailureLeavesEveryEarlierFileWholeAndNothingIsWrittenElsewhere) {
+  // Many children make the family-to-child file the largest, so that a
+  // full disk lets the other three be written whole first.
+  for (int i = 0; i < 200; ++i)
+    model.Families.ItemOf("F1")->Children().AddItem("I" + std::to_string(100 + i), nullptr);
+  const fs::path reference = dir.path() / "reference";
+  fs::create_directory(reference);
+  ASSERT_EQ(Export(reference), 0);
+
+  enum Obstacle { Folder, LinkLeadingOut, Pipe, FullDisk };
+  const struct {
+    const char* name;
+    Obstacle obstacle;
+    int code; // 0: the obstacle is replaced like any earlier file
+    const char* error;
+  } cases[] = {
+      {"a folder", Folder, -4, "21:Is a directory"},
+      {"a link to a file not yet there", LinkLeadingOut, 0, ""},
+      {"a pipe nobody reads", Pipe, 0, ""},
+      {"a full disk", FullDisk, -4, "27:File too large"},
+  };
+  const char* const roles[] = {"IND", "PF", "FAM", "FC"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path out = dir.path() / c.name;
+    const test::TempDir elsewhere;
+    fs::create_directory(out);
+    for (const char* role : roles)
+      dir.write(std::string(c.name) + "/family_" + role + ".CSV", std::string("old ") + role);
+    const fs::path last = out / "family_FC.CSV";
+    if (c.obstacle != FullDisk) fs::remove(last);
+    if (c.obstacle == Folder) fs::create_directory(last);
+    if (c.obstacle == LinkLeadingOut) fs::create_symlink(elsewhere.path() / "out.csv", last);
+    if (c.obstacle == Pipe) {
+      ASSERT_EQ(::mkfifo(last.c_str(), 0600), 0);
+    }
+    frontEnd.messages.clear();
+    int code;
+    {
+      std::optional<test::FileSizeLimit> fullDisk;
+      if (c.obstacle == FullDisk) fullDisk.emplace(1000);
+      code = Export(out);
+    }
+
+    EXPECT_EQ(code, c.code);
+    for (const char* role : roles) {
+      const std::string name = std::string("family_") + role + ".CSV";
+      if (c.code != 0 && name == last.filename() && c.obstacle != FullDisk) continue;
+      const std::string expected =
+          c.code == 0 ? test::TempDir::read(reference / name) : std::string("old ") + role;
+      EXPECT_EQ(test::TempDir::read(out / name), expected) << name;
+    }
+    const std::vector<std::string> messages{c.code == 0 ? 0u : 1u,
+                                            "Cannot open Export FC file for output: \r\n" +
+                                                std::string(c.error)};
+    EXPECT_EQ(frontEnd.messages, messages);
+    EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 4)
+        << "temporary files left behind";
+  }
+}
+
+// The GEDCOM file reached under an output name, by a link or a second name.
 TEST_F(ExportAllTest, NeverWritesOverTheGedcomFile) {
-  const fs::path out = dir.path() / "out";
-  fs::create_directory(out);
-  fs::create_symlink(gedcom, out / "family_FAM.CSV");
-  EXPECT_EQ(Export(out), -3);
-  EXPECT_EQ(test::TempDir::read(gedcom), kGedcomText);
-  EXPECT_FALSE(fs::exists(out / "family_IND.CSV")); // nothing opened at all
-  ASSERT_EQ(frontEnd.messages.size(), 1u);
-  EXPECT_EQ(frontEnd.messages[0],
-            "Export FAM file would overwrite the GEDCOM file; nothing was written: \r\n" +
-                (out / "family_FAM.CSV").string());
+  for (const bool symbolic : {true, false}) {
+    SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+    const fs::path out = dir.path() / (symbolic ? "symbolic" : "hard");
+    fs::create_directory(out);
+    if (symbolic)
+      fs::create_symlink(gedcom, out / "family_FAM.CSV");
+    else
+      fs::create_hard_link(gedcom, out / "family_FAM.CSV");
+    frontEnd.messages.clear();
+    EXPECT_EQ(Export(out), -3);
+    EXPECT_EQ(test::TempDir::read(gedcom), kGedcomText);
+    EXPECT_TRUE(fs::equivalent(gedcom, out / "family_FAM.CSV"));
+    EXPECT_FALSE(fs::exists(out / "family_IND.CSV")); // nothing written at all
+    EXPECT_EQ(frontEnd.messages,
+              std::vector<std::string>{
+                  "Export FAM file would overwrite the GEDCOM file; nothing was written: \r\n" +
+                  (out / "family_FAM.CSV").string()});
+  }
 }
 
 TEST_F(ExportAllTest, CommandReportsTheResultOnTheStatusLine) {
@@ -169,6 +243,22 @@ TEST_F(ExportAllTest, SecondExportAsksAndCancelKeepsTheOldFiles) {
 
   EXPECT_EQ(ExportAllCommand(model, gedcom, settings, frontEnd, {}, log), 0); // answered OK
   EXPECT_NE(Read("IND").find("Changed"), std::string::npos);
+}
+
+TEST_F(ExportAllTest, AnyOfTheFourNamesTakenAsksOnce) {
+  for (const char* role : {"IND", "PF", "FAM", "FC"}) {
+    SCOPED_TRACE(role);
+    const fs::path out = dir.path() / role;
+    fs::create_directory(out);
+    // Even a link that leads nowhere would be replaced.
+    fs::create_symlink(out / "nowhere", out / (std::string("family_") + role + ".CSV"));
+    frontEnd.messages.clear();
+    frontEnd.answers.push_back(Answer::Cancel);
+    EXPECT_EQ(ExportAllCommand(model, gedcom, settings, frontEnd, out, log), std::nullopt);
+    EXPECT_EQ(frontEnd.messages,
+              std::vector<std::string>{"Export Files already exist.  OK to OverWrite?\r\nfamily"});
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
+  }
 }
 
 } // namespace

@@ -65,6 +65,34 @@ TEST(SafeFileTest, AFailedOrAbandonedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(WriteFileSafely(dir.path() / "no such folder" / "x.txt", "x"), ENOENT);
 }
 
+// Several files that must change together are all synced before any is
+// committed; a folder under a name must fail before anything is written.
+TEST(SafeFileTest, SyncWritesOutWithoutReplacingAndAFolderFailsAtOpen) {
+  TempDir dir;
+  const fs::path target = dir.write("out.csv", "old");
+  {
+    SafeFile file(target);
+    ASSERT_TRUE(file.Write("new rows"));
+    ASSERT_TRUE(file.Sync());
+    EXPECT_EQ(TempDir::read(target), "old");
+  } // dropped after Sync, as when another file of the set failed
+  EXPECT_EQ(TempDir::read(target), "old");
+  {
+    const FileSizeLimit fullDisk(4);
+    SafeFile file(target);
+    ASSERT_TRUE(file.Write("longer than the disk allows")); // still in the buffer
+    EXPECT_FALSE(file.Sync());
+    EXPECT_EQ(file.Error(), EFBIG);
+  }
+  EXPECT_EQ(TempDir::read(target), "old");
+
+  fs::create_directory(dir.path() / "folder.csv");
+  SafeFile onFolder(dir.path() / "folder.csv");
+  EXPECT_FALSE(onFolder.Open());
+  EXPECT_EQ(onFolder.Error(), EISDIR);
+  EXPECT_EQ(OthersIn(dir.path(), {"out.csv", "folder.csv"}), std::vector<std::string>{});
+}
+
 TEST(SafeFileTest, ALinkOrPipeUnderTheNameIsReplacedNotWrittenThroughOrWaitedOn) {
   TempDir dir;
   TempDir elsewhere;
