@@ -4,11 +4,14 @@
 #include <fstream>
 #include <optional>
 
+#include "gedcom/UnicodeTranscoder.h"
+
 namespace kx {
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kCtrlZ = 26;
+constexpr std::size_t kFormHeadSize = 4; // what UnicodeTranscoder::Detect looks at
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -63,6 +66,10 @@ LineMeaning MeaningOf(std::string_view line, std::string_view& charValue) {
 // still change it (complete is false while the file has more to read; the last
 // line is then possibly cut short and is not judged).
 std::optional<FileCharacterSet> ScanHead(std::string_view bytes, bool complete) {
+  if (!complete && bytes.size() < kFormHeadSize) return std::nullopt;
+  if (UnicodeTranscoder::Detect(bytes.substr(0, kFormHeadSize)).form !=
+      UnicodeTranscoder::Form::None)
+    return FileCharacterSet::Utf8;
   if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
     return FileCharacterSet::Utf8;
   if (!complete && kUtf8ByteOrderMark.substr(0, bytes.size()) == bytes) return std::nullopt;
@@ -92,8 +99,8 @@ std::optional<FileCharacterSet> ScanHead(std::string_view bytes, bool complete) 
 
 FileCharacterSet CharacterSetNamed(std::string_view charValue) {
   charValue = TrimBlanks(charValue);
-  // The reader refuses 16-bit files, so a file it let through that calls
-  // itself UNICODE holds UTF-8.
+  // A 16- or 32-bit file is told by its bytes, not by this name, so a file
+  // whose bytes are 8-bit and that calls itself UNICODE holds UTF-8.
   if (EqualNoCase(charValue, "UTF-8") || EqualNoCase(charValue, "UTF8") ||
       EqualNoCase(charValue, "UNICODE"))
     return FileCharacterSet::Utf8;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/gedcom/UnicodeTestText.h"
 #include "tests/support/TempDir.h"
 
 namespace kx {
@@ -91,6 +92,19 @@ TEST(FileCharacterSetTest, FileOnDiskGivesTheSameAnswer) {
     const auto path = dir.write("f" + std::to_string(n++) + ".ged", WithLineEnds(c.head, "\r\n"));
     EXPECT_STREQ(NameOf(DetectCharacterSet(path.string())), NameOf(c.expected)) << c.what;
   }
+}
+
+// The reader turns UTF-16 and UTF-32 into UTF-8, so the CHAR line of such a
+// file does not count.
+TEST(FileCharacterSetTest, Utf16AndUtf32FilesAreUtf8) {
+  test::TempDir dir;
+  for (const test::UtfCase& c : test::EveryUtfCase()) {
+    const std::string bytes =
+        test::Encode("0 HEAD\r\n1 CHAR ANSEL\r\n0 TRLR\r\n", c.form, c.byteOrderMark);
+    EXPECT_EQ(CharacterSetOfHead(bytes), CS::Utf8) << c.name;
+    EXPECT_EQ(DetectCharacterSet(dir.write("wide.ged", bytes).string()), CS::Utf8) << c.name;
+  }
+  EXPECT_EQ(CharacterSetOfHead(std::string(100, '\0')), CS::Windows1252);
 }
 
 TEST(FileCharacterSetTest, UnreadableFileIsWindows1252) {
