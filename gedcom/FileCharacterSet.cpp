@@ -1,9 +1,10 @@
 #include "gedcom/FileCharacterSet.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <optional>
 
+#include "gedcom/RegularFile.h"
 #include "gedcom/UnicodeTranscoder.h"
 
 namespace kx {
@@ -113,8 +114,10 @@ FileCharacterSet CharacterSetOfHead(std::string_view head) {
 }
 
 FileCharacterSet DetectCharacterSet(const std::string& gedcomPath) {
-  std::ifstream in(gedcomPath, std::ios::binary);
-  if (!in) return FileCharacterSet::Windows1252;
+  // The window asks before the reader has looked at the file: a pipe must
+  // not block it here either.
+  const RegularFile in = RegularFile::Open(gedcomPath);
+  if (!in.File) return FileCharacterSet::Windows1252;
   // Most headers fit the first block; the block doubles for the rare long
   // one, so the head is scanned only a few times before the limit.
   std::string head;
@@ -123,10 +126,10 @@ FileCharacterSet DetectCharacterSet(const std::string& gedcomPath) {
     const std::size_t want = std::min(block, kCharacterSetHeadLimit - head.size());
     const std::size_t had = head.size();
     head.resize(had + want);
-    in.read(head.data() + had, static_cast<std::streamsize>(want));
-    head.resize(had + static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return FileCharacterSet::Windows1252;
-    const bool complete = in.eof() || head.size() >= kCharacterSetHeadLimit;
+    const std::size_t got = std::fread(head.data() + had, 1, want, in.File.get());
+    head.resize(had + got);
+    if (std::ferror(in.File.get())) return FileCharacterSet::Windows1252;
+    const bool complete = got < want || head.size() >= kCharacterSetHeadLimit;
     if (auto found = ScanHead(head, complete)) return *found;
     block *= 2;
   }

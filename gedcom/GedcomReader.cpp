@@ -5,9 +5,7 @@
 #include <new>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "gedcom/RegularFile.h"
 
 namespace kx {
 
@@ -28,11 +26,6 @@ constexpr std::string_view kNotGedcom =
 constexpr std::string_view kEmptyFile = "The GEDCOM file is empty: ";
 constexpr std::string_view kHeaderOnly =
     "The GEDCOM file holds only its header line \"0 HEAD\" and no records: ";
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // A first line longer than this cannot be the header: "0 HEAD" with blanks
 // around it. It is judged from these bytes, whatever follows.
@@ -171,41 +164,6 @@ bool HasUnicodeSignature(std::string_view line) {
   return false;
 }
 
-// Opens fileName for reading when it is a regular file. A pipe or a device
-// could block the open or the reads for ever, so neither is opened; the open
-// itself does not wait (O_NONBLOCK) in case the name changed between the look
-// and the open. Null, with the message to show, otherwise.
-FilePtr OpenRegularFile(const std::string& fileName, long long& size, std::string& message) {
-  struct stat st {};
-  int error = 0;
-  int fd = -1;
-  if (::stat(fileName.c_str(), &st) != 0) {
-    error = errno;
-  } else if (S_ISREG(st.st_mode)) {
-    fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0 || ::fstat(fd, &st) != 0) error = errno;
-  }
-  if (!error && S_ISREG(st.st_mode)) {
-    const int flags = ::fcntl(fd, F_GETFL);
-    std::FILE* file = nullptr;
-    if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) file = ::fdopen(fd, "rb");
-    if (file) {
-      size = static_cast<long long>(st.st_size);
-      return FilePtr(file);
-    }
-    error = errno;
-  }
-  if (fd >= 0) ::close(fd);
-  message = "Cannot open GEDCOM file: \r\n";
-  if (error)
-    message += std::to_string(error) + ":" + std::strerror(error);
-  else if (S_ISDIR(st.st_mode))
-    message += fileName + " is a folder, not a file.";
-  else
-    message += fileName + " is not a regular file (it is a device, pipe or socket).";
-  return nullptr;
-}
-
 } // namespace
 
 GedcomReader::GedcomReader(FrontEnd& frontEnd) : frontEnd_(frontEnd) {}
@@ -225,19 +183,24 @@ void GedcomReader::ResetState() {
 
 bool GedcomReader::ReadGedcomFile(const std::string& fileName) {
   ResetState();
-  long long size = 0;
-  std::string refusal;
-  FilePtr file = OpenRegularFile(fileName, size, refusal);
-  if (!file) {
-    frontEnd_.Message(refusal);
+  const RegularFile opened = RegularFile::Open(fileName);
+  if (!opened.File) {
+    std::string message = "Cannot open GEDCOM file: \r\n";
+    if (opened.Folder)
+      message += fileName + " is a folder, not a file.";
+    else if (opened.NotRegular)
+      message += fileName + " is not a regular file (it is a device, pipe or socket).";
+    else
+      message += std::to_string(opened.Error) + ":" + std::strerror(opened.Error);
+    frontEnd_.Message(message);
     InvalidFile = true;
     return false;
   }
-  std::setvbuf(file.get(), nullptr, _IONBF, 0); // the line source reads whole blocks
-  frontEnd_.ProgressRange(0, size);
+  std::setvbuf(opened.File.get(), nullptr, _IONBF, 0); // the line source reads whole blocks
+  frontEnd_.ProgressRange(0, opened.Size);
   fileName_ = fileName;
 
-  GedcomLineSource source(file.get(), BlockSize);
+  GedcomLineSource source(opened.File.get(), BlockSize);
   try {
     ReadRecords(source);
   } catch (const EGEDListError&) {

@@ -5,8 +5,9 @@
 // The reader opens regular files only, and refuses files that do not begin
 // with "0 HEAD" (judged from the first line's first bytes, so a huge file of
 // anything else is refused at once), empty files, files of a header line
-// alone, and files in the 8-bit forms of Unicode or in a Macintosh encoding;
-// every refusal tells the user why through the front end. Files in UTF-16 or
+// alone, and files whose first bytes show a Macintosh encoding or one of the
+// rarer Unicode encodings (UTF-7 and the like); every refusal tells the user
+// why through the front end. Files in UTF-16 or
 // UTF-32 are read as UTF-8 (SourceForm tells). Afterwards InvalidFile or
 // ReadFailed tells the caller whether the file was accepted and read to the
 // end. The groups read stay in RecordGroups either way; the caller owns and
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "gedcom/GedcomLineSource.h"
+#include "gedcom/UnicodeTranscoder.h"
 #include "model/JGEDList.h"
 #include "services/base/FrontEnd.h"
 

@@ -1,6 +1,7 @@
 #include "gedcom/FileCharacterSet.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -111,6 +112,9 @@ TEST(FileCharacterSetTest, UnreadableFileIsWindows1252) {
   test::TempDir dir;
   EXPECT_EQ(DetectCharacterSet((dir.path() / "missing.ged").string()), CS::Windows1252);
   EXPECT_EQ(DetectCharacterSet(dir.path().string()), CS::Windows1252); // a folder
+  const std::string fifo = (dir.path() / "pipe.ged").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(DetectCharacterSet(fifo), CS::Windows1252); // and not opened: it would block
 }
 
 // The file is read in growing blocks; a CHAR line or a byte-order mark cut by
