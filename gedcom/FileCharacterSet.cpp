@@ -1,14 +1,18 @@
 #include "gedcom/FileCharacterSet.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <optional>
+
+#include "gedcom/RegularFile.h"
+#include "gedcom/UnicodeTranscoder.h"
 
 namespace kx {
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kCtrlZ = 26;
+constexpr std::size_t kFormHeadSize = 4; // what UnicodeTranscoder::Detect looks at
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -63,6 +67,10 @@ LineMeaning MeaningOf(std::string_view line, std::string_view& charValue) {
 // still change it (complete is false while the file has more to read; the last
 // line is then possibly cut short and is not judged).
 std::optional<FileCharacterSet> ScanHead(std::string_view bytes, bool complete) {
+  if (!complete && bytes.size() < kFormHeadSize) return std::nullopt;
+  if (UnicodeTranscoder::Detect(bytes.substr(0, kFormHeadSize)).form !=
+      UnicodeTranscoder::Form::None)
+    return FileCharacterSet::Utf8;
   if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
     return FileCharacterSet::Utf8;
   if (!complete && kUtf8ByteOrderMark.substr(0, bytes.size()) == bytes) return std::nullopt;
@@ -92,8 +100,8 @@ std::optional<FileCharacterSet> ScanHead(std::string_view bytes, bool complete) 
 
 FileCharacterSet CharacterSetNamed(std::string_view charValue) {
   charValue = TrimBlanks(charValue);
-  // The reader refuses 16-bit files, so a file it let through that calls
-  // itself UNICODE holds UTF-8.
+  // A 16- or 32-bit file is told by its bytes, not by this name, so a file
+  // whose bytes are 8-bit and that calls itself UNICODE holds UTF-8.
   if (EqualNoCase(charValue, "UTF-8") || EqualNoCase(charValue, "UTF8") ||
       EqualNoCase(charValue, "UNICODE"))
     return FileCharacterSet::Utf8;
@@ -106,8 +114,10 @@ FileCharacterSet CharacterSetOfHead(std::string_view head) {
 }
 
 FileCharacterSet DetectCharacterSet(const std::string& gedcomPath) {
-  std::ifstream in(gedcomPath, std::ios::binary);
-  if (!in) return FileCharacterSet::Windows1252;
+  // The window asks before the reader has looked at the file: a pipe must
+  // not block it here either.
+  const RegularFile in = RegularFile::Open(gedcomPath);
+  if (!in.File) return FileCharacterSet::Windows1252;
   // Most headers fit the first block; the block doubles for the rare long
   // one, so the head is scanned only a few times before the limit.
   std::string head;
@@ -116,10 +126,10 @@ FileCharacterSet DetectCharacterSet(const std::string& gedcomPath) {
     const std::size_t want = std::min(block, kCharacterSetHeadLimit - head.size());
     const std::size_t had = head.size();
     head.resize(had + want);
-    in.read(head.data() + had, static_cast<std::streamsize>(want));
-    head.resize(had + static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return FileCharacterSet::Windows1252;
-    const bool complete = in.eof() || head.size() >= kCharacterSetHeadLimit;
+    const std::size_t got = std::fread(head.data() + had, 1, want, in.File.get());
+    head.resize(had + got);
+    if (std::ferror(in.File.get())) return FileCharacterSet::Windows1252;
+    const bool complete = got < want || head.size() >= kCharacterSetHeadLimit;
     if (auto found = ScanHead(head, complete)) return *found;
     block *= 2;
   }

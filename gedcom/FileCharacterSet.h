@@ -3,11 +3,13 @@
 // show them with the right letters. The file's bytes are never converted in
 // the core; only their display is.
 //
-// UTF-8 when the file begins with a UTF-8 byte-order mark or the header's
-// "1 CHAR" line says UTF-8 ("UTF-8" or "UTF8", case ignored); ANSEL when it
-// says ANSEL; Windows-1252 for everything else (ASCII, ANSI, IBMPC, no CHAR
-// line, an unreadable file). A byte-order mark outranks the CHAR line. Files in
-// UTF-16 or a Macintosh encoding never get this far: the reader refuses them.
+// UTF-8 when the file is in UTF-16 or UTF-32 (the reader turns those into
+// UTF-8, whatever their CHAR line says), when it begins with a UTF-8
+// byte-order mark or when the header's "1 CHAR" line says UTF-8 ("UTF-8",
+// "UTF8" or "UNICODE", case ignored); ANSEL when it says ANSEL; Windows-1252
+// for everything else (ASCII, ANSI, IBMPC, no CHAR line, an unreadable file).
+// The file's form outranks the CHAR line. Files in a Macintosh encoding never
+// get this far: the reader refuses them.
 //
 // Pure functions, any thread.
 

@@ -2,9 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <new>
 #include <stdexcept>
+
+#include "gedcom/RegularFile.h"
 
 namespace kx {
 
@@ -19,10 +20,16 @@ constexpr std::string_view kUnicodeMessage =
 constexpr std::string_view kMacintoshMessage =
     "Macintosh Encoding detected.  Kinvex does not support Macintosh at this time. Try opening "
     "in Tessik and re-save.";
+// Refusals without a message of their own; the file's name follows.
+constexpr std::string_view kNotGedcom =
+    "This is not a GEDCOM file (it does not begin with \"0 HEAD\"): ";
+constexpr std::string_view kEmptyFile = "The GEDCOM file is empty: ";
+constexpr std::string_view kHeaderOnly =
+    "The GEDCOM file holds only its header line \"0 HEAD\" and no records: ";
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
+// A first line longer than this cannot be the header: "0 HEAD" with blanks
+// around it. It is judged from these bytes, whatever follows.
+constexpr std::size_t kFirstLineLimit = 1024;
 
 // Blanks in the sense of trimming: every control character and the space.
 bool IsTrimmable(char c) {
@@ -143,25 +150,18 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }
 
-// Signatures of a file that is not plain 8-bit text: the byte patterns a
-// Unicode file shows when read as bytes, and the UTF-16/UTF-32 forms (a byte
-// order mark, or a "0" with a zero byte beside it).
+// The byte patterns a Unicode file shows when it is read as 8-bit text.
+// (UTF-16 and UTF-32 never show here: the line source converts them.)
 bool HasUnicodeSignature(std::string_view line) {
   for (std::string_view sig : {"n++"sv, "\xA6\xA0"sv}) {
     if (StartsWith(line, sig)) return true;
   }
   if (line == "0\xA6\xA0"sv) return true;
-  for (std::string_view sig :
-       {"\xA0\xA6"sv, "+/v"sv, "\x98\x64\x4C"sv, "\xA6\x73\x66"sv, "\x0E\xA6\xA0"sv, "ve("sv,
-        "\x38\x31\xF2"sv, "\xFF\xFE"sv, "\xFE\xFF"sv, "0\0"sv}) {
+  for (std::string_view sig : {"\xA0\xA6"sv, "+/v"sv, "\x98\x64\x4C"sv, "\xA6\x73\x66"sv,
+                               "\x0E\xA6\xA0"sv, "ve("sv, "\x38\x31\xF2"sv}) {
     if (StartsWith(line, sig)) return true;
   }
-  std::size_t zeros = 0;
-  while (zeros < line.size() && line[zeros] == '\0')
-    ++zeros;
-  if (zeros == 0) return false;
-  const std::string_view after = line.substr(zeros);
-  return StartsWith(after, "0") || StartsWith(after, "\xFE\xFF"sv);
+  return false;
 }
 
 } // namespace
@@ -170,6 +170,7 @@ GedcomReader::GedcomReader(FrontEnd& frontEnd) : frontEnd_(frontEnd) {}
 
 void GedcomReader::ResetState() {
   LineNumber = -1;
+  SourceForm = UnicodeTranscoder::Form::None;
   CurrentRecordID.clear();
   CurrentLevel1Tag.clear();
   InCustomTag = false;
@@ -182,20 +183,24 @@ void GedcomReader::ResetState() {
 
 bool GedcomReader::ReadGedcomFile(const std::string& fileName) {
   ResetState();
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
-  if (!file) {
-    const int error = errno;
-    frontEnd_.Message("Cannot open GEDCOM file: \r\n" + std::to_string(error) + ":" +
-                      std::strerror(error));
+  const RegularFile opened = RegularFile::Open(fileName);
+  if (!opened.File) {
+    std::string message = "Cannot open GEDCOM file: \r\n";
+    if (opened.Folder)
+      message += fileName + " is a folder, not a file.";
+    else if (opened.NotRegular)
+      message += fileName + " is not a regular file (it is a device, pipe or socket).";
+    else
+      message += std::to_string(opened.Error) + ":" + std::strerror(opened.Error);
+    frontEnd_.Message(message);
     InvalidFile = true;
     return false;
   }
-  std::setvbuf(file.get(), nullptr, _IONBF, 0); // the line source reads whole blocks
-  std::error_code sizeError;
-  const auto size = std::filesystem::file_size(fileName, sizeError);
-  frontEnd_.ProgressRange(0, sizeError ? 0 : static_cast<long long>(size));
+  std::setvbuf(opened.File.get(), nullptr, _IONBF, 0); // the line source reads whole blocks
+  frontEnd_.ProgressRange(0, opened.Size);
+  fileName_ = fileName;
 
-  GedcomLineSource source(file.get(), BlockSize);
+  GedcomLineSource source(opened.File.get(), BlockSize);
   try {
     ReadRecords(source);
   } catch (const EGEDListError&) {
@@ -212,14 +217,12 @@ bool GedcomReader::ReadGedcomFile(const std::string& fileName) {
 
 void GedcomReader::ReadRecords(GedcomLineSource& source) {
   std::string_view view;
-  const auto first = source.Next(view);
-  if (first == GedcomLineSource::Result::End) {
-    InvalidFile = true;
-    return;
-  }
+  const auto first = source.Next(view, kFirstLineLimit);
+  SourceForm = source.Form();
+  if (first == GedcomLineSource::Result::End) return Refuse(kEmptyFile);
   LineNumber = 1;
   if (first == GedcomLineSource::Result::Error) return ReportReadError(source.ErrorNumber());
-  if (!AcceptFirstLine(view)) {
+  if (!AcceptFirstLine(view, first == GedcomLineSource::Result::Line)) {
     InvalidFile = true;
     return;
   }
@@ -228,11 +231,8 @@ void GedcomReader::ReadRecords(GedcomLineSource& source) {
   std::string_view line;
   auto result = NextLine(source, line);
   if (result == GedcomLineSource::Result::Error) return ReportReadError(source.ErrorNumber());
-  if (result == GedcomLineSource::Result::End) {
-    // A header line and nothing else is no file to show.
-    InvalidFile = true;
-    return;
-  }
+  // A header line and nothing else is no file to show.
+  if (result == GedcomLineSource::Result::End) return Refuse(kHeaderOnly);
   const int lineNumber = LineNumber;
   LineNumber = 1;
   HandleLine(firstLine);
@@ -258,11 +258,24 @@ GedcomLineSource::Result GedcomReader::NextLine(GedcomLineSource& source, std::s
   }
 }
 
-bool GedcomReader::AcceptFirstLine(std::string_view line) {
-  if (Trim(line) == "0 HEAD") return true;
-  if (HasUnicodeSignature(line)) frontEnd_.Message(kUnicodeMessage);
-  if (StartsWith(line, "0 HEAD1")) frontEnd_.Message(kMacintoshMessage);
+bool GedcomReader::AcceptFirstLine(std::string_view line, bool whole) {
+  if (whole && Trim(line) == "0 HEAD") return true;
+  bool told = false;
+  if (HasUnicodeSignature(line)) {
+    frontEnd_.Message(kUnicodeMessage);
+    told = true;
+  }
+  if (StartsWith(line, "0 HEAD1")) {
+    frontEnd_.Message(kMacintoshMessage);
+    told = true;
+  }
+  if (!told) frontEnd_.Message(std::string(kNotGedcom) + fileName_);
   return false;
+}
+
+void GedcomReader::Refuse(std::string_view why) {
+  frontEnd_.Message(std::string(why) + fileName_);
+  InvalidFile = true;
 }
 
 void GedcomReader::HandleLine(std::string_view line) {

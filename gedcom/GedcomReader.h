@@ -2,11 +2,16 @@
 // GedcomReader: reads a GEDCOM file into record groups, one JGEDList per
 // level-0 record, each line a JGEDRecord.
 //
-// The reader refuses files that do not begin with "0 HEAD" and files in a
-// Unicode or Macintosh encoding, telling the user why through the front end;
-// afterwards InvalidFile or ReadFailed tells the caller whether the file was
-// accepted and read to the end. The groups read stay in RecordGroups either
-// way; the caller owns and frees them.
+// The reader opens regular files only, and refuses files that do not begin
+// with "0 HEAD" (judged from the first line's first bytes, so a huge file of
+// anything else is refused at once), empty files, files of a header line
+// alone, and files whose first bytes show a Macintosh encoding or one of the
+// rarer Unicode encodings (UTF-7 and the like); every refusal tells the user
+// why through the front end. Files in UTF-16 or
+// UTF-32 are read as UTF-8 (SourceForm tells). Afterwards InvalidFile or
+// ReadFailed tells the caller whether the file was accepted and read to the
+// end. The groups read stay in RecordGroups either way; the caller owns and
+// frees them.
 //
 // Runs on the user-interface thread and keeps the window alive (progress and
 // pending events every 250 lines). JoinContinuation only reads its group and
@@ -21,6 +26,7 @@
 #include <vector>
 
 #include "gedcom/GedcomLineSource.h"
+#include "gedcom/UnicodeTranscoder.h"
 #include "model/JGEDList.h"
 #include "services/base/FrontEnd.h"
 
@@ -55,6 +61,8 @@ public:
   bool ReadFailed = false;
   bool InvalidFile = false;
   bool KeepRawLines = false;
+  // The form the file was in; anything but None was turned into UTF-8.
+  UnicodeTranscoder::Form SourceForm = UnicodeTranscoder::Form::None;
 
   std::vector<std::unique_ptr<JGEDList>> RecordGroups;
   // Called with each group once it is complete (its lines all read); the
@@ -68,7 +76,10 @@ public:
 
 private:
   void ResetState();
-  bool AcceptFirstLine(std::string_view line);
+  // whole: line is the whole first line, not only its first bytes.
+  bool AcceptFirstLine(std::string_view line, bool whole);
+  // Shows why followed by the file's name; sets InvalidFile.
+  void Refuse(std::string_view why);
   void ReadRecords(GedcomLineSource& source);
   // The next non-blank line; counts lines and keeps the window alive.
   GedcomLineSource::Result NextLine(GedcomLineSource& source, std::string_view& line);
@@ -77,6 +88,7 @@ private:
   void ReportReadError(int errorNumber);
 
   FrontEnd& frontEnd_;
+  std::string fileName_; // of the read under way, for the messages
   // Each group is built here and kept as an exact-size copy, so no group
   // carries growth slack into the long wait before parsing.
   JGEDList scratch_;

@@ -16,7 +16,8 @@ enum class FileEncoding { Windows1252, Utf8, Ansel };
 void SetFileEncoding(FileEncoding encoding);
 FileEncoding CurrentFileEncoding();
 // Chooses the encoding from the file's byte-order mark and the CHAR line of
-// its header (reads only the head of the file); call it when a file is opened,
+// its header (reads only the head of the file); a file in UTF-16 or UTF-32,
+// which the core reads as UTF-8, gets UTF-8. Call it when a file is opened,
 // and SetFileEncoding(FileEncoding::Windows1252) when it is closed.
 void SetFileEncodingFor(const std::string& gedcomPath);
 

@@ -77,8 +77,6 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
 
   fileOpen_ = true;
   commands_.FileMenus = commands_.TreeMenus = commands_.Close = true;
-  settings_.SetSetting("LastFile", fileName);
-  settings_.AddRecentFile(fileName);
   CommandsChanged();
 
   frontEnd_.ShowStatus(StatusKind::Blank, "");
@@ -96,6 +94,9 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
     return false;
   }
 
+  // Only a file that loaded is worth offering again.
+  settings_.SetSetting("LastFile", fileName);
+  settings_.AddRecentFile(fileName);
   Model& model = pipeline_.GetModel();
   commands_.UserComment = model.Individuals.Count() > 1;
   // Filling and sorting a million names takes a second or two: the window

@@ -10,7 +10,9 @@
 # The record counts come from the file itself, cut into lines the way the
 # reader does (CR, LF, CR LF or LF CR; a UTF-8 byte-order mark dropped; a
 # Ctrl-Z ends the file). Records without an identifier are not loaded, nor
-# records that would replace the placeholders "0".
+# records that would replace the placeholders "0". A file in UTF-16 or UTF-32
+# (told by its byte-order mark or the zero bytes around its first character)
+# is counted in its UTF-8 form, as the reader reads it.
 
 set -u
 CLI=$1
@@ -64,7 +66,21 @@ END {
 }
 AWK
 
-failures=0 accepted=0 refused=0 total=0
+# The UTF-16 or UTF-32 form of a file from its first four bytes, or nothing.
+unicode_form() {
+  case $(head -c 4 "$1" | od -An -tx1 | tr -d ' \n') in
+  fffe0000) echo UTF-32LE ;;
+  0000feff) echo UTF-32BE ;;
+  fffe*) echo UTF-16LE ;;
+  feff*) echo UTF-16BE ;;
+  0[1-9a-f]000000 | [1-7][0-9a-f]000000) echo UTF-32LE ;;
+  0000000[1-9a-f] | 000000[1-7][0-9a-f]) echo UTF-32BE ;;
+  0[1-9a-f]00* | [1-7][0-9a-f]00*) echo UTF-16LE ;;
+  000[1-9a-f]* | 00[1-7][0-9a-f]*) echo UTF-16BE ;;
+  esac
+}
+
+failures=0 accepted=0 transcoded=0 refused=0 total=0
 fail() {
   echo "FAIL $1: $2"
   failures=$((failures + 1))
@@ -82,13 +98,19 @@ for file in "$CORPUS"/*; do
   if grep -qv '^message: ' "$WORK/err"; then
     fail "$name" "standard error holds more than message lines"
   fi
-  read -r header badLevel lines people families < <(awk "$COUNT_RECORDS" "$file")
-  signature=$(head -c 2 "$file" | od -An -tx1 | tr -d ' \n')
+  form=$(unicode_form "$file")
+  text=$file
+  if [[ -n $form ]]; then
+    # The mark stays, as U+FEFF in UTF-8: the counting drops it.
+    iconv -c -f "$form" -t UTF-8 "$file" >"$WORK/utf8.ged" 2>/dev/null
+    text=$WORK/utf8.ged
+  fi
+  read -r header badLevel lines people families < <(awk "$COUNT_RECORDS" "$text")
   if [[ $rc -eq 1 ]]; then
     refused=$((refused + 1))
-    if [[ $signature == fffe* || $signature == feff* || $signature == 00* || $signature == ??00 ]]; then
-      grep -q '^message: UTF Encoding detected' "$WORK/err" ||
-        fail "$name" "Unicode file refused without the Unicode message"
+    [[ -s "$WORK/err" ]] || fail "$name" "refused without a message"
+    if [[ -n $form && $header -eq 1 && $badLevel -eq 0 ]]; then
+      fail "$name" "a $form file was refused: $(head -c 300 "$WORK/err")"
     elif [[ $header -eq 1 ]]; then
       if [[ $badLevel -eq 1 ]]; then
         grep -q '^message: Invalid Level Number in GEDCOM file at line [0-9]' "$WORK/err" ||
@@ -100,6 +122,7 @@ for file in "$CORPUS"/*; do
     continue
   fi
   accepted=$((accepted + 1))
+  [[ -n $form ]] && transcoded=$((transcoded + 1))
   if [[ $header -ne 1 || $badLevel -ne 0 ]]; then
     fail "$name" "accepted although the header or a level is invalid"
   fi
@@ -110,5 +133,6 @@ for file in "$CORPUS"/*; do
   fi
 done
 
-echo "corpus: $total files, $accepted loaded, $refused refused, $failures failures"
+echo "corpus: $total files, $accepted loaded ($transcoded of them from UTF-16 or UTF-32)," \
+  "$refused refused, $failures failures"
 [[ $total -gt 0 && $failures -eq 0 ]]

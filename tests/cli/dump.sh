@@ -26,10 +26,35 @@ if ! cmp -s "$WORK/nousa" "$WORK/want"; then
   failures=$((failures + 1))
 fi
 
+# A file in UTF-16 or UTF-32, with or without a byte-order mark, dumps
+# exactly as its UTF-8 original.
+"$CLI" dump "$DATA/unicode.ged" >"$WORK/utf8" 2>&1
+if ! cmp -s "$WORK/utf8" "$DATA/unicode.dump"; then
+  echo "FAIL dump of UTF-8:"; diff "$DATA/unicode.dump" "$WORK/utf8"
+  failures=$((failures + 1))
+fi
+for form in UTF-16LE UTF-16BE UTF-32LE UTF-32BE; do
+  iconv -f UTF-8 -t $form "$DATA/unicode.ged" >"$WORK/plain.ged"
+  case $form in
+  UTF-16LE) mark='\xff\xfe' ;;
+  UTF-16BE) mark='\xfe\xff' ;;
+  UTF-32LE) mark='\xff\xfe\x00\x00' ;;
+  UTF-32BE) mark='\x00\x00\xfe\xff' ;;
+  esac
+  { printf "$mark"; cat "$WORK/plain.ged"; } >"$WORK/marked.ged"
+  for copy in plain marked; do
+    "$CLI" dump "$WORK/$copy.ged" >"$WORK/out" 2>&1
+    if ! cmp -s "$WORK/out" "$WORK/utf8"; then
+      echo "FAIL dump of $form ($copy):"; diff "$WORK/utf8" "$WORK/out"
+      failures=$((failures + 1))
+    fi
+  done
+done
+
 "$CLI" dump "$DATA/notgedcom.ged" >"$WORK/out" 2>&1
 rc=$?
-if [[ $rc -ne 1 || -s "$WORK/out" ]]; then
-  echo "FAIL dump of a refused file: exit $rc"
+if [[ $rc -ne 1 || "$(cat "$WORK/out")" != "message: This is not a GEDCOM file (it does not begin with \"0 HEAD\"): $DATA/notgedcom.ged" ]]; then
+  echo "FAIL dump of a refused file: exit $rc"; cat "$WORK/out"
   failures=$((failures + 1))
 fi
 

@@ -20,7 +20,27 @@ citations: 2'
 check "load" 0 "$counts" "" -- load "$DATA/family.ged"
 check "load with settings" 0 "$counts" "" -- load "$DATA/family.ged" --settings "$DATA/nousa.ini"
 
-check "not a GEDCOM file" 1 "" "" -- load "$DATA/notgedcom.ged"
+# Refused files say why, naming the file.
+notgedcom='message: This is not a GEDCOM file (it does not begin with "0 HEAD"): '
+check "not a GEDCOM file" 1 "" "$notgedcom$DATA/notgedcom.ged" -- load "$DATA/notgedcom.ged"
+: >"$WORK/empty.ged"
+check "empty file" 1 "" "message: The GEDCOM file is empty: $WORK/empty.ged" -- \
+  load "$WORK/empty.ged"
+printf '0 HEAD\r\n' >"$WORK/header.ged"
+check "header only" 1 "" \
+  "message: The GEDCOM file holds only its header line \"0 HEAD\" and no records: $WORK/header.ged" \
+  -- load "$WORK/header.ged"
+printf '\x7fELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x3e\x00' >"$WORK/binary.ged"
+check "binary file" 1 "" "$notgedcom$WORK/binary.ged" -- load "$WORK/binary.ged"
+printf '<!DOCTYPE html>\n<html><body>0 HEAD</body></html>\n' >"$WORK/page.ged"
+check "HTML page" 1 "" "$notgedcom$WORK/page.ged" -- load "$WORK/page.ged"
+mkdir "$WORK/folder.ged"
+check "folder" 1 "" "message: Cannot open GEDCOM file:  $WORK/folder.ged is a folder, not a file." -- \
+  load "$WORK/folder.ged"
+mkfifo "$WORK/pipe.ged"
+check "pipe" 1 "" \
+  "message: Cannot open GEDCOM file:  $WORK/pipe.ged is not a regular file (it is a device, pipe or socket)." \
+  -- load "$WORK/pipe.ged"
 check "invalid level" 1 "" "message: Invalid Level Number in GEDCOM file at line 4" -- \
   load "$DATA/badlevel.ged"
 check "missing file" 1 "" "message: Cannot open GEDCOM file:  2:No such file or directory" -- \

@@ -43,16 +43,14 @@ std::vector<IndexRow> ReadIndex() {
   return rows;
 }
 
-// What the index's CHAR and byte-order-mark columns call for.
+// What the index's CHAR and byte-order-mark columns call for. UTF-16 files
+// are read as UTF-8 whatever their CHAR line says.
 FileCharacterSet Expected(const IndexRow& row) {
-  if (row.byteOrderMark == "UTF-8 BOM" || row.charValue == "UTF-8" || row.charValue == "UNICODE")
+  if (row.byteOrderMark == "UTF-8 BOM" || row.byteOrderMark.find("UTF-16") != std::string::npos ||
+      row.charValue == "UTF-8" || row.charValue == "UNICODE")
     return FileCharacterSet::Utf8;
   if (row.charValue == "ANSEL") return FileCharacterSet::Ansel;
   return FileCharacterSet::Windows1252;
-}
-
-bool IsSixteenBit(const IndexRow& row) {
-  return row.byteOrderMark.find("UTF-16") != std::string::npos; // refused by the reader
 }
 
 TEST(CharacterSetCorpus, DetectionAgreesWithTheIndex) {
@@ -60,7 +58,7 @@ TEST(CharacterSetCorpus, DetectionAgreesWithTheIndex) {
   int checked = 0, ansel = 0;
   for (const IndexRow& row : ReadIndex()) {
     const fs::path file = kCorpus / "files" / row.file;
-    if (IsSixteenBit(row) || !fs::exists(file)) continue;
+    if (!fs::exists(file)) continue;
     const FileCharacterSet expected = Expected(row);
     EXPECT_EQ(DetectCharacterSet(file.string()), expected)
         << row.file << " (CHAR " << row.charValue << ", " << row.byteOrderMark << ")";

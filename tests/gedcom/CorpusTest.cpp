@@ -74,16 +74,12 @@ TEST(Corpus, EveryFileReadsSafelyAndFindsItsRecords) {
 // Known refusals among the corpus files.
 TEST(Corpus, RefusedFilesGiveTheirMessages) {
   if (!fs::is_directory(kCorpus / "files")) GTEST_SKIP() << "no corpus at " << kCorpus;
-  const std::string unicode = "UTF Encoding detected.";
+  const std::string notGedcom = "This is not a GEDCOM file (it does not begin with \"0 HEAD\"): ";
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"utf16le.ged", unicode},
-      {"utf16be.ged", unicode},
-      {"willis-unicode-littleendian.ged", unicode},
-      {"unicode-littleendian-cronly.ged", unicode},
       {"level-over-99.ged", "Invalid Level Number in GEDCOM file at line 17"},
-      {"Issue 64.ged", ""},
-      {"missing-header.ged", ""},
-      {"GeorgeWashington+Family+Small.ged", ""},
+      {"Issue 64.ged", notGedcom},
+      {"missing-header.ged", notGedcom},
+      {"GeorgeWashington+Family+Small.ged", notGedcom},
   };
   for (const auto& [name, message] : cases) {
     SCOPED_TRACE(name);
@@ -92,12 +88,29 @@ TEST(Corpus, RefusedFilesGiveTheirMessages) {
     test::RecordingFrontEnd frontEnd;
     GedcomReader reader(frontEnd);
     EXPECT_FALSE(reader.ReadGedcomFile(file.string()));
-    if (message.empty()) {
-      EXPECT_TRUE(frontEnd.messages.empty());
-    } else {
-      ASSERT_EQ(frontEnd.messages.size(), 1u);
-      EXPECT_EQ(frontEnd.messages[0].substr(0, message.size()), message);
-    }
+    ASSERT_EQ(frontEnd.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.messages[0].substr(0, message.size()), message);
+  }
+}
+
+// The corpus files in UTF-16 are read as UTF-8 (their counts are checked
+// against the index above).
+TEST(Corpus, Utf16FilesAreRead) {
+  if (!fs::is_directory(kCorpus / "files")) GTEST_SKIP() << "no corpus at " << kCorpus;
+  for (const std::string name :
+       {"utf16le.ged", "utf16be.ged", "char_utf16le-1.ged", "char_utf16le-2.ged",
+        "char_utf16be-1.ged", "char_utf16be-2.ged", "gedcom-go__utf16le.ged",
+        "gedcom-go__utf16be.ged", "unicode-littleendian-cronly.ged",
+        "unicode-littleendian-crlf.ged", "willis-unicode-littleendian.ged",
+        "willis-unicode-bigendian.ged"}) {
+    SCOPED_TRACE(name);
+    const fs::path file = kCorpus / "files" / name;
+    if (!fs::exists(file)) continue;
+    test::RecordingFrontEnd frontEnd;
+    GedcomReader reader(frontEnd);
+    EXPECT_TRUE(reader.ReadGedcomFile(file.string()));
+    EXPECT_NE(reader.SourceForm, UnicodeTranscoder::Form::None);
+    EXPECT_TRUE(frontEnd.messages.empty());
   }
 }
 

@@ -1,10 +1,12 @@
 #include "gedcom/FileCharacterSet.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
+#include "tests/gedcom/UnicodeTestText.h"
 #include "tests/support/TempDir.h"
 
 namespace kx {
@@ -93,10 +95,26 @@ TEST(FileCharacterSetTest, FileOnDiskGivesTheSameAnswer) {
   }
 }
 
+// The reader turns UTF-16 and UTF-32 into UTF-8, so the CHAR line of such a
+// file does not count.
+TEST(FileCharacterSetTest, Utf16AndUtf32FilesAreUtf8) {
+  test::TempDir dir;
+  for (const test::UtfCase& c : test::EveryUtfCase()) {
+    const std::string bytes =
+        test::Encode("0 HEAD\r\n1 CHAR ANSEL\r\n0 TRLR\r\n", c.form, c.byteOrderMark);
+    EXPECT_EQ(CharacterSetOfHead(bytes), CS::Utf8) << c.name;
+    EXPECT_EQ(DetectCharacterSet(dir.write("wide.ged", bytes).string()), CS::Utf8) << c.name;
+  }
+  EXPECT_EQ(CharacterSetOfHead(std::string(100, '\0')), CS::Windows1252);
+}
+
 TEST(FileCharacterSetTest, UnreadableFileIsWindows1252) {
   test::TempDir dir;
   EXPECT_EQ(DetectCharacterSet((dir.path() / "missing.ged").string()), CS::Windows1252);
   EXPECT_EQ(DetectCharacterSet(dir.path().string()), CS::Windows1252); // a folder
+  const std::string fifo = (dir.path() / "pipe.ged").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(DetectCharacterSet(fifo), CS::Windows1252); // and not opened: it would block
 }
 
 // The file is read in growing blocks; a CHAR line or a byte-order mark cut by

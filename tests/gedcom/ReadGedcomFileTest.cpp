@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tests/gedcom/UnicodeTestText.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/support/TempDir.h"
 
@@ -21,6 +27,7 @@ const std::string kUnicodeMessage =
 const std::string kMacintoshMessage =
     "Macintosh Encoding detected.  Kinvex does not support Macintosh at this time. Try opening "
     "in Tessik and re-save.";
+const std::string kNotGedcom = "This is not a GEDCOM file (it does not begin with \"0 HEAD\"): ";
 using Messages = std::vector<std::string>;
 
 // Every group and line as text, to compare whole reads.
@@ -53,6 +60,7 @@ protected:
       tags.emplace_back(g.Get(i).Tag);
     return tags;
   }
+  // The file's name is refusedName (messages name it).
   void ExpectRefused(const std::string& bytes, const Messages& messages) {
     test::RecordingFrontEnd fresh;
     GedcomReader r(fresh);
@@ -62,6 +70,8 @@ protected:
     EXPECT_TRUE(r.RecordGroups.empty());
     EXPECT_EQ(fresh.messages, messages);
   }
+
+  std::string RefusedName() const { return (dir.path() / "refused.ged").string(); }
 
   test::TempDir dir;
   test::RecordingFrontEnd frontEnd;
@@ -165,68 +175,140 @@ TEST_F(ReadGedcomFile, Utf8ByteOrderMarkIsDropped) {
   EXPECT_EQ(reader.RecordGroups[0]->Get(1).Value, "UTF-8");
 }
 
-std::string Utf16(const std::string& ascii, bool bigEndian) {
-  std::string out;
-  for (char c : ascii) {
-    if (bigEndian) out += '\0';
-    out += c;
-    if (!bigEndian) out += '\0';
-  }
-  return out;
-}
-
-std::string Utf32(const std::string& ascii, bool bigEndian) {
-  std::string out;
-  for (char c : ascii)
-    out += bigEndian ? std::string(3, '\0') + c : c + std::string(3, '\0');
-  return out;
-}
-
-TEST_F(ReadGedcomFile, UnicodeFilesAreRefusedWithTheUnicodeMessage) {
-  const std::string text = "0 HEAD\r\n1 CHAR UNICODE\r\n0 TRLR\r\n";
-  const std::vector<std::string> files = {
-      Utf16(text, false),
-      Utf16(text, true),
-      "\xFF\xFE" + Utf16(text, false),
-      "\xFE\xFF" + Utf16(text, true),
-      Utf32(text, false),
-      Utf32(text, true),
-      std::string("\xFF\xFE\0\0", 4) + Utf32(text, false),
-      std::string("\0\0\xFE\xFF", 4) + Utf32(text, true),
-      "n++ HEAD\r\n1 X\r\n",
-      "\xA6\xA0 HEAD\r\n1 X\r\n",
-      "0\xA6\xA0\r\n1 X\r\n",
-      "\xA0\xA6 HEAD\r\n1 X\r\n",
-      "+/v8-0 HEAD\r\n1 X\r\n",
-      "\x98\x64\x4C HEAD\r\n1 X\r\n",
-      "\xA6\x73\x66 HEAD\r\n1 X\r\n",
-      "\x0E\xA6\xA0 HEAD\r\n1 X\r\n",
-      "ve( HEAD\r\n1 X\r\n",
-      "\x38\x31\xF2 HEAD\r\n1 X\r\n",
-  };
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    SCOPED_TRACE(i);
-    ExpectRefused(files[i], {kUnicodeMessage});
-  }
-}
-
-TEST_F(ReadGedcomFile, OtherFirstLinesAreRefused) {
-  ExpectRefused("0 HEAD1\r\n1 CHAR MACINTOSH\r\n", {kMacintoshMessage});
-  ExpectRefused("0\xA6\xA0x\r\n1 X\r\n", {});
-  for (const std::string bytes : {"0 @I1@ INDI\n0 TRLR\n", "\n0 HEAD\n0 TRLR\n", "<html>\n<p>\n",
-                                  "0 HEADER\n1 X\n", "0 head\n1 X\n"}) {
-    SCOPED_TRACE(bytes);
-    ExpectRefused(bytes, {});
-  }
-}
-
-TEST_F(ReadGedcomFile, EmptyOrHeaderOnlyFilesAreRefusedSilently) {
-  for (const std::string bytes :
-       {"", "\xEF\xBB\xBF", "\x1A", "0 HEAD", "0 HEAD\r\n", "  0 HEAD  \r\n\r\n \r\n",
-        "0 HEAD\n\x1A"
-        "1 CHAR A\n"}) {
+// The signatures Unicode text shows when read as 8-bit bytes.
+TEST_F(ReadGedcomFile, UnicodeSignaturesAreRefusedWithTheUnicodeMessage) {
+  for (const std::string bytes : {
+           "n++ HEAD\r\n1 X\r\n",
+           "\xA6\xA0 HEAD\r\n1 X\r\n",
+           "0\xA6\xA0\r\n1 X\r\n",
+           "\xA0\xA6 HEAD\r\n1 X\r\n",
+           "+/v8-0 HEAD\r\n1 X\r\n",
+           "\x98\x64\x4C HEAD\r\n1 X\r\n",
+           "\xA6\x73\x66 HEAD\r\n1 X\r\n",
+           "\x0E\xA6\xA0 HEAD\r\n1 X\r\n",
+           "ve( HEAD\r\n1 X\r\n",
+           "\x38\x31\xF2 HEAD\r\n1 X\r\n",
+       }) {
     SCOPED_TRACE(testing::PrintToString(bytes));
-    ExpectRefused(bytes, {});
+    ExpectRefused(bytes, {kUnicodeMessage});
+  }
+}
+
+// Letters from one, two, three and four UTF-8 bytes (the last a surrogate
+// pair in UTF-16), every line end, a blank line and a Ctrl-Z.
+const std::string kUtf8Text = "0 HEAD\r\n1 CHAR UNICODE\r\n0 @I1@ INDI\r\n"
+                              "1 NAME Jos\u00E9 /M\u00FCller/\n2 NOTE \u4E2D\u6587 \U0001D11E\r"
+                              "\n0 @I2@ INDI\n\r1 NAME \u0100 /\U0001F600/\r\n0 TRLR\r\n\x1A"
+                              "0 JUNK\r\n";
+
+// UTF-16 and UTF-32 files, with or without a byte-order mark, read exactly
+// as their UTF-8 original, however the reads cut their code units.
+TEST_F(ReadGedcomFile, Utf16AndUtf32FilesReadAsUtf8) {
+  ASSERT_TRUE(Read(kUtf8Text));
+  const auto expected = Dump(reader);
+  ASSERT_EQ(expected.size(), 12u);
+  EXPECT_EQ(reader.SourceForm, UnicodeTranscoder::Form::None);
+  for (const test::UtfCase& c : test::EveryUtfCase()) {
+    for (std::size_t blockSize : {std::size_t(8) << 20, std::size_t(1), std::size_t(3),
+                                  std::size_t(5), std::size_t(7), std::size_t(64)}) {
+      SCOPED_TRACE(std::string(c.name) + " in blocks of " + std::to_string(blockSize));
+      ASSERT_TRUE(Read(test::Encode(kUtf8Text, c.form, c.byteOrderMark), blockSize));
+      EXPECT_EQ(Dump(reader), expected);
+      EXPECT_NE(reader.SourceForm, UnicodeTranscoder::Form::None);
+      EXPECT_TRUE(frontEnd.messages.empty());
+    }
+  }
+}
+
+// Units that are not valid in their form become U+FFFD; reading goes on.
+TEST_F(ReadGedcomFile, InvalidCodeUnitsBecomeReplacementCharacters) {
+  using test::UtfForm;
+  const std::string head = "0 HEAD\n0 @N1@ NOTE ";
+  const std::vector<std::uint32_t> start = {'0', ' ', 'H', 'E', 'A', 'D', '\n', '0', ' ', '@',
+                                            'N', '1', '@', ' ', 'N', 'O', 'T',  'E', ' '};
+  struct Case {
+    const char* what;
+    UtfForm form;
+    std::vector<std::uint32_t> units; // after start
+    std::string oddEnd;               // bytes after the units
+    std::string value;                // the note's value
+  };
+  const Case cases[] = {
+      {"lone high surrogate", UtfForm::Utf16LE, {'a', 0xD800, 'b', '\n'}, "", "a\uFFFDb"},
+      {"lone low surrogate", UtfForm::Utf16BE, {'a', 0xDC00, 'b', '\n'}, "", "a\uFFFDb"},
+      {"two high surrogates",
+       UtfForm::Utf16LE,
+       {0xD800, 0xD801, 0xDC00, '\n'},
+       "",
+       "\uFFFD\U00010400"},
+      {"high surrogate at the end", UtfForm::Utf16BE, {'a', 0xD83D}, "", "a\uFFFD"},
+      {"odd byte at the end", UtfForm::Utf16LE, {'a'}, "b", "a\uFFFD"},
+      {"beyond U+10FFFF", UtfForm::Utf32LE, {'a', 0x110000, 'b', '\n'}, "", "a\uFFFDb"},
+      {"surrogate in UTF-32", UtfForm::Utf32BE, {0xD800, 0xDC00, '\n'}, "", "\uFFFD\uFFFD"},
+      {"cut unit at the end", UtfForm::Utf32BE, {'a'}, std::string("\0\0", 2), "a\uFFFD"},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t blockSize : {std::size_t(8) << 20, std::size_t(1), std::size_t(3)}) {
+      SCOPED_TRACE(std::string(c.what) + " in blocks of " + std::to_string(blockSize));
+      std::vector<std::uint32_t> units = start;
+      units.insert(units.end(), c.units.begin(), c.units.end());
+      ASSERT_TRUE(Read(test::Units(units, c.form) + c.oddEnd, blockSize));
+      ASSERT_GE(reader.RecordGroups.size(), 2u);
+      EXPECT_EQ(reader.RecordGroups[1]->Get(0).Value, c.value);
+    }
+  }
+}
+
+TEST_F(ReadGedcomFile, OtherFirstLinesAreRefusedAsNotGedcom) {
+  ExpectRefused("0 HEAD1\r\n1 CHAR MACINTOSH\r\n", {kMacintoshMessage});
+  const Messages notGedcom = {kNotGedcom + RefusedName()};
+  for (const std::string bytes :
+       {"0\xA6\xA0x\r\n1 X\r\n", "0 @I1@ INDI\n0 TRLR\n", "\n0 HEAD\n0 TRLR\n", "<html>\n<p>\n",
+        "0 HEADER\n1 X\n", "0 head\n1 X\n",
+        "\x7F"
+        "ELF\x02\x01\x01\0\0\0"}) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    ExpectRefused(bytes, notGedcom);
+  }
+  // A UTF-16 file is judged once it is UTF-8.
+  ExpectRefused(test::Encode("0 TRLR\n", test::UtfForm::Utf16BE, true), notGedcom);
+  // The first line is judged from its first kilobyte, whatever follows.
+  ExpectRefused("0 HEAD" + std::string(2000, ' ') + "\n1 CHAR A\n0 TRLR\n", notGedcom);
+  ExpectRefused(std::string(3 << 20, 'x'), notGedcom);
+  ExpectRefused("0 HEAD1" + std::string(3 << 20, 'x'), {kMacintoshMessage});
+}
+
+TEST_F(ReadGedcomFile, EmptyOrHeaderOnlyFilesAreRefusedWithTheirMessage) {
+  for (const std::string bytes : {"", "\xEF\xBB\xBF", "\x1A", "\xFF\xFE"}) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    ExpectRefused(bytes, {"The GEDCOM file is empty: " + RefusedName()});
+  }
+  for (const std::string bytes : {"0 HEAD", "0 HEAD\r\n", "  0 HEAD  \r\n\r\n \r\n",
+                                  "0 HEAD\n\x1A"
+                                  "1 CHAR A\n"}) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    ExpectRefused(bytes, {"The GEDCOM file holds only its header line \"0 HEAD\" and no records: " +
+                          RefusedName()});
+  }
+}
+
+// A file of two gigabytes of zero bytes (sparse: it takes no disk) is refused
+// from its first bytes, without reading it or holding it.
+TEST_F(ReadGedcomFile, HugeFileOfZeroBytesIsRefusedAtOnce) {
+  const auto path = dir.path() / "zeros.ged";
+  { std::ofstream(path).put('\0'); }
+  std::filesystem::resize_file(path, std::uintmax_t(2) << 30);
+  std::ofstream("/proc/self/clear_refs") << "5"; // restarts the peak below, where allowed
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(reader.ReadGedcomFile(path.string()));
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(frontEnd.messages, Messages{kNotGedcom + path.string()});
+  EXPECT_LT(elapsed, std::chrono::seconds(10)); // it took 20 s and more when read whole
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) {
+      EXPECT_LT(std::stol(line.substr(6)), 1L << 20) << line; // kB; it took 4 GB
+    }
   }
 }
 
@@ -259,11 +341,32 @@ TEST_F(ReadGedcomFile, MissingFileCannotBeOpened) {
                                         ":" + std::strerror(ENOENT)});
 }
 
+// Folders, pipes and devices are not opened: a pipe would block the open.
+TEST_F(ReadGedcomFile, OnlyRegularFilesAreOpened) {
+  const std::string fifo = (dir.path() / "pipe.ged").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = dir.path().string();
+  const std::string notRegular = " is not a regular file (it is a device, pipe or socket).";
+  const std::pair<std::string, std::string> cases[] = {
+      {folder, "Cannot open GEDCOM file: \r\n" + folder + " is a folder, not a file."},
+      {fifo, "Cannot open GEDCOM file: \r\n" + fifo + notRegular},
+      {"/dev/zero", "Cannot open GEDCOM file: \r\n/dev/zero" + notRegular},
+  };
+  for (const auto& [name, message] : cases) {
+    test::RecordingFrontEnd fresh;
+    GedcomReader r(fresh);
+    EXPECT_FALSE(r.ReadGedcomFile(name));
+    EXPECT_TRUE(r.InvalidFile);
+    EXPECT_EQ(fresh.messages, Messages{message});
+  }
+}
+
+// /proc/self/mem is a regular file whose first bytes cannot be read.
 TEST_F(ReadGedcomFile, ReadErrorIsReported) {
-  EXPECT_FALSE(reader.ReadGedcomFile(dir.path().string())); // a folder opens but cannot be read
+  EXPECT_FALSE(reader.ReadGedcomFile("/proc/self/mem"));
   EXPECT_TRUE(reader.ReadFailed);
   EXPECT_EQ(frontEnd.messages, Messages{"Error encountered reading GEDCOM file at line 1\r\n" +
-                                        std::to_string(EISDIR) + ":" + std::strerror(EISDIR)});
+                                        std::to_string(EIO) + ":" + std::strerror(EIO)});
 }
 
 TEST_F(ReadGedcomFile, ProgressEvery250Lines) {

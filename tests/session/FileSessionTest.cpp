@@ -93,13 +93,26 @@ TEST_F(FileSessionTest, StatisticsAndPlacesEnableTheirCommands) {
   EXPECT_FALSE(session.Commands().Statistics);
 }
 
-TEST_F(FileSessionTest, RefusedFileLeavesNoFileOpen) {
-  EXPECT_FALSE(session.OpenGedcomFile(kNotGedcom));
-  EXPECT_FALSE(session.FileOpen());
-  EXPECT_EQ(session.Commands(), FileCommands());
-  EXPECT_EQ(session.GetModel().Individuals.Count(), 0);
-  EXPECT_EQ(frontEnd.statuses.back(), (RecordingFrontEnd::Status{'B', ""}));
-  EXPECT_TRUE(StatusShown('E', "An Error occurred processing the GEDCOM file."));
+TEST_F(FileSessionTest, RefusedFileLeavesNoFileOpenAndSaysWhy) {
+  ASSERT_TRUE(session.OpenGedcomFile(kFamily));
+  const std::string empty = dir.write("empty.ged", "").string();
+  const std::string headerOnly = dir.write("header.ged", "0 HEAD\r\n").string();
+  for (const std::string& name : {kNotGedcom, empty, headerOnly}) {
+    SCOPED_TRACE(name);
+    frontEnd.messages.clear();
+    EXPECT_FALSE(session.OpenGedcomFile(name));
+    EXPECT_FALSE(session.FileOpen());
+    EXPECT_EQ(session.Commands(), FileCommands());
+    EXPECT_EQ(session.GetModel().Individuals.Count(), 0);
+    EXPECT_FALSE(frontEnd.progressVisible);
+    EXPECT_EQ(frontEnd.statuses.back(), (RecordingFrontEnd::Status{'B', ""}));
+    EXPECT_TRUE(StatusShown('E', "An Error occurred processing the GEDCOM file."));
+    ASSERT_EQ(frontEnd.messages.size(), 1u);
+    EXPECT_NE(frontEnd.messages[0].find(name), std::string::npos) << frontEnd.messages[0];
+    // Only files that loaded are offered again.
+    EXPECT_EQ(settings.GetSetting("LastFile"), kFamily);
+    EXPECT_EQ(settings.RecentFiles, std::vector<std::string>{kFamily});
+  }
 }
 
 TEST_F(FileSessionTest, CloseStoresLastPersonAndTreeAndFreesTheModel) {

@@ -118,6 +118,15 @@ private slots:
                                << FileEncoding::Windows1252;
     QTest::newRow("no CHAR") << QByteArray("0 HEAD\n0 @N1@ NOTE\n1 CHAR UTF-8\n")
                              << FileEncoding::Windows1252;
+    // The core reads UTF-16 and UTF-32 files as UTF-8, whatever they say.
+    const QString header = "0 HEAD\r\n1 CHAR ANSEL\r\n0 TRLR\r\n";
+    QTest::newRow("UTF-16LE") << QByteArray(reinterpret_cast<const char*>(header.utf16()),
+                                            header.size() * 2)
+                              << FileEncoding::Utf8;
+    QByteArray utf32be;
+    for (QChar c : header)
+      utf32be += QByteArray(3, '\0') + char(c.unicode());
+    QTest::newRow("UTF-32BE") << utf32be << FileEncoding::Utf8;
   }
   void encodingFollowsTheFile() {
     QFETCH(QByteArray, content);
