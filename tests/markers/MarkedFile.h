@@ -23,9 +23,7 @@ inline const std::string kMarksFixture = KINVEX_TEST_DATA "/markers/marks.ged";
 
 class MarkedFile {
 public:
-  MarkedFile() {
-    pipeline.LoadFile(gedcomPath);
-  }
+  MarkedFile() { pipeline.LoadFile(gedcomPath); }
 
   Model& model() { return pipeline.GetModel(); }
   JInd& person(const char* id) { return *model().Individuals.ItemOf(id); }
@@ -38,8 +36,7 @@ public:
   }
 
   TempDir dir;
-  std::string gedcomPath =
-      dir.write("marks.ged", TempDir::read(kMarksFixture)).string();
+  std::string gedcomPath = dir.write("marks.ged", TempDir::read(kMarksFixture)).string();
   RecordingFrontEnd frontEnd;
   DebugLog log{(dir.path() / "Kinvex.log").string()};
   Settings settings{frontEnd, dir.path() / "Kinvex.ini", log};
