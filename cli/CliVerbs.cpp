@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cli/ConsoleFrontEnd.h"
+#include "cli/MarkerVerbs.h"
 #include "export/ExportAll.h"
 #include "export/ObjectDump.h"
 #include "gedcom/LoadPipeline.h"
@@ -41,7 +42,9 @@ int RunOnLoadedFile(const VerbOptions& options, std::ostream& err,
   if (loaded) {
     pipeline->WaitForBackgroundThreads();
     frontEnd.ProcessPendingEvents();
-    code = work(*pipeline, settings, frontEnd);
+    code = ApplyTagsOption(options, pipeline->GetModel(), settings, frontEnd)
+               ? work(*pipeline, settings, frontEnd)
+               : 1;
   }
   LeaveToProcessEnd(std::move(pipeline));
   return code;

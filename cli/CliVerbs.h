@@ -22,6 +22,8 @@ struct VerbOptions {
   std::string SettingsFile;
   // Export folder; empty: the GEDCOM file's folder.
   std::string OutFolder;
+  // --tags: a tag list loaded before the verb's work (see MarkerVerbs.h).
+  std::string TagsFile;
 };
 
 // Loads options.File the way the program does (settings as above), waits
