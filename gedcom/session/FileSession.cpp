@@ -182,9 +182,14 @@ bool FileSession::CloseGedcomFile() {
       closing_ = false;
       return false;
     }
-    // No autosave may run once the close has begun: the last write below
-    // is the close's own, and the model is freed after it.
+    // No autosave may run once the close has begun: the last write is the
+    // close's own, and the model is freed after it.
     if (OnAutosaveStop) OnAutosaveStop();
+    if (!SaveMarkersAtClose()) {
+      closing_ = false;
+      if (OnAutosaveRestart) OnAutosaveRestart(); // tries again later
+      return false;
+    }
     JInd* current = browse_.CurrentPerson();
     settings_.SetSetting("LastPerson", current ? current->ID.view() : std::string_view());
     const std::string root = FirstTreeEntryID ? FirstTreeEntryID() : std::string();
@@ -196,10 +201,7 @@ bool FileSession::CloseGedcomFile() {
 
   ResetWindow();
   // The figures belong to the file: none are ready once it is closed.
-  if (wasOpen) {
-    stats_.ResetForFile();
-    markerState_.WriteMarkerState();
-  }
+  if (wasOpen) stats_.ResetForFile();
   markerState_.FileClosed();
   changes_.Reset();
   pipeline_.FreeModel();
@@ -210,6 +212,15 @@ bool FileSession::CloseGedcomFile() {
   }
   closing_ = false;
   return true;
+}
+
+// Written before anything of the file is let go, so that a failed write
+// (a full disk, a removed folder) can still keep the file open and its
+// markers in memory if the user wants to make room first.
+bool FileSession::SaveMarkersAtClose() {
+  if (markerState_.WriteMarkerState() != MarkerStateStore::WriteResult::Failed) return true;
+  return frontEnd_.Message("The markers of this file could not be saved.  Close it anyway?",
+                           Buttons::OkCancel) == Answer::Ok;
 }
 
 void FileSession::ResetWindow() {

@@ -82,7 +82,8 @@ public:
   // read, when the close of the file before it was cancelled, or when busy.
   bool OpenGedcomFile(const std::string& fileName);
   // The close sequence; false only when the user cancelled it at the
-  // unsaved-tags question (or when busy). Without an open file it resets
+  // unsaved-tags question or after the markers could not be saved (or
+  // when busy). Without an open file it resets
   // the window and frees whatever is left.
   bool CloseGedcomFile();
   // Asks the parse threads, the state thread and the statistics thread to
@@ -126,6 +127,7 @@ public:
 private:
   void PerFileReset();
   void StateChanged(JStateChange& changes);
+  bool SaveMarkersAtClose();
   void ResetWindow();
   void CommandsChanged();
   long long MillisecondsSinceStart() const;

@@ -141,6 +141,37 @@ TEST_F(MarkerSessionTest, AFailedAutosaveSaysSoAndNotThatItSaved) {
   EXPECT_TRUE(session.Changes().BookmarksChanged());
 }
 
+TEST_F(MarkerSessionTest, AFailedWriteAtCloseAsksBeforeLettingTheMarkersGo) {
+  const std::string question = "The markers of this file could not be saved.  Close it anyway?";
+  ASSERT_TRUE(session.OpenGedcomFile(gedcomPath));
+  session.Markers().ToggleWatch("I4");
+  {
+    test::FileSizeLimit full(100);
+    frontEnd.answers = {Answer::Ok, Answer::Cancel}; // the failure, then the question
+    EXPECT_FALSE(session.CloseGedcomFile());
+  }
+  ASSERT_GE(frontEnd.messages.size(), 2u);
+  EXPECT_EQ(frontEnd.messages.end()[-2],
+            "Cannot open Kinvex Master File for Output: 27:File too large");
+  EXPECT_EQ(frontEnd.messages.back(), question);
+  EXPECT_TRUE(session.FileOpen());
+  EXPECT_TRUE(Person("I4").Watched);
+  EXPECT_EQ(events.back(), "restart");
+
+  ASSERT_TRUE(session.CloseGedcomFile()); // room again: saved and closed
+  EXPECT_EQ(ReadMarkerRecords(TempDir::read(Kx())).size(), 1u);
+
+  ASSERT_TRUE(session.OpenGedcomFile(gedcomPath));
+  Person("I5").Watched = true;
+  {
+    test::FileSizeLimit full(100);
+    frontEnd.answers = {Answer::Ok};
+    EXPECT_TRUE(session.CloseGedcomFile()); // the user let them go
+  }
+  EXPECT_EQ(frontEnd.messages.back(), question);
+  EXPECT_EQ(ReadMarkerRecords(TempDir::read(Kx())).size(), 1u); // the earlier file, whole
+}
+
 TEST_F(MarkerSessionTest, ColourCodesComeFromTheSettings) {
   settings.SetSetting("ColorCodeNM2", "Brick");
   settings.SetSetting("ColorCodeFG2", "clMaroon");
