@@ -83,8 +83,8 @@ public:
   bool OpenGedcomFile(const std::string& fileName);
   // The close sequence; false only when the user cancelled it at the
   // unsaved-tags question or after the markers could not be saved (or
-  // when busy). Without an open file it resets
-  // the window and frees whatever is left.
+  // when busy). Without an open file it resets the window and frees
+  // whatever is left.
   bool CloseGedcomFile();
   // Asks the parse threads, the state thread and the statistics thread to
   // stop (the window's private stop message).
