@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cli/ConsoleFrontEnd.h"
+#include "cli/MarkerVerbs.h"
 #include "export/ExportAll.h"
 #include "export/ObjectDump.h"
 #include "gedcom/session/FileSession.h"
@@ -36,10 +37,15 @@ int RunOnLoadedFile(const VerbOptions& options, std::ostream& err,
   Settings settings(frontEnd, options.SettingsFile);
   if (!options.SettingsFile.empty() && !settings.ReadSettings()) return 1;
   auto session = std::make_unique<FileSession>(frontEnd, settings);
+  // A batch run reads the markers beside the file but never writes them.
+  session->MarkerState().WritesEnabled = false;
   int code = 1;
   if (session->OpenGedcomFile(options.File)) {
     session->WaitForBackgroundThreads();
-    code = work(*session, settings, frontEnd);
+    frontEnd.ProcessPendingEvents();
+    code = ApplyTagsOption(options, session->GetModel(), settings, frontEnd)
+               ? work(*session, settings, frontEnd)
+               : 1;
   }
   LeaveToProcessEnd(std::move(session));
   return code;

@@ -24,6 +24,8 @@ struct VerbOptions {
   std::string SettingsFile;
   // Export folder; empty: the GEDCOM file's folder.
   std::string OutFolder;
+  // --tags: a tag list loaded before the verb's work (see MarkerVerbs.h).
+  std::string TagsFile;
 };
 
 // Opens options.File with FileSession::OpenGedcomFile (settings as above),

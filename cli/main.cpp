@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "cli/CliVerbs.h"
+#include "cli/MarkerVerbs.h"
 #include "cli/SearchVerbs.h"
 #include "cli/TreeVerbs.h"
 #include "gedcom/session/FileSession.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   exportVerb
       ->add_option("--out", options.OutFolder, "folder for the files (default: FILE's folder)")
       ->check(CLI::ExistingDirectory);
+  kx::AddTagsOption(*exportVerb, options);
 
   std::string id1, id2;
   bool pedigree = false;
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
   find->add_option("CRITERIA", findOptions.Criteria, "Field=Value, fields of SearchRequest");
   find->add_option("--root", findOptions.RootId, "person at the top of the tree (Scope=Tree)");
   find->add_flag("--time", findOptions.Time, "print the search's own time on standard error");
+  kx::AddTagsOption(*find, options);
   std::string textTarget, textPattern, listName;
   CLI::App* text = AddVerb(app, "text", "search notes, sources or citations for text", options);
   text->add_option("TARGET", textTarget, "notes, sources or citations")
@@ -84,6 +87,11 @@ int main(int argc, char** argv) {
   list->add_option("LIST", listName, "names, roots, surnames or places")
       ->required()
       ->check(CLI::IsMember({"names", "roots", "surnames", "places"}));
+
+  std::string markersFile;
+  CLI::App* markers =
+      app.add_subcommand("markers", "print the marker state file kept for FILE, one record a line");
+  markers->add_option("FILE", markersFile, "GEDCOM file")->required();
 
   try {
     app.parse(argc, argv);
@@ -114,6 +122,7 @@ int main(int argc, char** argv) {
   if (find->parsed()) ExitNow(kx::RunFind(options, findOptions, std::cout, std::cerr));
   if (text->parsed()) ExitNow(kx::RunText(options, textTarget, textPattern, std::cout, std::cerr));
   if (list->parsed()) ExitNow(kx::RunList(options, listName, std::cout, std::cerr));
+  if (markers->parsed()) ExitNow(kx::RunMarkers(markersFile, std::cout, std::cerr));
   std::cout << app.help();
   return 0;
 }

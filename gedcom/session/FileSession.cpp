@@ -1,9 +1,11 @@
 #include "gedcom/session/FileSession.h"
 
+#include <ctime>
 #include <filesystem>
 
 #include "browse/order/NavigationList.h"
 #include "browse/order/SortOrders.h"
+#include "markers/ColorCodes.h"
 #include "model/JInd.h"
 #include "services/base/RunResponsively.h"
 
@@ -15,11 +17,13 @@ std::string FileNameAlone(const std::string& path) {
   return std::filesystem::path(path).filename().string();
 }
 
-bool AnyoneTagged(const Model& model) {
-  const auto& people = model.Individuals;
-  for (int i = 1; i < people.Count(); ++i)
-    if (people.Item(i)->Tagged) return true;
-  return false;
+std::string LocalTimeOfDay() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%H:%M:%S", &local);
+  return text;
 }
 
 } // namespace
@@ -28,7 +32,15 @@ FileSession::FileSession(FrontEnd& frontEnd, Settings& settings, DebugLog& log)
     : frontEnd_(frontEnd), settings_(settings), log_(log), pipeline_(frontEnd, settings, log),
       browse_(pipeline_.GetModel(), settings, frontEnd, changes_), stats_(frontEnd, log),
       results_(pipeline_.GetModel(), settings, frontEnd, log),
-      find_(pipeline_.GetModel(), results_, frontEnd, log) {
+      find_(pipeline_.GetModel(), results_, frontEnd, log),
+      markers_(pipeline_.GetModel(), changes_, TagListChanged),
+      tagLists_(markers_, settings, frontEnd, log),
+      markerState_(pipeline_.GetModel(), changes_, settings, frontEnd, log) {
+  TimeOfDay = &LocalTimeOfDay;
+  browse_.ColorCodes = MakeColorCodes();
+  markers_.RequireOpenFile = [this] { return browse_.RequireOpenFile(true); };
+  markers_.RefreshAllViews = [this] { browse_.RefreshAllViews(); };
+  changes_.OnChange = [this](JStateChange& changes) { StateChanged(changes); };
   stats_.OnStatsReady = [this] {
     commands_.FindRoots = commands_.Statistics = commands_.SurnameDistribution = true;
     CommandsChanged();
@@ -40,6 +52,7 @@ FileSession::FileSession(FrontEnd& frontEnd, Settings& settings, DebugLog& log)
 }
 
 FileSession::~FileSession() {
+  changes_.OnChange = nullptr;
   stats_.Stop();
   browse_.OnWindowChanged = nullptr;
 }
@@ -47,6 +60,27 @@ FileSession::~FileSession() {
 long long FileSession::MillisecondsSinceStart() const {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void FileSession::LoadColorCodes() {
+  for (int n = 1; n < kColorCodeCount; ++n)
+    LoadColorCode(browse_.ColorCodes, n, settings_);
+}
+
+void FileSession::StateChanged(JStateChange& changes) {
+  if (!fileOpen_ || Busy()) return;
+  if (changes.CommentsChanged() || changes.BookmarksChanged() || changes.ToDoChanged() ||
+      changes.ColorCodesChanged())
+    if (OnAutosaveRestart) OnAutosaveRestart();
+}
+
+void FileSession::AutosaveTick() {
+  if (OnAutosaveStop) OnAutosaveStop();
+  if (!fileOpen_ || Busy()) return;
+  const auto result = markerState_.WriteMarkerState();
+  if (result == MarkerStateStore::WriteResult::Written ||
+      result == MarkerStateStore::WriteResult::Removed)
+    frontEnd_.ShowStatus(StatusKind::Status, "Autosave at " + TimeOfDay() + ".");
 }
 
 void FileSession::CommandsChanged() {
@@ -58,6 +92,8 @@ void FileSession::PerFileReset() {
   results_.Clear();
   results_.SetResultKind(ResultKind::None);
   TagListChanged = false;
+  changes_.Reset();
+  markerState_.FileClosed();
   if (OnPerFileReset) OnPerFileReset();
 }
 
@@ -109,6 +145,8 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
   RunResponsively(frontEnd_, [&model, order] { SortPersonList(model.NavigationList, order); });
   browse_.FileOpened(false, true);
   frontEnd_.ShowStatus(StatusKind::Status, "Reading Master File...");
+  markerState_.ReadUserComments(fileName);
+  markerState_.ReadMarkerState(fileName);
   frontEnd_.ShowStatus(StatusKind::Status, "Done.");
   frontEnd_.ProgressVisible(false);
   commands_.SourceViewer = model.Sources.Count() > 0;
@@ -135,33 +173,22 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
   return true;
 }
 
-bool FileSession::AskSaveTags() {
-  if (!settings_.GetBool("PromptSaveTags", true) || !TagListChanged ||
-      !AnyoneTagged(pipeline_.GetModel()))
-    return true;
-  switch (frontEnd_.Message("There are unsaved Tags currently set.  Save a Tag list?",
-                            Buttons::YesNoCancel)) {
-  case Answer::Cancel:
-    return false;
-  case Answer::Yes:
-    if (!OnSaveTagList)
-      frontEnd_.Message("This feature is not yet available.");
-    else
-      OnSaveTagList();
-    return true;
-  default:
-    return true;
-  }
-}
-
 bool FileSession::CloseGedcomFile() {
   if (Busy()) return false;
   closing_ = true;
   const bool wasOpen = fileOpen_;
   if (wasOpen) {
     browse_.Main().ApplyEditedComment();
-    if (!AskSaveTags()) {
+    if (!tagLists_.AskSaveTagsAtClose(fileName_)) {
       closing_ = false;
+      return false;
+    }
+    // No autosave may run once the close has begun: the last write is the
+    // close's own, and the model is freed after it.
+    if (OnAutosaveStop) OnAutosaveStop();
+    if (!SaveMarkersAtClose()) {
+      closing_ = false;
+      if (OnAutosaveRestart) OnAutosaveRestart(); // tries again later
       return false;
     }
     JInd* current = browse_.CurrentPerson();
@@ -176,6 +203,8 @@ bool FileSession::CloseGedcomFile() {
   ResetWindow();
   // The figures belong to the file: none are ready once it is closed.
   if (wasOpen) stats_.ResetForFile();
+  markerState_.FileClosed();
+  changes_.Reset();
   pipeline_.FreeModel();
   fileOpen_ = false;
   if (wasOpen) {
@@ -184,6 +213,15 @@ bool FileSession::CloseGedcomFile() {
   }
   closing_ = false;
   return true;
+}
+
+// Written before anything of the file is let go, so that a failed write
+// (a full disk, a removed folder) can still keep the file open and its
+// markers in memory if the user wants to make room first.
+bool FileSession::SaveMarkersAtClose() {
+  if (markerState_.WriteMarkerState() != MarkerStateStore::WriteResult::Failed) return true;
+  return frontEnd_.Message("The markers of this file could not be saved.  Close it anyway?",
+                           Buttons::OkCancel) == Answer::Ok;
 }
 
 void FileSession::ResetWindow() {

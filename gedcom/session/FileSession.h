@@ -25,6 +25,9 @@
 
 #include "browse/BrowseSession.h"
 #include "gedcom/LoadPipeline.h"
+#include "markers/MarkerCommands.h"
+#include "markers/MarkerStateStore.h"
+#include "markers/TagListFile.h"
 #include "model/JStateChange.h"
 #include "search/find/FindCommands.h"
 #include "search/find/ResultsState.h"
@@ -68,6 +71,11 @@ public:
   // commands that fill them.
   ResultsState& Results() noexcept { return results_; }
   FindCommands& Find() noexcept { return find_; }
+  // Tags, watches, bookmarks and colour codes; the tag list files; the
+  // marker state file of the open file.
+  MarkerCommands& Markers() noexcept { return markers_; }
+  TagListFile& TagLists() noexcept { return tagLists_; }
+  MarkerStateStore& MarkerState() noexcept { return markerState_; }
   const FileCommands& Commands() const noexcept { return commands_; }
 
   bool FileOpen() const noexcept { return fileOpen_; }
@@ -79,8 +87,9 @@ public:
   // read, when the close of the file before it was cancelled, or when busy.
   bool OpenGedcomFile(const std::string& fileName);
   // The close sequence; false only when the user cancelled it at the
-  // unsaved-tags question (or when busy). Without an open file it resets
-  // the window and frees whatever is left.
+  // unsaved-tags question or after the markers could not be saved (or
+  // when busy). Without an open file it resets the window and frees
+  // whatever is left.
   bool CloseGedcomFile();
   // Asks the parse threads, the state thread and the statistics thread to
   // stop (the window's private stop message).
@@ -94,6 +103,24 @@ public:
   // is saved or loaded and when a file is opened.
   bool TagListChanged = false;
 
+  // The colour codes 1 to 6 from the settings (LoadColorCode), once the
+  // settings are read at start-up.
+  void LoadColorCodes();
+
+  // Autosave: a change of comments, bookmarks, to-dos or colour codes while
+  // a file is open (not opening or closing) calls OnAutosaveRestart, and
+  // the window (re)starts its 10-second timer; its tick calls AutosaveTick.
+  // The close sequence calls OnAutosaveStop before its own last write. The
+  // window leaves Changes().OnChange to the session.
+  std::function<void()> OnAutosaveRestart;
+  std::function<void()> OnAutosaveStop;
+  // Stops the timer, writes the marker state file and shows "Autosave at
+  // hh:nn:ss." unless the write failed or did not happen. Nothing without
+  // an open file or while busy.
+  void AutosaveTick();
+  // The time of day shown by the autosave, "hh:nn:ss" (tests fix it).
+  std::function<std::string()> TimeOfDay;
+
   std::function<void()> OnCommandsChanged;
   // The window's own per-file state (results kind and located row, text
   // viewer), at the start of every open.
@@ -103,15 +130,13 @@ public:
   std::function<void()> OnClearViews;
   // A successful open has ended: the start-up action of "InitAction".
   std::function<void()> OnOpened;
-  // "Yes" at the unsaved-tags question: saves a tag list; false when that
-  // did not happen (the close goes on: the question was answered).
-  std::function<bool()> OnSaveTagList;
   // The identifier of the first entry of tree list 1, "" when it is empty.
   std::function<std::string()> FirstTreeEntryID;
 
 private:
   void PerFileReset();
-  bool AskSaveTags();
+  void StateChanged(JStateChange& changes);
+  bool SaveMarkersAtClose();
   void ResetWindow();
   void CommandsChanged();
   long long MillisecondsSinceStart() const;
@@ -125,6 +150,9 @@ private:
   Statistics stats_;
   ResultsState results_;
   FindCommands find_;
+  MarkerCommands markers_;
+  TagListFile tagLists_;
+  MarkerStateStore markerState_;
   FileCommands commands_;
   bool fileOpen_ = false;
   bool opening_ = false;

@@ -140,20 +140,27 @@ TEST_F(FileSessionTest, TreeRootIsStoredAsLastTree) {
 }
 
 TEST_F(FileSessionTest, UnsavedTagsQuestion) {
+  // save: what the save dialog answers after "Yes" (nullopt: cancelled).
+  const std::string saved = (dir.path() / "saved.TGL").string();
+  const std::string noFolder = (dir.path() / "missing" / "x.TGL").string();
   struct Case {
     const char* name;
     bool tagged, changed;
     const char* prompt; // "PromptSaveTags"
     std::optional<Answer> answer;
+    std::optional<std::string> save;
     bool asked, closed;
   };
   const Case cases[] = {
-      {"yes closes", true, true, "", Answer::Yes, true, true},
-      {"no closes", true, true, "", Answer::No, true, true},
-      {"cancel keeps the file", true, true, "", Answer::Cancel, true, false},
-      {"unchanged tags", true, false, "", std::nullopt, false, true},
-      {"nobody tagged", false, true, "", std::nullopt, false, true},
-      {"prompt off", true, true, "0", std::nullopt, false, true},
+      {"yes saves and closes", true, true, "", Answer::Yes, saved, true, true},
+      {"yes, save cancelled, keeps the file", true, true, "", Answer::Yes, std::nullopt, true,
+       false},
+      {"yes, save failed, keeps the file", true, true, "", Answer::Yes, noFolder, true, false},
+      {"no closes", true, true, "", Answer::No, std::nullopt, true, true},
+      {"cancel keeps the file", true, true, "", Answer::Cancel, std::nullopt, true, false},
+      {"unchanged tags", true, false, "", std::nullopt, std::nullopt, false, true},
+      {"nobody tagged", false, true, "", std::nullopt, std::nullopt, false, true},
+      {"prompt off", true, true, "0", std::nullopt, std::nullopt, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,23 +168,24 @@ TEST_F(FileSessionTest, UnsavedTagsQuestion) {
     ASSERT_TRUE(session.OpenGedcomFile(kFamily));
     session.GetModel().Individuals.Item(1)->Tagged = c.tagged;
     session.TagListChanged = c.changed;
-    int saves = 0;
-    session.OnSaveTagList = [&] { return ++saves, true; };
     frontEnd.messages.clear();
+    frontEnd.inputs.clear();
     if (c.answer) frontEnd.answers.push_back(*c.answer);
+    if (c.answer == Answer::Yes) frontEnd.inputs.push_back(c.save);
 
     EXPECT_EQ(session.CloseGedcomFile(), c.closed);
-    EXPECT_EQ(!frontEnd.messages.empty(), c.asked);
+    ASSERT_EQ(!frontEnd.messages.empty(), c.asked);
     if (c.asked) {
       EXPECT_EQ(frontEnd.messages[0], "There are unsaved Tags currently set.  Save a Tag list?");
-      EXPECT_EQ(frontEnd.messageButtons.back(), Buttons::YesNoCancel);
+      EXPECT_EQ(frontEnd.messageButtons[0], Buttons::YesNoCancel);
     }
-    EXPECT_EQ(saves, c.answer == Answer::Yes ? 1 : 0);
+    EXPECT_EQ(std::filesystem::exists(saved), c.save == saved);
     EXPECT_EQ(session.FileOpen(), !c.closed);
     if (session.FileOpen()) {
       session.TagListChanged = false;
       ASSERT_TRUE(session.CloseGedcomFile());
     }
+    std::filesystem::remove(saved);
   }
 }
 

@@ -1,0 +1,97 @@
+#include "cli/MarkerVerbs.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+
+#include "cli/CliVerbs.h"
+#include "markers/MarkerCommands.h"
+#include "markers/MarkerPaths.h"
+#include "markers/MarkerRecords.h"
+#include "markers/TagListFile.h"
+#include "model/JStateChange.h"
+#include "services/base/DebugLog.h"
+#include "services/base/FileBytes.h"
+
+namespace kx {
+
+namespace {
+
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  for (char& c : line)
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+  return line;
+}
+
+void PrintRecord(const MarkerRecord& record, std::string& text) {
+  const auto flag = [](bool on) { return on ? "1" : "0"; };
+  const auto field = [&text](std::string_view value) { text.append("\t").append(OneLine(value)); };
+  switch (record.Kind) {
+  case 'U':
+    text += 'U';
+    field(record.ID);
+    field(record.Comment);
+    break;
+  case '+':
+    text += '+';
+    field(record.ID);
+    field(flag(record.Tagged));
+    field(flag(record.Bookmarked));
+    field(flag(record.Watched));
+    field(std::to_string(record.ColorCode));
+    break;
+  case 'T': {
+    const TToDoItem& item = record.ToDo;
+    text += 'T';
+    field(item.PersonID.view());
+    field(flag(item.Done));
+    field(item.Created.view());
+    field(item.Modified.view());
+    field(item.Checked.view());
+    field(item.Category.view());
+    field(item.Text.view());
+    break;
+  }
+  default:
+    return; // a kind the program does not know: not shown
+  }
+  text += '\n';
+}
+
+} // namespace
+
+int RunMarkers(const std::string& gedcomPath, std::ostream& out, std::ostream& err) {
+  const MarkerFilePaths paths = ChooseMarkerFiles(gedcomPath, MarkerDataFolder(), &FolderWritable);
+  if (paths.ReadFrom.empty()) return 0;
+  std::string bytes;
+  if (const int error = ReadWholeFile(paths.ReadFrom.string(), bytes); error != 0) {
+    err << "markers: cannot read " << paths.ReadFrom.string() << ": " << SystemErrorText(error)
+        << '\n';
+    return 1;
+  }
+  std::string text;
+  for (const MarkerRecord& record : ReadMarkerRecords(bytes))
+    PrintRecord(record, text);
+  out << text;
+  return 0;
+}
+
+void AddTagsOption(CLI::App& verb, VerbOptions& options) {
+  verb.add_option("--tags", options.TagsFile, "tag list (.TGL) to load first");
+}
+
+bool ApplyTagsOption(const VerbOptions& options, Model& model, Settings& settings,
+                     FrontEnd& frontEnd) {
+  if (options.TagsFile.empty()) return true;
+  JStateChange changes;
+  bool tagListChanged = false;
+  MarkerCommands markers(model, changes, tagListChanged);
+  TagListFile lists(markers, settings, frontEnd, DebugLog::Instance());
+  // Tag lists name the GEDCOM file by its full path, as the program opens it.
+  std::error_code error;
+  const std::string full = std::filesystem::absolute(options.File, error).lexically_normal();
+  return lists.LoadTagListFrom(error ? options.File : full, options.TagsFile);
+}
+
+} // namespace kx

@@ -1,0 +1,83 @@
+#include "markers/MarkerPaths.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace kx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// FNV-1a: the same name for the same path on every run and build.
+std::uint64_t PathHash(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
+fs::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "/";
+}
+
+fs::path FullPath(const std::string& path) {
+  std::error_code error;
+  fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
+  return error ? fs::absolute(path, error).lexically_normal() : full;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return !path.empty() && fs::exists(fs::symlink_status(path, error));
+}
+
+} // namespace
+
+bool FolderWritable(const fs::path& folder) {
+  return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
+fs::path MarkerDataFolder() {
+  fs::path data;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+    data = xdg;
+  else
+    data = HomeFolder() / ".local" / "share";
+  return data / "kinvex" / "markers";
+}
+
+fs::path KeptMarkerFile(const std::string& gedcomPath, const fs::path& dataFolder) {
+  const fs::path full = FullPath(gedcomPath);
+  // Long file names are cut so that the whole name stays within the usual
+  // limit of 255 bytes.
+  std::string name = full.filename().string().substr(0, 200);
+  char hash[24];
+  std::snprintf(hash, sizeof hash, "-%016llx",
+                static_cast<unsigned long long>(PathHash(full.string())));
+  return dataFolder / (name + hash + ".KX");
+}
+
+MarkerFilePaths ChooseMarkerFiles(const std::string& gedcomPath, const fs::path& dataFolder,
+                                  const std::function<bool(const fs::path&)>& writable) {
+  const fs::path beside = gedcomPath + ".KX";
+  const fs::path kept = KeptMarkerFile(gedcomPath, dataFolder);
+  MarkerFilePaths paths;
+  paths.WriteTo = writable(beside.parent_path()) ? beside : kept;
+  if (Exists(paths.WriteTo))
+    paths.ReadFrom = paths.WriteTo;
+  else if (Exists(beside))
+    paths.ReadFrom = beside;
+  else if (Exists(kept))
+    paths.ReadFrom = kept;
+  return paths;
+}
+
+} // namespace kx
