@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
   if (exportVerb->parsed()) ExitNow(kx::RunExport(options, std::cout, std::cerr));
   if (tree->parsed())
     ExitNow(kx::RunOnLoadedFile(
-        options, std::cerr, [&](kx::LoadPipeline& p, kx::Settings& s, kx::FrontEnd&) {
-          return kx::RunTreeVerb(p.GetModel(), s, id1, pedigree, depth, std::cout, std::cerr);
+        options, std::cerr, [&](kx::LoadPipeline& p, kx::Settings& s, kx::FrontEnd& f) {
+          return kx::RunTreeVerb(p.GetModel(), s, id1, pedigree, depth, std::cout, std::cerr, &f);
         }));
   if (relate->parsed())
     ExitNow(kx::RunOnLoadedFile(
