@@ -32,7 +32,7 @@ void WriteLines(std::ostream& out, std::string_view text) {
 } // namespace
 
 int RunTreeVerb(Model& model, Settings& settings, std::string_view id, bool pedigree, int depth,
-                std::ostream& out, std::ostream& err) {
+                std::ostream& out, std::ostream& err, FrontEnd* frontEnd) {
   JInd* root = RelFinderLogic(model).PersonOf(id);
   if (!root) {
     err << RelFinderLogic::NotFound << '\n';
@@ -43,6 +43,7 @@ int RunTreeVerb(Model& model, Settings& settings, std::string_view id, bool pedi
   options.Depth = depth;
   options.Limits = TreeDepthLimits::FromSettings(settings);
   options.Pedigree = pedigree;
+  options.Messages = frontEnd;
   BuildDescendantList(*root, list, options);
   std::string text;
   for (const JTreeInfo& entry : list.Entries()) {

@@ -18,9 +18,10 @@ class Statistics;
 // Tree list 1 from person id: descendants, or ancestors with pedigree; depth
 // 0 takes "MaxTreeDepth" from settings. One line per entry: level, TAB, ID,
 // TAB, given names + " " + surname. An id that is no person of the file:
-// "ID not found" and status 1.
+// "ID not found" and status 1. A tree cut at its size bound is printed up to
+// the cut, with the cut message through frontEnd (when given), status 0.
 int RunTreeVerb(Model& model, Settings& settings, std::string_view id, bool pedigree, int depth,
-                std::ostream& out, std::ostream& err);
+                std::ostream& out, std::ostream& err, FrontEnd* frontEnd = nullptr);
 
 // The relationship message of second to first, every CR LF a line break.
 // Either id no person of the file (or "0"): "Please enter 2 valid ID

@@ -104,9 +104,10 @@ int main(int argc, char** argv) {
   if (exportVerb->parsed()) ExitNow(kx::RunExport(options, std::cout, std::cerr));
   if (tree->parsed())
     ExitNow(kx::RunOnLoadedFile(
-        options, std::cerr, [&](kx::FileSession& session, kx::Settings& settings, kx::FrontEnd&) {
+        options, std::cerr,
+        [&](kx::FileSession& session, kx::Settings& settings, kx::FrontEnd& frontEnd) {
           return kx::RunTreeVerb(session.GetModel(), settings, id1, pedigree, depth, std::cout,
-                                 std::cerr);
+                                 std::cerr, &frontEnd);
         }));
   if (relate->parsed())
     ExitNow(kx::RunOnLoadedFile(

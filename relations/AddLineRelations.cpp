@@ -5,7 +5,7 @@
 #include "model/SurnameForDisplay.h"
 #include "model/TStringList.h"
 #include "relations/RelationWords.h"
-#include "trees/BuildDescendantList.h"
+#include "trees/TreeEntryWalk.h"
 
 #include <cstdlib>
 #include <set>
@@ -17,18 +17,21 @@
 namespace kx {
 namespace {
 
-TreeBuildOptions RelationTreeOptions() {
-  TreeBuildOptions options;
-  options.Depth = RelationTreeDepth;
-  return options;
+// The places of root's descendant or ancestor tree in list order.
+std::vector<TreePlace> PlacesOf(JInd& root, TreeKind kind) {
+  std::vector<TreePlace> places;
+  WalkTreeEntries(root, kind, RelationTreeDepth, RelationLoopExpansions,
+                  [&places](JInd& person, int level) {
+                    places.push_back({&person, level});
+                  });
+  return places;
 }
 
-// The levels above 1 at which second appears in list, each once.
-std::set<int> LevelsOf(const TreeList& list, const JInd& second) {
+// The levels above 1 at which second appears, each once.
+std::set<int> LevelsOf(const std::vector<TreePlace>& places, const JInd& second) {
   std::set<int> levels;
-  const auto& entries = list.Entries();
-  for (std::size_t i = 1; i < entries.size(); ++i)
-    if (entries[i].Level > 1 && entries[i].Person->ID == second.ID) levels.insert(entries[i].Level);
+  for (std::size_t i = 1; i < places.size(); ++i)
+    if (places[i].Level > 1 && places[i].Person->ID == second.ID) levels.insert(places[i].Level);
   return levels;
 }
 
@@ -40,9 +43,9 @@ std::string_view DirectWord(char sex, std::string_view male, std::string_view fe
   return word.empty() ? neutral : word;
 }
 
-void AddDirect(TStringList& relations, const TreeList& list, const JInd& second,
+void AddDirect(TStringList& relations, const std::vector<TreePlace>& places, const JInd& second,
                std::string_view word) {
-  for (int level : LevelsOf(list, second))
+  for (int level : LevelsOf(places, second))
     relations.Add("-  " + DirectLinePrefix(level) + std::string(word) + " ");
 }
 
@@ -51,16 +54,16 @@ std::string NameOf(const JInd* person) {
   return person->GivenName.str() + " " + SurnameForDisplay(*person);
 }
 
-// Where each parent family first appears in second's ancestor list: the
-// first entry, and the first entry of another person of that family.
+// Where each parent family first appears in second's ancestor tree: the
+// first place, and the first place of another person of that family.
 struct FirstOfFamily {
   int First = -1;
   int Other = -1;
 };
 
-std::unordered_map<std::string_view, FirstOfFamily> IndexByFamily(const TreeList& ancestors) {
+std::unordered_map<std::string_view, FirstOfFamily>
+IndexByFamily(const std::vector<TreePlace>& entries) {
   std::unordered_map<std::string_view, FirstOfFamily> index;
-  const auto& entries = ancestors.Entries();
   for (int t = 0; t < static_cast<int>(entries.size()); ++t) {
     const JInd* person = entries[static_cast<std::size_t>(t)].Person;
     const std::string_view family = person->ParentFamilyID.view();
@@ -92,24 +95,19 @@ std::string CollateralText(const JInd& ancestor, int s, int t, const JInd& secon
 } // namespace
 
 void AddDirectLine(TStringList& relations, JInd& first, const JInd& second,
-                   TreeList& ancestorsOfFirst) {
-  const TreeBuildOptions options = RelationTreeOptions();
-  {
-    TreeList descendants;
-    BuildDescendantList(first, descendants, options);
-    AddDirect(relations, descendants, second, DirectWord(second.Sex, "son", "daughter", "child"));
-  }
-  BuildPedigreeList(first, ancestorsOfFirst, options);
+                   std::vector<TreePlace>& ancestorsOfFirst) {
+  AddDirect(relations, PlacesOf(first, TreeKind::Descendants), second,
+            DirectWord(second.Sex, "son", "daughter", "child"));
+  ancestorsOfFirst = PlacesOf(first, TreeKind::Pedigree);
   AddDirect(relations, ancestorsOfFirst, second,
             DirectWord(second.Sex, "father", "mother", "parent"));
 }
 
-void AddCollateralLine(TStringList& relations, const TreeList& ancestorsOfFirst, JInd& second) {
-  TreeList ancestorsOfSecond;
-  BuildPedigreeList(second, ancestorsOfSecond, RelationTreeOptions());
-  const auto index = IndexByFamily(ancestorsOfSecond);
-  const auto& mine = ancestorsOfFirst.Entries();
-  const auto& theirs = ancestorsOfSecond.Entries();
+void AddCollateralLine(TStringList& relations, const std::vector<TreePlace>& ancestorsOfFirst,
+                       JInd& second) {
+  const std::vector<TreePlace> theirs = PlacesOf(second, TreeKind::Pedigree);
+  const auto index = IndexByFamily(theirs);
+  const std::vector<TreePlace>& mine = ancestorsOfFirst;
   // Pedigree collapse reaches the same pair of levels through the same
   // family many times; its text is made once.
   std::set<std::tuple<int, int, const JFam*>> done;

@@ -8,7 +8,6 @@
 #include "relations/AddLineRelations.h"
 #include "relations/RelFinderLogic.h"
 #include "services/base/FrontEnd.h"
-#include "trees/BuildDescendantList.h"
 
 namespace kx {
 namespace {
@@ -27,7 +26,7 @@ std::vector<std::string> RelationsOf(JInd& first, JInd& second) {
   AddParents(relations, first, second);
   AddChildren(relations, first, second);
   {
-    TreeList ancestorsOfFirst;
+    std::vector<TreePlace> ancestorsOfFirst;
     AddDirectLine(relations, first, second, ancestorsOfFirst);
     AddCollateralLine(relations, ancestorsOfFirst, second);
   }

@@ -3,8 +3,9 @@
 // is related to the first (brother, half sister, step father, grandson,
 // great uncle, 2nd cousin once removed, ...), as one message.
 //
-// Works on the loaded model only (parent and spouse families and private
-// tree lists); nothing survives a call. Reads the model; any thread while
+// Works on the loaded model only (parent and spouse families and walks of
+// the descendant and ancestor trees, bounded as AddLineRelations.h says);
+// nothing survives a call. Reads the model; any thread while
 // it does not change, except NameRelationship, which shows its message and
 // so runs on the user-interface thread.
 

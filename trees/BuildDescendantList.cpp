@@ -3,8 +3,10 @@
 #include "browse/order/FamilyLinks.h"
 #include "model/JInd.h"
 #include "model/Model.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Log.h"
 #include "services/base/Settings.h"
+#include "trees/TreeEntryBound.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -22,8 +24,9 @@ struct LevelList {
 
 // The depth-first walk both builders share. expand(person, level, out)
 // appends the entries one level below person. Level lists are reused, so a
-// build allocates little beyond the list itself.
-template <class Expand> int Walk(JInd& root, TreeList& list, int limit, Expand expand) {
+// build allocates little beyond the list itself, which stops at bound
+// entries.
+template <class Expand> int Walk(JInd& root, TreeList& list, int limit, int bound, Expand expand) {
   list.Append({&root, nullptr, 0, nullptr});
   if (limit <= 1) return 0;
   std::vector<LevelList> levels(1);
@@ -40,7 +43,6 @@ template <class Expand> int Walk(JInd& root, TreeList& list, int limit, Expand e
     if (below.empty() && level == 0) break;
     if (!below.empty() && level < limit - 1) {
       ++level;
-      deepest = std::max(deepest, level);
       if (static_cast<int>(levels.size()) <= level) levels.emplace_back();
       levels[static_cast<std::size_t>(level)].Items.swap(below);
       levels[static_cast<std::size_t>(level)].Next = 0;
@@ -53,9 +55,14 @@ template <class Expand> int Walk(JInd& root, TreeList& list, int limit, Expand e
       path.pop_back();
       if (--level == 0) return deepest;
     }
+    if (list.Count() >= bound) {
+      list.SetCut();
+      return deepest;
+    }
     LevelList& take = levels[static_cast<std::size_t>(level)];
     const JTreeInfo& entry = take.Items[take.Next++];
     list.Append(entry);
+    deepest = std::max(deepest, entry.Level);
     current = entry.Person;
   }
   return deepest;
@@ -76,11 +83,30 @@ void AddParents(JInd& person, int level, std::vector<JTreeInfo>& out) {
     if (!IsPlaceholder(parent)) out.push_back({parent, &person, level, nullptr});
 }
 
+int Build(JInd& root, TreeList& list, const TreeBuildOptions& options, TreeKind kind) {
+  FreeTreeList(list);
+  const int limit = TreeDepthLimit(list, options);
+  list.SetShape({&root, kind, limit});
+  const int bound = options.MaxEntries > 0 ? options.MaxEntries : DefaultTreeEntryBound();
+  const int deepest = kind == TreeKind::Pedigree ? Walk(root, list, limit, bound, AddParents)
+                                                 : Walk(root, list, limit, bound, AddChildren);
+  if (list.Cut()) {
+    const std::string message = TreeCutMessage(bound);
+    Log(1, message);
+    if (options.Messages) options.Messages->Message(message);
+  }
+  return deepest;
+}
+
 int LimitSetting(const Settings& settings, std::string_view key) {
   return settings.GetInt(key, TreeDepthLimits::Default);
 }
 
 } // namespace
+
+std::string TreeCutMessage(int bound) {
+  return "The tree has more than " + std::to_string(bound) + " entries; it was cut at that size.";
+}
 
 TreeDepthLimits TreeDepthLimits::FromSettings(const Settings& settings) {
   return {LimitSetting(settings, "MaxTreeDepth"), LimitSetting(settings, "MaxTree2Depth")};
@@ -95,14 +121,12 @@ int BuildDescendantList(JInd& root, TreeList& list, const TreeBuildOptions& opti
   if (options.Pedigree && list.Target() != TreeTarget::Scratch)
     return BuildPedigreeList(root, list, options);
   Log(1, "============BUILDING TREELIST DSC=============");
-  FreeTreeList(list);
-  return Walk(root, list, TreeDepthLimit(list, options), AddChildren);
+  return Build(root, list, options, TreeKind::Descendants);
 }
 
 int BuildPedigreeList(JInd& root, TreeList& list, const TreeBuildOptions& options) {
   Log(1, "============BUILDING TREELIST PED=============");
-  FreeTreeList(list);
-  return Walk(root, list, TreeDepthLimit(list, options), AddParents);
+  return Build(root, list, options, TreeKind::Pedigree);
 }
 
 int BuildDescendantList(const Model& model, std::string_view rootId, TreeList& list,

@@ -23,6 +23,8 @@ const KString& TreeList::Strings(int index) const {
 void TreeList::Clear() noexcept {
   // A big tree should not keep its memory once the list is freed.
   std::vector<JTreeInfo>().swap(entries_);
+  cut_ = false;
+  shape_ = {};
 }
 
 } // namespace kx

@@ -11,6 +11,12 @@
 // settings and per-person node lists differ; any other list is a caller's
 // scratch list.
 //
+// Size: where cousins married, a tree has far more entries than people (one
+// per path), so a build stops at a size bound and marks the list Cut; the
+// entries up to the cut are those of the whole tree, in the same order. The
+// list also remembers how it was built (root, kind, depth limit), so that a
+// walk over the people of the tree need not read every entry.
+//
 // Not locked: one thread at a time builds or reads a list. A build reads the
 // model, which must not change meanwhile; any thread may build.
 
@@ -23,6 +29,15 @@
 namespace kx {
 
 enum class TreeTarget : std::uint8_t { Scratch, Tree1, Tree2 };
+enum class TreeKind : std::uint8_t { Descendants, Pedigree };
+
+// How a list was built; Root is nullptr for a list never built or freed.
+struct TreeShape {
+  JInd* Root = nullptr;
+  TreeKind Kind = TreeKind::Descendants;
+  // Levels including the root, as the builder used it.
+  int DepthLimit = 0;
+};
 
 class TreeList {
 public:
@@ -36,15 +51,23 @@ public:
   // The entry person's ID.
   const KString& Strings(int index) const;
   const std::vector<JTreeInfo>& Entries() const noexcept { return entries_; }
+  // True when the build stopped at its size bound with entries left over.
+  bool Cut() const noexcept { return cut_; }
+  const TreeShape& Shape() const noexcept { return shape_; }
 
   // For the builders: the entry's Person must be set.
   void Append(const JTreeInfo& entry) { entries_.push_back(entry); }
-  // Drops the entries only; FreeTreeList also frees the persons' view nodes.
+  void SetCut() noexcept { cut_ = true; }
+  void SetShape(const TreeShape& shape) noexcept { shape_ = shape; }
+  // Drops the entries, the cut mark and the shape; FreeTreeList also frees
+  // the persons' view nodes.
   void Clear() noexcept;
 
 private:
   TreeTarget target_;
   std::vector<JTreeInfo> entries_;
+  bool cut_ = false;
+  TreeShape shape_;
 };
 
 } // namespace kx

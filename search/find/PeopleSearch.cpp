@@ -4,12 +4,11 @@
 #include "search/find/ConditionEvaluator.h"
 #include "search/find/CriteriaKeys.h"
 #include "search/find/SearchWorkingSets.h"
+#include "trees/TreeEntryWalk.h"
 
 namespace kx {
 
 namespace {
-
-constexpr int kNoSkip = 9999;
 
 // The progress bar advances one step whenever the whole percentage of the
 // people passed grows beyond its position: at most about a hundred calls.
@@ -35,27 +34,23 @@ private:
   long long position_ = 0;
 };
 
+// Each person of the tree once: evaluating a person again gives the same
+// InResults, so only who is examined matters, not how often. A person is
+// examined when some way down from the root reaches him without passing a
+// tagged person (with Ignore Tagged Branches), as the walk over the list
+// entries with its skip level would; the tagged person himself is examined.
 void WalkTree(const TreeList& tree, const SearchRequest& request,
               const ConditionEvaluator& evaluator) {
-  bool skipping = false;
-  int skipLevel = kNoSkip;
-  for (const JTreeInfo& entry : tree.Entries()) {
-    if (skipping && entry.Level <= skipLevel) {
-      skipping = false;
-      skipLevel = kNoSkip;
+  WalkTreePeople(tree.Shape(), [&](JInd& person) {
+    evaluator.EvaluateCriteria(person);
+    if (request.IncludeSpouses) {
+      // A list of its own: the evaluation asks for spouses too.
+      const std::vector<JInd*> spouses = SpousesOf(person);
+      for (JInd* spouse : spouses)
+        if (spouse) evaluator.EvaluateCriteria(*spouse);
     }
-    if (!skipping && request.IgnoreTaggedBranches && entry.Person->Tagged) {
-      skipping = true;
-      skipLevel = entry.Level;
-    }
-    if (skipping && entry.Level > skipLevel) continue;
-    evaluator.EvaluateCriteria(*entry.Person);
-    if (!request.IncludeSpouses) continue;
-    // A list of its own: the evaluation asks for spouses too.
-    const std::vector<JInd*> spouses = SpousesOf(*entry.Person);
-    for (JInd* spouse : spouses)
-      if (spouse) evaluator.EvaluateCriteria(*spouse);
-  }
+    return !(request.IgnoreTaggedBranches && person.Tagged);
+  });
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // PeopleSearch: the search behind the Find People dialog. MainSearch turns
 // the filled-in request into criteria keys, builds the working sets, picks
 // the people to examine (everybody, the current results, the tagged people
-// or the people of tree list 1), has the ConditionEvaluator mark them, and
+// or the people of tree list 1's tree), has the ConditionEvaluator mark them, and
 // shows the people whose InResults is set as the search result ("SR").
 // InResults is the result; there is no other list.
 //
@@ -13,8 +13,8 @@
 #include "model/Model.h"
 #include "search/find/ResultsState.h"
 #include "search/find/SearchRequest.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "trees/TreeList.h"
 
 namespace kx {
@@ -24,8 +24,11 @@ public:
   PeopleSearch(Model& model, ResultsState& results, FrontEnd& frontEnd,
                DebugLog& log = DebugLog::Instance());
 
-  // Runs one search. tree1 is the main window's tree list (the Tree scope
-  // walks it; nullptr counts as an empty tree). False, with the warning
+  // Runs one search. tree1 is the main window's tree list; the Tree scope
+  // examines each person of the tree it was built from once (WalkTreePeople),
+  // so its work is bounded by people, not by the list's entries, and a list
+  // cut at its size bound still has its whole tree searched. nullptr counts
+  // as an empty tree. False, with the warning
   // "No search criteria was entered." and the results left as they were,
   // when the request holds no criterion. After a Tree-scope search the
   // window refreshes the marks of its tree view and focuses it.

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "relations/RelFinderLogic.h"
 #include "tests/support/RecordingFrontEnd.h"
+#include "tests/trees/CollapsedPedigree.h"
 #include "tests/trees/FamilyBuilder.h"
 
 namespace kx {
@@ -221,6 +224,28 @@ TEST(PedigreeCollapseTest, EachRelationOnce) {
                       {"G", "K", {"-  Great-grandson "}},
                       {"K", "A", {"-  Grandfather ", "-  Great Uncle"}},
                       {"A2", "B2", {"- 1st cousin (via G Fam and GW Fam)"}}});
+}
+
+// 41 generations of brother-and-sister marriages: 2^41 - 1 ways lead up
+// from B1, and every parent couple is a couple of siblings, so a brother
+// and sister at the bottom are also cousins of every degree up to the top.
+TEST(PedigreeCollapseTest, FortyOneGenerationsOfBrotherSisterMarriages) {
+  FamilyBuilder b;
+  test::AddCollapsedPedigree(b, 41);
+  Texts siblings = {"-  Sister "};
+  for (int d = 1; d <= 39; ++d) {
+    const char* suffix = d == 1 ? "st" : d == 2 ? "nd" : d == 3 ? "rd" : "th";
+    const std::string couple = std::to_string(d + 2);
+    siblings.push_back("- " + std::to_string(d) + suffix + " cousin (via Bert Gen" + couple +
+                       " and Sara Gen" + couple + ")");
+  }
+  std::sort(siblings.begin(), siblings.end());
+  const auto start = std::chrono::steady_clock::now();
+  ExpectRelations(b, {{"B1", "B41", {"-  38th Great-grandfather "}},
+                      {"S41", "S1", {"-  38th Great-granddaughter "}},
+                      {"B38", "S40", {"-  Grandmother ", "-  Great Aunt"}},
+                      {"B1", "S1", siblings}});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 } // namespace

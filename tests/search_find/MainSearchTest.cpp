@@ -6,6 +6,8 @@
 #include "search/find/CriteriaKeys.h"
 #include "trees/BuildDescendantList.h"
 
+#include <chrono>
+
 namespace kx {
 namespace {
 
@@ -196,6 +198,34 @@ TEST_F(MainSearchTest, AnUnresolvedSpouseFamilyIsNoMarriage) {
   EXPECT_EQ(Find({"Other=Is Not Married"}), IdSet("I1"));
   EXPECT_EQ(Find({"MarrYear=blank"}), IdSet(""));
   EXPECT_EQ(Find({"MarrPlaceText=blank"}), IdSet(""));
+}
+
+// 41 generations of brother-and-sister marriages: 2^41 - 1 entries below
+// the top brother. Tree list 1 is cut, yet the whole tree is searched, each
+// person once.
+TEST_F(MainSearchTest, TreeScopeSearchesACollapsedTreeByPeople) {
+  results.Clear();
+  ASSERT_TRUE(pipeline->LoadFile(std::string(KINVEX_TEST_DATA) + "/pedigree/collapse41.ged"));
+  pipeline->WaitForBackgroundThreads();
+  TreeBuildOptions options;
+  options.MaxEntries = 1000;
+  BuildDescendantList(P("B41"), tree1, options);
+  ASSERT_TRUE(tree1.Cut());
+  auto sisters = [](int from, int to) {
+    std::string ids;
+    for (int g = from; g <= to; ++g)
+      ids += " S" + std::to_string(g);
+    return IdSet(ids);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Find({"Scope=Tree", "Gender=Female"}, &tree1), sisters(1, 40));
+  EXPECT_EQ(Find({"Scope=Tree", "Gender=Female", "IncludeSpouses=true"}, &tree1), sisters(1, 41));
+  // The couple of generation 20 is tagged: they are examined, the
+  // generations below them are reached only through them.
+  P("B20").Tagged = P("S20").Tagged = true;
+  EXPECT_EQ(Find({"Scope=Tree", "Gender=Female", "IgnoreTaggedBranches=true"}, &tree1),
+            sisters(20, 40));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(SearchRequestFieldsTest, NamesValuesAndErrors) {
