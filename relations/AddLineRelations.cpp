@@ -46,9 +46,9 @@ void AddDirect(TStringList& relations, const TreeList& list, const JInd& second,
     relations.Add("-  " + DirectLinePrefix(level) + std::string(word) + " ");
 }
 
-std::string NameOf(const JInd* person) {
+std::string NameOf(const JInd* person, SurnameCase names) {
   if (!person) return " ";
-  return person->GivenName.str() + " " + SurnameForDisplay(*person);
+  return person->GivenName.str() + " " + SurnameForDisplay(*person, names);
 }
 
 // Where each parent family first appears in second's ancestor list: the
@@ -74,14 +74,15 @@ std::unordered_map<std::string_view, FirstOfFamily> IndexByFamily(const TreeList
   return index;
 }
 
-std::string CollateralText(const JInd& ancestor, int s, int t, const JInd& second) {
+std::string CollateralText(const JInd& ancestor, int s, int t, const JInd& second,
+                           SurnameCase names) {
   const int d = std::min(s, t);
   const int r = std::abs(s - t);
   if (d > 0) {
     const JFam* parents = ancestor.ParentFamily;
     return "- " + CousinDegree(d) + Removal(r) + " (via " +
-           NameOf(parents ? parents->Husband : nullptr) + " and " +
-           NameOf(parents ? parents->Wife : nullptr) + ")";
+           NameOf(parents ? parents->Husband : nullptr, names) + " and " +
+           NameOf(parents ? parents->Wife : nullptr, names) + ")";
   }
   const std::string_view word = t == 0 ? SexWord(second.Sex, "Uncle", "Aunt", "")
                                        : SexWord(second.Sex, "Nephew", "Niece", "");
@@ -104,7 +105,8 @@ void AddDirectLine(TStringList& relations, JInd& first, const JInd& second,
             DirectWord(second.Sex, "father", "mother", "parent"));
 }
 
-void AddCollateralLine(TStringList& relations, const TreeList& ancestorsOfFirst, JInd& second) {
+void AddCollateralLine(TStringList& relations, const TreeList& ancestorsOfFirst, JInd& second,
+                       SurnameCase names) {
   TreeList ancestorsOfSecond;
   BuildPedigreeList(second, ancestorsOfSecond, RelationTreeOptions());
   const auto index = IndexByFamily(ancestorsOfSecond);
@@ -124,7 +126,7 @@ void AddCollateralLine(TStringList& relations, const TreeList& ancestorsOfFirst,
     const int s = mine[a].Level;
     const int t = theirs[static_cast<std::size_t>(b)].Level;
     if (!done.insert({s, t, ancestor.ParentFamily}).second) continue;
-    const std::string text = CollateralText(ancestor, s, t, second);
+    const std::string text = CollateralText(ancestor, s, t, second, names);
     if (!text.empty()) relations.Add(text);
   }
 }

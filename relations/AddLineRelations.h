@@ -9,6 +9,8 @@
 // Builds private tree lists (no depth limit below 9999 generations); reads
 // the model only; any thread while it does not change.
 
+#include "model/SurnameForDisplay.h"
+
 namespace kx {
 
 class JInd;
@@ -23,7 +25,8 @@ inline constexpr int RelationTreeDepth = 9999;
 void AddDirectLine(TStringList& relations, JInd& first, const JInd& second,
                    TreeList& ancestorsOfFirst);
 // second against first through the nearest full siblings of their ancestor
-// lines.
-void AddCollateralLine(TStringList& relations, const TreeList& ancestorsOfFirst, JInd& second);
+// lines; names the ancestors' parents with surnames in the case given.
+void AddCollateralLine(TStringList& relations, const TreeList& ancestorsOfFirst, JInd& second,
+                       SurnameCase names);
 
 } // namespace kx

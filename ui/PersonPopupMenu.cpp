@@ -136,7 +136,9 @@ void PersonPopupMenu::SetColor(int code) {
 }
 
 void PersonPopupMenu::Copy() {
-  if (person_) QGuiApplication::clipboard()->setText(ToQString(DisplayName(person_)));
+  if (person_)
+    QGuiApplication::clipboard()->setText(ToQString(
+        DisplayName(person_, SurnameCaseFor(session_.GetSettings().GetBool("UpperDsp")))));
 }
 
 void PersonPopupMenu::Command(PersonCommand command) {
