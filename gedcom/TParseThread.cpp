@@ -136,16 +136,16 @@ void TParseThread::BeginGroup() {
 }
 
 void TParseThread::EndGroup() {
-  GroupTally tally;
-  for (std::size_t kind = 0; kind < tally.Ids.size(); ++kind)
-    tally.Ids[kind] = ids_.Issued()[kind] - issuedBefore_[kind];
-  tally.IndividualsEnd = static_cast<std::uint32_t>(ThreadIndividuals.size());
-  tally.FamiliesEnd = static_cast<std::uint32_t>(ThreadFamilies.size());
-  tally.NotesEnd = static_cast<std::uint32_t>(ThreadNotes.size());
-  tally.SourcesEnd = static_cast<std::uint32_t>(ThreadSources.Count());
-  tally.CitationsEnd = static_cast<std::uint32_t>(ThreadCitations.size());
-  tally.EndsWithRecordNote = recordNote_;
-  GroupTallies.push_back(tally);
+  IdCounts made{};
+  for (std::size_t kind = 0; kind < made.size(); ++kind)
+    made[kind] = ids_.Issued()[kind] - issuedBefore_[kind];
+  ListEnds ends;
+  ends.Individuals = static_cast<std::uint32_t>(ThreadIndividuals.size());
+  ends.Families = static_cast<std::uint32_t>(ThreadFamilies.size());
+  ends.Notes = static_cast<std::uint32_t>(ThreadNotes.size());
+  ends.Sources = static_cast<std::uint32_t>(ThreadSources.Count());
+  ends.Citations = static_cast<std::uint32_t>(ThreadCitations.size());
+  Tallies.Add(made, ends, recordNote_);
   groupOpen_ = false;
 }
 

@@ -5,7 +5,7 @@
 //
 // Generated identifiers come from the thread's own IdGenerator. With
 // NumberPerGroup it is restarted before every group, so each group numbers
-// from 1; GroupTallies tells the merge, per group, how many of each kind the
+// from 1; Tallies tells the merge, per group, how many of each kind the
 // group numbered and where its objects end in the Thread* lists, so that
 // the merge can take the groups in file order and shift their identifiers
 // to file-wide ones (see ThreadResultMerger).
@@ -22,7 +22,7 @@
 // (WorkerThread); tests call Execute directly. While it runs, other threads
 // may only read ResultCode and ProcessedCount and call RequestStop. The
 // result code is set last, so once it is not Running (and certainly after
-// Join) the lists, GroupTallies, ThreadLogLines and FailureMessage may be
+// Join) the lists, Tallies, ThreadLogLines and FailureMessage may be
 // read and taken. The destructor asks the run to stop and waits for it.
 //
 // Shared with the other parse threads: only the year range (locked by its
@@ -40,6 +40,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gedcom/GroupTallies.h"
 #include "gedcom/NoCaseHash.h"
 #include "gedcom/ThreadSourceList.h"
 #include "model/IdGenerator.h"
@@ -70,21 +71,6 @@ struct ParseOptions {
   bool NumberPerGroup = false;
 };
 
-// What parsing one record group made: how many identifiers of each kind it
-// numbered, and where its objects end in the thread's lists (each group's
-// objects follow those of the group before it).
-struct GroupTally {
-  IdCounts Ids{};
-  std::uint32_t IndividualsEnd = 0;
-  std::uint32_t FamiliesEnd = 0;
-  std::uint32_t NotesEnd = 0;
-  std::uint32_t SourcesEnd = 0;
-  std::uint32_t CitationsEnd = 0;
-  // The group is a level-0 note: the last of its notes is that record,
-  // whose identifier is the file's own.
-  bool EndsWithRecordNote = false;
-};
-
 class TParseThread {
 public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -109,7 +95,7 @@ public:
   std::vector<std::unique_ptr<JSourCite>> ThreadCitations;
   // One per group of WorkGroups parsed (or begun, when the run failed in
   // it), in WorkGroups order.
-  std::vector<GroupTally> GroupTallies;
+  GroupTallies Tallies;
   std::vector<std::string> ThreadLogLines;
   // Set with the result HaltedAbnormally: the text for the user-interface
   // thread to show.

@@ -83,7 +83,7 @@ void ThreadResultMerger::MergeThreadResults(
   std::size_t persons = 0, families = 0, notes = 0, citations = 0;
   for (const auto& thread : threads) {
     WriteThreadLog(*thread);
-    rounds = std::max(rounds, thread->GroupTallies.size());
+    rounds = std::max(rounds, thread->Tallies.Count());
     persons += thread->ThreadIndividuals.size();
     families += thread->ThreadFamilies.size();
     notes += thread->ThreadNotes.size();
@@ -103,16 +103,20 @@ void ThreadResultMerger::MergeThreadResults(
 
   // Group k went to thread k mod N as its group k / N: round by round, thread
   // by thread, is file order.
+  std::vector<GroupTallies::Reader> readers;
+  for (const auto& thread : threads)
+    readers.emplace_back(thread->Tallies);
   std::size_t merged = 0;
+  GroupTally group;
   for (std::size_t position = 0; position < rounds; ++position) {
-    for (const auto& thread : threads) {
-      if (position >= thread->GroupTallies.size()) continue;
-      const GroupRange range = RangeOf(*thread, position);
-      ShiftIdentifiers(*thread, range);
+    for (std::size_t number = 0; number < threads.size(); ++number) {
+      if (!readers[number].Next(group)) continue;
+      TParseThread& thread = *threads[number];
+      ShiftIdentifiers(thread, group);
       for (std::size_t kind = 0; kind < offsets_.size(); ++kind)
-        offsets_[kind] += range.Tally->Ids[kind];
-      MergeSources(*thread, range);
-      MergeRecords(*thread, range);
+        offsets_[kind] += group.Ids[kind];
+      MergeSources(thread, group);
+      MergeRecords(thread, group);
       if (++merged % kGroupsPerEventPass == 0) frontEnd_.ProcessPendingEvents();
     }
   }
@@ -128,14 +132,6 @@ void ThreadResultMerger::MergeThreadResults(
     log_.Log(1, "QThread # " + std::to_string(thread->ThreadNumber) +
                     " Finished with code: " + CodeText(thread->ResultCode()));
   }
-}
-
-ThreadResultMerger::GroupRange ThreadResultMerger::RangeOf(const TParseThread& thread,
-                                                           std::size_t position) {
-  GroupRange range;
-  range.Tally = &thread.GroupTallies[position];
-  if (position > 0) range.Begin = thread.GroupTallies[position - 1];
-  return range;
 }
 
 void ThreadResultMerger::WriteThreadLog(TParseThread& thread) {
@@ -160,33 +156,33 @@ void ThreadResultMerger::LogSkippedRecords(const TParseThread& thread) {
   }
 }
 
-void ThreadResultMerger::ShiftIdentifiers(TParseThread& thread, const GroupRange& range) {
+void ThreadResultMerger::ShiftIdentifiers(TParseThread& thread, const GroupTally& group) {
   // A thread that numbered on through its groups was the only one: its
   // numbers are final. So are they when no group before numbered anything.
   if (!thread.NumbersPerGroup()) return;
   if (std::all_of(offsets_.begin(), offsets_.end(), [](std::int32_t n) { return n == 0; })) return;
-  const GroupTally& begin = range.Begin;
-  const GroupTally& end = *range.Tally;
-  for (std::size_t i = begin.IndividualsEnd; i < end.IndividualsEnd; ++i)
+  const ListEnds& begin = group.Begin;
+  const ListEnds& end = group.End;
+  for (std::size_t i = begin.Individuals; i < end.Individuals; ++i)
     if (JInd* person = thread.ThreadIndividuals[i].get()) ShiftRecord(*person, offsets_);
-  for (std::size_t i = begin.FamiliesEnd; i < end.FamiliesEnd; ++i)
+  for (std::size_t i = begin.Families; i < end.Families; ++i)
     if (JFam* family = thread.ThreadFamilies[i].get()) ShiftRecord(*family, offsets_);
-  for (std::size_t i = begin.NotesEnd; i < end.NotesEnd; ++i) {
+  for (std::size_t i = begin.Notes; i < end.Notes; ++i) {
     JNote* note = thread.ThreadNotes[i].get();
     if (!note) continue;
-    const bool recordNote = end.EndsWithRecordNote && i + 1 == end.NotesEnd;
+    const bool recordNote = group.EndsWithRecordNote && i + 1 == end.Notes;
     if (!recordNote) IdGenerator::ShiftSerial(note->ID, offsets_);
     if (note->CitationsCount() > 0) ShiftKeys(note->Citations(), offsets_);
   }
   // Sources before citations: a citation takes its source's new identifier.
-  for (std::size_t i = begin.SourcesEnd; i < end.SourcesEnd; ++i) {
+  for (std::size_t i = begin.Sources; i < end.Sources; ++i) {
     JSour* source = thread.ThreadSources.Item(static_cast<int>(i));
     if (!source) continue;
     if (source->IsEmbedded) IdGenerator::ShiftSerial(source->ID, offsets_);
     if (source->NotesCount() > 0) ShiftKeys(source->Notes(), offsets_);
     if (source->AttachmentsCount() > 0) ShiftAttachments(source->Attachments(), offsets_);
   }
-  for (std::size_t i = begin.CitationsEnd; i < end.CitationsEnd; ++i) {
+  for (std::size_t i = begin.Citations; i < end.Citations; ++i) {
     JSourCite* citation = thread.ThreadCitations[i].get();
     if (!citation) continue;
     IdGenerator::ShiftSerial(citation->ID, offsets_);
@@ -199,9 +195,9 @@ void ThreadResultMerger::ShiftIdentifiers(TParseThread& thread, const GroupRange
   }
 }
 
-void ThreadResultMerger::MergeSources(TParseThread& thread, const GroupRange& range) {
+void ThreadResultMerger::MergeSources(TParseThread& thread, const GroupTally& group) {
   ThreadSourceList& sources = thread.ThreadSources;
-  for (std::size_t i = range.Begin.SourcesEnd; i < range.Tally->SourcesEnd; ++i) {
+  for (std::size_t i = group.Begin.Sources; i < group.End.Sources; ++i) {
     const int index = static_cast<int>(i);
     JSour* source = sources.Item(index);
     if (!source) continue;
@@ -225,19 +221,19 @@ void ThreadResultMerger::MergeSources(TParseThread& thread, const GroupRange& ra
   }
 }
 
-void ThreadResultMerger::MergeRecords(TParseThread& thread, const GroupRange& range) {
-  const GroupTally& begin = range.Begin;
-  const GroupTally& end = *range.Tally;
-  AddWithIdentifiers(thread.ThreadIndividuals, begin.IndividualsEnd, end.IndividualsEnd,
+void ThreadResultMerger::MergeRecords(TParseThread& thread, const GroupTally& group) {
+  const ListEnds& begin = group.Begin;
+  const ListEnds& end = group.End;
+  AddWithIdentifiers(thread.ThreadIndividuals, begin.Individuals, end.Individuals,
                      model_.Individuals);
-  AddWithIdentifiers(thread.ThreadFamilies, begin.FamiliesEnd, end.FamiliesEnd, model_.Families);
-  for (std::size_t i = begin.NotesEnd; i < end.NotesEnd; ++i) {
+  AddWithIdentifiers(thread.ThreadFamilies, begin.Families, end.Families, model_.Families);
+  for (std::size_t i = begin.Notes; i < end.Notes; ++i) {
     std::unique_ptr<JNote>& note = thread.ThreadNotes[i];
     if (!note) continue;
     model_.Notes.AddItem(note->ID, note.get());
     note.release();
   }
-  for (std::size_t i = begin.CitationsEnd; i < end.CitationsEnd; ++i)
+  for (std::size_t i = begin.Citations; i < end.Citations; ++i)
     if (thread.ThreadCitations[i]) model_.Citations.push_back(std::move(thread.ThreadCitations[i]));
 }
 

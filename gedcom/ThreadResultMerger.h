@@ -55,18 +55,11 @@ public:
   std::vector<std::unique_ptr<JNote>> TakeDroppedNotes() { return std::move(droppedNotes_); }
 
 private:
-  // The objects of one group: [begin, end) in each of the thread's lists.
-  struct GroupRange {
-    const GroupTally* Tally = nullptr;
-    GroupTally Begin;
-  };
-
   void WriteThreadLog(TParseThread& thread);
   void LogSkippedRecords(const TParseThread& thread);
-  static GroupRange RangeOf(const TParseThread& thread, std::size_t position);
-  void ShiftIdentifiers(TParseThread& thread, const GroupRange& range);
-  void MergeSources(TParseThread& thread, const GroupRange& range);
-  void MergeRecords(TParseThread& thread, const GroupRange& range);
+  void ShiftIdentifiers(TParseThread& thread, const GroupTally& group);
+  void MergeSources(TParseThread& thread, const GroupTally& group);
+  void MergeRecords(TParseThread& thread, const GroupTally& group);
   void RedirectCitations();
   void EndBulk();
 
