@@ -5,15 +5,18 @@
 // it). The merge needs this to take the groups in file order and to shift
 // their identifiers (see ThreadResultMerger).
 //
-// A file of a million records has a million groups, so a group is kept as
-// a byte of flags and ten variable-length numbers (one byte each below
-// 128) rather than as a GroupTally.
+// A file of a million records has a million groups, and the tallies live
+// while the model is at its largest, so a group takes a few bytes: a byte
+// of flags, a byte marking which counts are not zero, and those counts as
+// variable-length numbers (one byte each below 128), in chunks that never
+// move or grow by copying.
 //
 // Appended by the parse thread; read in order by the merge once the thread
 // has ended. One thread at a time.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/IdGenerator.h"
@@ -53,18 +56,22 @@ public:
     bool Next(GroupTally& tally);
 
   private:
+    std::uint8_t Byte();
     std::uint32_t Number();
 
     const GroupTallies& tallies_;
-    std::size_t offset_ = 0;
+    std::size_t position_ = 0;
     std::size_t read_ = 0;
     ListEnds ends_;
   };
 
 private:
+  static constexpr std::size_t kChunk = std::size_t(1) << 16;
+  void PutByte(std::uint8_t byte);
   void Put(std::uint32_t number);
 
-  std::vector<std::uint8_t> bytes_;
+  std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
+  std::size_t size_ = 0;
   std::size_t count_ = 0;
   ListEnds ends_;
 };

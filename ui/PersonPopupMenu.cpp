@@ -11,6 +11,7 @@
 #include "browse/PersonPopup.h"
 #include "model/JColorCode.h"
 #include "services/base/FrontEnd.h"
+#include "services/base/Settings.h"
 #include "ui/ColorText.h"
 #include "ui/PersonPanel.h"
 #include "ui/QtText.h"

@@ -6,7 +6,8 @@ namespace kx {
 namespace {
 
 // Numbers of one byte, of several bytes and zero come back as written, with
-// each group's objects following the group before it.
+// each group's objects following the group before it; so do counts past a
+// chunk of storage.
 TEST(GroupTallies, ReadsBackEveryGroupInOrder) {
   GroupTallies tallies;
   tallies.Add({1, 0, 2, 300, 0}, {1, 0, 1, 0, 2}, false);
@@ -33,6 +34,29 @@ TEST(GroupTallies, ReadsBackEveryGroupInOrder) {
   EXPECT_EQ(group.End.Families, 1u);
   EXPECT_EQ(group.End.Citations, 200u);
   EXPECT_TRUE(group.EndsWithRecordNote);
+  EXPECT_FALSE(reader.Next(group));
+}
+
+TEST(GroupTallies, ManyGroupsAndTwoPersonsInOneGroupReadBack) {
+  GroupTallies tallies;
+  ListEnds end;
+  for (std::uint32_t i = 1; i <= 40000; ++i) {
+    end.Individuals += i == 7 ? 2 : 1;
+    end.Citations += i % 3;
+    tallies.Add({0, 0, static_cast<std::int32_t>(i % 3), 0, 0}, end, false);
+  }
+  GroupTallies::Reader reader(tallies);
+  GroupTally group;
+  ListEnds expected;
+  for (std::uint32_t i = 1; i <= 40000; ++i) {
+    ASSERT_TRUE(reader.Next(group)) << i;
+    ASSERT_EQ(group.Begin.Individuals, expected.Individuals) << i;
+    expected.Individuals += i == 7 ? 2 : 1;
+    expected.Citations += i % 3;
+    ASSERT_EQ(group.End.Individuals, expected.Individuals) << i;
+    ASSERT_EQ(group.End.Citations, expected.Citations) << i;
+    ASSERT_EQ(group.Ids[2], static_cast<std::int32_t>(i % 3)) << i;
+  }
   EXPECT_FALSE(reader.Next(group));
 }
 
