@@ -4,7 +4,7 @@
 // parsing and the state-extraction thread afterwards.
 //
 // LoadFile reads the file (GedcomReader), parses the record groups in one to
-// five TParseThread workers, merges their results in thread-number order,
+// five TParseThread workers, merges their results in file order,
 // starts the state-extraction thread and resolves links while it runs (it
 // reads nothing that link resolution writes). The user-interface thread
 // keeps the window alive meanwhile (ProcessPendingEvents).

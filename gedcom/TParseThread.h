@@ -18,8 +18,8 @@
 // keeps referring to. WorkGroups are not owned; each group is released
 // (ReleaseStorage) as soon as it is parsed.
 //
-// Threads: Start runs Execute on a worker thread owned by this object
-// (WorkerThread); tests call Execute directly. While it runs, other threads
+// Threads: Start runs the work on a worker thread owned by this object
+// (WorkerThread); Execute runs it on the calling thread (tests). While it runs, other threads
 // may only read ResultCode and ProcessedCount and call RequestStop. The
 // result code is set last, so once it is not Running (and certainly after
 // Join) the lists, Tallies, ThreadLogLines and FailureMessage may be
