@@ -39,7 +39,8 @@ class PanelComposer {
 public:
   PanelComposer(JInd& person, const Model& model, const Settings& settings,
                 const PanelOptions& options)
-      : person_(person), model_(model), settings_(settings), options_(options) {}
+      : person_(person), model_(model), settings_(settings), options_(options),
+        names_(SurnameCaseFor(settings.GetBool("UpperDsp"))) {}
 
   PanelContent Compose() {
     ComposeNameAndDates();
@@ -67,7 +68,7 @@ private:
 
   void ComposeNameAndDates() {
     panel_.Person = &person_;
-    panel_.Name = {DisplayName(&person_), &person_, true, ColorsOf(&person_), {}};
+    panel_.Name = {DisplayName(&person_, names_), &person_, true, ColorsOf(&person_), {}};
     panel_.Tagged = person_.Tagged;
     panel_.Watched = person_.Watched;
     panel_.Bookmarked = model_.Bookmarks.IndexOf(person_.ID) >= 0;
@@ -79,7 +80,7 @@ private:
 
   PersonField ParentField(JInd* parent) const {
     PersonField field;
-    field.Text = DisplayName(parent);
+    field.Text = DisplayName(parent, names_);
     field.Person = parent;
     if (IsPlaceholder(parent)) return field;
     field.HasPopup = true;
@@ -87,9 +88,9 @@ private:
     const bool mouseOver = settings_.GetBool("LBXMouseOver");
     field.Hint.Show = mouseOver;
     if (settings_.GetBool("LBXInfoBox"))
-      field.Hint.Text = PersonInfoLong(*parent);
+      field.Hint.Text = PersonInfoLong(*parent, names_);
     else if (mouseOver)
-      field.Hint.Text = PersonInfoShort(*parent);
+      field.Hint.Text = PersonInfoShort(*parent, names_);
     return field;
   }
 
@@ -97,10 +98,11 @@ private:
     int number = 0;
     for (const SpouseLink& link : SpouseLinksOf(person_)) {
       const JInd& spouse = PersonOrNobody(link.Spouse);
-      panel_.Spouses.push_back({DisplayName(&spouse), link.Spouse, ColorsOf(&spouse)});
+      panel_.Spouses.push_back({DisplayName(&spouse, names_), link.Spouse, ColorsOf(&spouse)});
       const JFam& family = *link.Family;
-      panel_.Marriages.push_back(std::to_string(++number) + ". " + DisplayName(&spouse) + "  " +
-                                 family.MarriageDate.str() + " " + family.MarriagePlace.str());
+      panel_.Marriages.push_back(std::to_string(++number) + ". " + DisplayName(&spouse, names_) +
+                                 "  " + family.MarriageDate.str() + " " +
+                                 family.MarriagePlace.str());
       AddNoteLines(family.Notes(), panel_.Marriages);
       AddCitations(family.Citations());
       panel_.Marriages.push_back(kSeparator);
@@ -118,7 +120,8 @@ private:
       const JInd& shown = PersonOrNobody(child);
       const char* mark = HasChildren(shown) ? " + " : "     ";
       panel_.Children.push_back(
-          {ChildNumberText(++number) + ". " + mark + DisplayName(&shown), child, ColorsOf(&shown)});
+          {ChildNumberText(++number) + ". " + mark + DisplayName(&shown, names_), child,
+           ColorsOf(&shown)});
     }
   }
 
@@ -162,7 +165,8 @@ private:
     const JFam* family = model_.Families.ItemOf(event.AdoptionFamilyID);
     if (!family) return;
     lines.push_back("Adopted by: " + AdoptedByPrefix(event.AdoptedBy) +
-                    DisplayName(family->Husband) + " and " + DisplayName(family->Wife));
+                    DisplayName(family->Husband, names_) + " and " +
+                    DisplayName(family->Wife, names_));
   }
 
   void AddNoteLines(const JStringItemList<JNote>& notes, std::vector<std::string>& lines) const {
@@ -230,6 +234,7 @@ private:
   const Model& model_;
   const Settings& settings_;
   const PanelOptions& options_;
+  const SurnameCase names_;
   PanelContent panel_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Composes the person panel: what each control of a window shows for one
-// person (see PanelContent). Reads the model, the hover settings and
-// SurnameCaseSwitch, which the caller sets first; changes nothing.
+// person (see PanelContent). Reads the model and the settings (hovers,
+// "UpperDsp" for surnames); changes nothing.
 // User-interface thread, like the model.
 
 #include <span>

@@ -17,9 +17,10 @@ const JInd& PersonOrNobody(const JInd* person) {
   return *nobody;
 }
 
-std::string DisplayName(const JInd* person) {
+std::string DisplayName(const JInd* person, SurnameCase surnameCase) {
   const JInd& shown = PersonOrNobody(person);
-  return shown.GivenName.str() + " " + SurnameForDisplay(shown) + " (" + shown.ID.str() + ")";
+  return shown.GivenName.str() + " " + SurnameForDisplay(shown, surnameCase) + " (" +
+         shown.ID.str() + ")";
 }
 
 } // namespace kx

@@ -9,7 +9,6 @@
 #include "model/JInd.h"
 #include "model/JStateChange.h"
 #include "model/Model.h"
-#include "model/SurnameForDisplay.h"
 #include "search/match/TextRoutines.h"
 #include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
@@ -49,7 +48,6 @@ Navigator::Navigator(BrowseSession& session, WindowTarget target)
 ShowResult Navigator::ShowPerson(JInd* person) {
   if (!person) return ShowResult::NoPerson;
   if (target_ == WindowTarget::Alternate) windowOpen_ = true;
-  SurnameCaseSwitch = session_.GetSettings().GetBool("UpperDsp", false);
   bool samePerson = false;
   if (!MakeShown(person, samePerson)) return ShowResult::NotFound;
   ClearPanel();

@@ -45,11 +45,16 @@ int RunTreeVerb(Model& model, Settings& settings, std::string_view id, bool pedi
   options.Pedigree = pedigree;
   options.Messages = frontEnd;
   BuildDescendantList(*root, list, options);
+  // kinvex-cli prints names as the file spells them.
+  const SurnameCase names = SurnameCase::AsWritten;
   std::string text;
   for (const JTreeInfo& entry : list.Entries()) {
     const JInd& person = *entry.Person;
     text.append(std::to_string(entry.Level)).append("\t").append(person.ID.view()).append("\t");
-    text.append(person.GivenName.view()).append(" ").append(SurnameForDisplay(person)).append("\n");
+    text.append(person.GivenName.view())
+        .append(" ")
+        .append(SurnameForDisplay(person, names))
+        .append("\n");
   }
   out << text;
   FreeTreeList(list);
@@ -65,7 +70,8 @@ int RunRelateVerb(Model& model, std::string_view firstId, std::string_view secon
     err << RelFinderLogic::InvalidIds << '\n';
     return 1;
   }
-  WriteLines(out, RelationshipMessage(*first, *second, RelationsOf(*first, *second)));
+  const SurnameCase names = SurnameCase::AsWritten; // as the tree verb
+  WriteLines(out, RelationshipMessage(*first, *second, RelationsOf(*first, *second, names), names));
   return 0;
 }
 

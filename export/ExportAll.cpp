@@ -6,7 +6,6 @@
 #include "export/ExportFile.h"
 #include "model/AsDelimitedText.h"
 #include "model/Model.h"
-#include "model/SurnameForDisplay.h"
 #include "services/base/FileBytes.h"
 
 namespace kx {
@@ -93,7 +92,6 @@ ExportAllFiles ExportAllPaths(const fs::path& gedcomPath, const Settings& settin
 
 int ExportAll(const Model& model, const fs::path& gedcomPath, const Settings& settings,
               FrontEnd& frontEnd, const fs::path& folder, DebugLog& log) {
-  SurnameCaseSwitch = settings.GetBool("UpperExp");
   const ExportAllFiles target = ExportAllPaths(gedcomPath, settings, folder);
   const fs::path paths[4] = {target.People, target.PersonFamily, target.Families,
                              target.FamilyChild};

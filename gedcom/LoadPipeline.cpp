@@ -14,8 +14,8 @@ constexpr auto kPollInterval = std::chrono::milliseconds(50);
 constexpr auto kPollSlice = std::chrono::milliseconds(1);
 constexpr int kLooksPerEventPass = 10;
 
-bool IsAbnormal(int code) {
-  return code == TParseThread::Halted || code == 4;
+bool IsAbnormal(WorkerResult code) {
+  return code == WorkerResult::HaltedAbnormally;
 }
 
 } // namespace
@@ -107,29 +107,19 @@ void LoadPipeline::ParseAll() {
 }
 
 void LoadPipeline::ParseGroups(const std::vector<std::unique_ptr<JGEDList>>& groups) {
-  const int count =
-      streaming_ ? static_cast<int>(parseThreads_.size()) : ParseThreadCount(groups.size());
+  const int count = streaming_ ? static_cast<int>(parseThreads_.size())
+                               : std::min(ParseThreadCount(groups.size()), parseThreadLimit_);
   lastThreadCount_ = count;
   if (!streaming_) StartThreads(DealGroups(groups, count));
   streaming_ = false;
 
-  ThreadResultMerger merger(model_, frontEnd_, log_);
-  merger.Begin();
-  int merged = 0;
-  // Threads are merged in number order, never in the order they end, so
+  if (!WaitForParseThreads()) StopAfterFailure();
+  for (auto& thread : parseThreads_)
+    thread->Join();
+  // Group by group in file order, never in the order the threads end, so
   // the same file always loads to the same model.
-  auto mergeEnded = [&](bool waitForAll) {
-    while (merged < count) {
-      TParseThread& thread = *parseThreads_[static_cast<std::size_t>(merged)];
-      if (!waitForAll && thread.ResultCode() != TParseThread::Completed) break;
-      thread.Join();
-      merger.MergeThreadResults(thread);
-      ++merged;
-    }
-  };
-  if (!WaitForParseThreads([&] { mergeEnded(false); })) StopAfterFailure();
-  mergeEnded(true);
-  merger.End();
+  ThreadResultMerger merger(model_, frontEnd_, log_);
+  merger.MergeThreadResults(parseThreads_);
   for (auto& note : merger.TakeDroppedNotes())
     droppedNotes_.push_back(std::move(note));
 
@@ -141,7 +131,9 @@ void LoadPipeline::ParseGroups(const std::vector<std::unique_ptr<JGEDList>>& gro
 void LoadPipeline::StreamGroup(JGEDList& group) {
   const std::size_t index = streamedGroups_++;
   if (!streaming_) {
-    if (ParseThreadCount(streamedGroups_) < kMaxParseThreads) return;
+    if (parseThreadLimit_ < kMaxParseThreads ||
+        ParseThreadCount(streamedGroups_) < kMaxParseThreads)
+      return;
     // Deals the groups read so far exactly as the whole file would be.
     StartThreads(DealGroups(reader_->RecordGroups, kMaxParseThreads), true);
     streamBatches_.assign(parseThreads_.size(), {});
@@ -176,10 +168,12 @@ void LoadPipeline::EndStream(bool readOk) {
 
 void LoadPipeline::StartThreads(const std::vector<std::vector<JGEDList*>>& work, bool openInput) {
   parseThreads_.clear();
-  const ParseOptions options = MakeParseOptions();
+  ParseOptions options = MakeParseOptions();
+  // One thread numbers in file order by itself; several leave it to the
+  // merge.
+  options.NumberPerGroup = work.size() > 1;
   for (std::size_t number = 0; number < work.size(); ++number) {
-    auto thread =
-        std::make_unique<TParseThread>(static_cast<int>(number), model_.Ids, years_, options);
+    auto thread = std::make_unique<TParseThread>(static_cast<int>(number), years_, options);
     thread->WorkGroups = work[number];
     if (openInput) thread->OpenInput();
     thread->ThreadLogAlways("Initializing Thread " + std::to_string(number));
@@ -191,13 +185,13 @@ void LoadPipeline::StartThreads(const std::vector<std::vector<JGEDList*>>& work,
   }
 }
 
-void LoadPipeline::SleepUntilChange(std::vector<int>& seen) const {
+void LoadPipeline::SleepUntilChange(std::vector<WorkerResult>& seen) const {
   const auto until = std::chrono::steady_clock::now() + kPollInterval;
   while (std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(kPollSlice);
     bool changed = false;
     for (std::size_t i = 0; i < parseThreads_.size(); ++i) {
-      const int code = parseThreads_[i]->ResultCode();
+      const WorkerResult code = parseThreads_[i]->ResultCode();
       if (code != seen[i]) changed = true;
       seen[i] = code;
     }
@@ -205,18 +199,17 @@ void LoadPipeline::SleepUntilChange(std::vector<int>& seen) const {
   }
 }
 
-bool LoadPipeline::WaitForParseThreads(const std::function<void()>& mergeCompleted) {
-  std::vector<int> seen(parseThreads_.size(), TParseThread::Running);
+bool LoadPipeline::WaitForParseThreads() {
+  std::vector<WorkerResult> seen(parseThreads_.size(), WorkerResult::Running);
   for (int look = 1;; ++look) {
     SleepUntilChange(seen);
     bool allCompleted = true;
     bool failed = false;
     for (const auto& thread : parseThreads_) {
-      const int code = thread->ResultCode();
-      if (code != TParseThread::Completed) allCompleted = false;
-      if (IsAbnormal(code) || code == TParseThread::Terminated) failed = true;
+      const WorkerResult code = thread->ResultCode();
+      if (code != WorkerResult::Completed) allCompleted = false;
+      if (IsAbnormal(code) || code == WorkerResult::Terminated) failed = true;
     }
-    mergeCompleted();
     if (look % kLooksPerEventPass == 0) {
       ShowProgress();
       frontEnd_.ProcessPendingEvents();
@@ -235,7 +228,7 @@ void LoadPipeline::ShowProgress() {
 
 void LoadPipeline::StopAfterFailure() {
   for (const auto& thread : parseThreads_) {
-    const int code = thread->ResultCode();
+    const WorkerResult code = thread->ResultCode();
     if (!IsAbnormal(code)) {
       thread->RequestStop();
       continue;
@@ -243,7 +236,7 @@ void LoadPipeline::StopAfterFailure() {
     // The worker only described its failure; it is shown from here.
     if (!thread->FailureMessage.empty()) frontEnd_.Message(thread->FailureMessage);
     frontEnd_.Message("Thread " + std::to_string(thread->ThreadNumber) +
-                      " Terminated Abnormally with code: " + std::to_string(code));
+                      " Terminated Abnormally with code: " + CodeText(code));
   }
   for (const auto& thread : parseThreads_) {
     thread->Join();
@@ -298,16 +291,16 @@ void LoadPipeline::WaitForBackgroundThreads() {
 void LoadPipeline::TakeStateThreadResults(bool apply) {
   stateThread_->Join();
   stateResultsTaken_ = true;
-  const int code = stateThread_->ResultCode();
-  if (code == TExtStateThread::HaltedAbnormally) frontEnd_.Message(stateThread_->FailureMessage());
+  const WorkerResult code = stateThread_->ResultCode();
+  if (code == WorkerResult::HaltedAbnormally) frontEnd_.Message(stateThread_->FailureMessage());
   WriteStateThreadLog(code);
-  if (apply && code == TExtStateThread::Completed && stateThread_->ApplyResults()) {
+  if (apply && code == WorkerResult::Completed && stateThread_->ApplyResults()) {
     placesReady_ = true;
     if (OnPlacesReady) OnPlacesReady();
   }
 }
 
-void LoadPipeline::WriteStateThreadLog(int code) {
+void LoadPipeline::WriteStateThreadLog(WorkerResult code) {
   if (log_.LogOpen() && log_.Keeps(1)) {
     log_.Log(1, "------begin ExtThread Log------");
     log_.Log(1, "> " + stateThreadStartLine_);
@@ -315,7 +308,7 @@ void LoadPipeline::WriteStateThreadLog(int code) {
       log_.Log(1, "> " + line);
     log_.Log(1, "------end ExtThread Log------");
   }
-  log_.Log(1, "Places thread ended: " + std::to_string(code));
+  log_.Log(1, "Places thread ended: " + CodeText(code));
 }
 
 void LoadPipeline::StopBackgroundThreads() {

@@ -4,16 +4,15 @@
 // parsing and the state-extraction thread afterwards.
 //
 // LoadFile reads the file (GedcomReader), parses the record groups in one to
-// five TParseThread workers, merges their results in thread-number order,
+// five TParseThread workers, merges their results in file order,
 // starts the state-extraction thread and resolves links while it runs (it
 // reads nothing that link resolution writes). The user-interface thread
 // keeps the window alive meanwhile (ProcessPendingEvents).
 //
-// Which duplicate survives: persons, families and notes are merged thread
-// by thread in number order, each thread's in file order, and the first
-// one merged stays. Generated identifiers are handed out by the threads as
-// they run, so with several threads their numbering may differ between two
-// loads of the same file.
+// The same file always loads to the same model, the one a single thread
+// would give: the threads' results are merged record group by record group
+// in file order, generated identifiers numbered in file order (see
+// ThreadResultMerger), and of duplicates the first in the file stays.
 //
 // Process-wide: the first pipeline limits glibc's malloc to one heap, so
 // that the memory the record groups free while parsing is reused for the
@@ -26,6 +25,7 @@
 // thread. FreeModel and the destructor stop and join every thread before
 // anything is freed.
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -94,6 +94,9 @@ public:
   GedcomReader* Reader() noexcept { return reader_.get(); }
   // Threads of the last ParseAll (for tests; reset by the next load).
   int LastThreadCount() const noexcept { return lastThreadCount_; }
+  // At most this many parse threads (1 to 5; 5 unless set): tests compare
+  // a load with several threads against one with a single thread.
+  void SetParseThreadLimit(int limit) noexcept { parseThreadLimit_ = std::clamp(limit, 1, 5); }
 
 private:
   ParseOptions MakeParseOptions() const;
@@ -104,16 +107,16 @@ private:
   void StreamGroup(JGEDList& group);
   void EndStream(bool readOk);
   // Polls the threads until all completed (true) or one failed or was
-  // stopped (false); mergeCompleted runs after every look.
-  bool WaitForParseThreads(const std::function<void()>& mergeCompleted);
+  // stopped (false).
+  bool WaitForParseThreads();
   // Sleeps up to one polling interval, less when a thread's result changes.
-  void SleepUntilChange(std::vector<int>& seen) const;
+  void SleepUntilChange(std::vector<WorkerResult>& seen) const;
   void StopAfterFailure();
   void ShowProgress();
   void StartStateThread();
   void JoinGroupRelease();
   void TakeStateThreadResults(bool apply);
-  void WriteStateThreadLog(int code);
+  void WriteStateThreadLog(WorkerResult code);
 
   FrontEnd& frontEnd_;
   Settings& settings_;
@@ -138,6 +141,7 @@ private:
   bool placesReady_ = false;
   bool stateResultsTaken_ = false;
   int lastThreadCount_ = 0;
+  int parseThreadLimit_ = 5;
   bool streaming_ = false;
   std::size_t streamedGroups_ = 0;
   std::vector<std::vector<JGEDList*>> streamBatches_;

@@ -24,27 +24,26 @@ std::string Join(TParseThread& thread, const JGEDList& group, std::string_view v
 }
 
 // The notes of an inline source belong to the citation: the keys the
-// citation lacks are added (without objects) and the source forgets its own.
+// citation lacks are added and the source forgets its own. The entries keep
+// their notes, so that the load can renumber the keys of generated ones.
 void MoveNoteKeys(JSour& source, JSourCite& citation) {
   if (source.NotesCount() == 0) return;
   JStringItemList<JNote>& notes = citation.Notes();
   for (const StringItem& entry : source.Notes())
-    if (notes.IndexOf(entry.Text) < 0) notes.AddItem(entry.Text, nullptr);
+    if (notes.IndexOf(entry.Text) < 0) notes.AddItem(entry.Text, static_cast<JNote*>(entry.Object));
   source.SetNotes(nullptr);
 }
 
 // Within a thread, an inline source whose title was met before is the
 // source made then. Returns the source the citation cites.
 JSour* UseSourceByTitle(TParseThread& thread, std::unique_ptr<JSour> source) {
-  if (const std::string* id = thread.SourceTitleID(source->Title)) {
-    if (JSour* existing = thread.ThreadSources.Find(*id)) {
-      thread.ThreadLog(3, "Source Exists already");
-      return existing;
-    }
-  } else {
-    thread.AddSourceTitle(source->Title, source->ID);
+  if (JSour* existing = thread.SourceByTitle(source->Title)) {
+    thread.ThreadLog(3, "Source Exists already");
+    return existing;
   }
-  return thread.ThreadSources.Add(std::move(source));
+  JSour* added = thread.ThreadSources.Add(std::move(source));
+  thread.AddSourceTitle(added->Title, added);
+  return added;
 }
 
 } // namespace

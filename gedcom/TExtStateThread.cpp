@@ -66,24 +66,17 @@ TExtStateThread::~TExtStateThread() {
 }
 
 void TExtStateThread::Start(std::function<void()> onFinished) {
-  if (thread_.joinable() || Finished()) return;
-  thread_ = std::jthread([this, onFinished = std::move(onFinished)] {
-    Execute();
-    if (onFinished) onFinished();
-  });
-}
-
-void TExtStateThread::RequestStop() noexcept {
-  stop_.store(true, std::memory_order_relaxed);
-}
-
-void TExtStateThread::Join() {
-  if (thread_.joinable()) thread_.join();
+  worker_.Start([this](std::stop_token stop) { return Run(stop); }, std::move(onFinished));
 }
 
 void TExtStateThread::Execute() {
-  resultCode_.store(Running, std::memory_order_release);
+  worker_.RunHere([this](std::stop_token stop) { return Run(stop); });
+}
+
+WorkerResult TExtStateThread::Run(std::stop_token stop) {
+  stop_ = stop;
   AddLog("Starting ExtState thread " + kNumber + " at " + TimeText());
+  WorkerResult result = WorkerResult::Completed;
   try {
     std::size_t eventList = 0;
     bool completed = ExtractPersons(eventList);
@@ -95,20 +88,17 @@ void TExtStateThread::Execute() {
     if (completed) BuildStateIndex();
     if (!completed) {
       AddLog("*** TERMINATING ExtState THREAD *** " + kNumber + "  at " + TimeText());
-      resultCode_.store(Terminated, std::memory_order_release);
-      finished_.store(true, std::memory_order_release);
-      return;
+      return WorkerResult::Terminated;
     }
-    resultCode_.store(Completed, std::memory_order_release);
     AddLog("ExtState Thread Execution Completed Normally " + kNumber + "  at " + TimeText());
   } catch (const std::exception& error) {
-    Halt(error.what());
+    result = Halt(error.what());
   } catch (...) {
-    Halt("Unknown exception");
+    result = Halt("Unknown exception");
   }
   if (!StopRequested())
     AddLog("Leaving ExtState Thread Execute method " + kNumber + "  at " + TimeText());
-  finished_.store(true, std::memory_order_release);
+  return result;
 }
 
 bool TExtStateThread::ExtractPersons(std::size_t& eventList) {
@@ -194,7 +184,7 @@ void TExtStateThread::BuildStateIndex() {
 }
 
 bool TExtStateThread::ApplyResults() {
-  if (applied_ || !Finished() || ResultCode() != Completed) return false;
+  if (applied_ || !Finished() || ResultCode() != WorkerResult::Completed) return false;
   applied_ = true;
   std::size_t next = 0;
   std::size_t eventList = 0;
@@ -241,14 +231,14 @@ void TExtStateThread::AddLog(std::string_view text) {
   log_.push_back(std::move(line));
 }
 
-void TExtStateThread::Halt(std::string_view text) {
+WorkerResult TExtStateThread::Halt(std::string_view text) {
   const std::string words = "ExtState Thread Execution Halted Abnormally " + kNumber;
   {
     std::lock_guard guard(logLock_);
     failure_ = words + "\r\n" + std::string(text);
   }
   AddLog(words + "  at " + TimeText() + " - " + std::string(text));
-  resultCode_.store(HaltedAbnormally, std::memory_order_release);
+  return WorkerResult::HaltedAbnormally;
 }
 
 std::vector<std::string> TExtStateThread::LogLines() const {

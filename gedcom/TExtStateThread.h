@@ -20,9 +20,9 @@
 // ApplyResults. The destructor asks the thread to stop and waits for it, so
 // destroy this object before freeing the Model.
 //
-// Thread rules: Start, RequestStop, Join, ApplyResults and the destructor on
-// the owning (user-interface) thread; ResultCode, Finished, LogLines and
-// FailureMessage from any thread.
+// Thread rules: Start, Join, ApplyResults and the destructor on the owning
+// (user-interface) thread; RequestStop, ResultCode, Finished, LogLines and
+// FailureMessage from any thread. The thread itself is a WorkerThread.
 
 #include <atomic>
 #include <cstdint>
@@ -37,16 +37,12 @@
 #include "model/JIndexList.h"
 #include "model/KString.h"
 #include "model/Model.h"
+#include "services/base/WorkerThread.h"
 
 namespace kx {
 
 class TExtStateThread {
 public:
-  // Result codes, as for every worker thread of the load.
-  static constexpr int Running = 0;
-  static constexpr int Completed = 1;
-  static constexpr int HaltedAbnormally = 2;
-  static constexpr int Terminated = 3;
   static constexpr int ThreadNumber = 1;
 
   // usa: the setting "USA"; when off every code stays "INVALID" and every
@@ -56,33 +52,34 @@ public:
   TExtStateThread(const TExtStateThread&) = delete;
   TExtStateThread& operator=(const TExtStateThread&) = delete;
 
-  // Runs Execute on a new thread; onFinished (may be empty) is then called
+  // Runs the work on a new thread; onFinished (may be empty) is then called
   // on that thread once Finished() is true. It must not wait for the owning
   // thread (use FrontEnd::RunOnUiThread without waiting). Only once.
   void Start(std::function<void()> onFinished = {});
-  // The thread ends before its next person or family with result code 3.
-  void RequestStop() noexcept;
+  // The thread ends before its next person or family (Terminated).
+  void RequestStop() noexcept { worker_.RequestStop(); }
   // Waits for a started thread; returns at once otherwise.
-  void Join();
+  void Join() { worker_.Join(); }
 
-  // The whole run, on the calling thread (Start uses it; tests call it).
+  // The whole run, on the calling thread (tests). Only once.
   void Execute();
 
-  int ResultCode() const noexcept { return resultCode_.load(std::memory_order_acquire); }
-  // True once Execute has returned: the log and the results are final.
-  bool Finished() const noexcept { return finished_.load(std::memory_order_acquire); }
+  WorkerResult ResultCode() const noexcept { return worker_.Result(); }
+  // True once the run has returned: the log and the results are final.
+  bool Finished() const noexcept { return worker_.Finished(); }
   // The thread's log, each line made by FormatLogLine.
   std::vector<std::string> LogLines() const;
-  // After result code 2: "ExtState Thread Execution Halted Abnormally 1",
+  // After HaltedAbnormally: "ExtState Thread Execution Halted Abnormally 1",
   // CR LF and the exception's text, for the user-interface thread to show.
   std::string FailureMessage() const;
 
-  // After a normal completion (Finished and result code 1): writes the state
+  // After a normal completion (Finished and Completed): writes the state
   // fields into the model and moves the place index into StateIndex.
   // Returns false, changing nothing, in any other case or when called again.
   bool ApplyResults();
 
 private:
+  WorkerResult Run(std::stop_token stop);
   // Both return false when asked to stop.
   bool ExtractPersons(std::size_t& eventList);
   bool ExtractFamilies(std::size_t& eventList);
@@ -96,14 +93,14 @@ private:
   void Tally(const KString& place);
   void BuildStateIndex();
   void AddLog(std::string_view text);
-  void Halt(std::string_view text);
-  bool StopRequested() const noexcept { return stop_.load(std::memory_order_relaxed); }
+  // Records the failure; returns HaltedAbnormally.
+  WorkerResult Halt(std::string_view text);
+  bool StopRequested() const noexcept { return stop_.stop_requested(); }
 
   Model& model_;
   const bool usa_;
-  std::atomic<int> resultCode_{Running};
-  std::atomic<bool> finished_{false};
-  std::atomic<bool> stop_{false};
+  // The run's stop token (set when the run begins).
+  std::stop_token stop_;
   bool applied_ = false;
 
   mutable std::mutex logLock_;
@@ -132,7 +129,8 @@ private:
   std::unordered_map<std::string_view, PlaceTally> places_;
   std::vector<std::string_view> placeOrder_;
 
-  std::jthread thread_;
+  // Last: joined first when the object goes.
+  WorkerThread worker_;
 };
 
 } // namespace kx

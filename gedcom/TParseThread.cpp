@@ -28,14 +28,12 @@ std::string_view FirstLineID(const JGEDList& group) {
 
 } // namespace
 
-TParseThread::TParseThread(int threadNumber, IdGenerator& ids, YearRange& years,
-                           ParseOptions options)
-    : ThreadNumber(threadNumber), ids_(ids), years_(years), options_(std::move(options)),
+TParseThread::TParseThread(int threadNumber, YearRange& years, ParseOptions options)
+    : ThreadNumber(threadNumber), years_(years), options_(std::move(options)),
       clock_([] { return std::chrono::system_clock::now(); }) {
   if (options_.CurrentYear == 0) options_.CurrentYear = CurrentCalendarYear();
   sourceTitles_.SetSorted(true);
   sourceTitles_.SetNameValueSeparator(kTitleSeparator);
-  sourceTitles_.BeginBulk();
 }
 
 TParseThread::~TParseThread() {
@@ -44,29 +42,25 @@ TParseThread::~TParseThread() {
 }
 
 TStringListEx& TParseThread::ThreadSourceTitles() {
-  FinishSourceTitles();
+  sourceTitles_.Clear();
+  sourceTitles_.BeginBulk();
+  for (const auto& [key, source] : titleIndex_) {
+    std::string entry(source->Title.view());
+    entry += kTitleSeparator;
+    entry.append(source->ID.view());
+    sourceTitles_.AddObject(entry, nullptr);
+  }
+  sourceTitles_.EndBulk();
   return sourceTitles_;
 }
 
-void TParseThread::FinishSourceTitles() {
-  if (sourceTitles_.InBulk()) sourceTitles_.EndBulk();
-}
-
-const std::string* TParseThread::SourceTitleID(std::string_view title) const {
+JSour* TParseThread::SourceByTitle(std::string_view title) const {
   const auto found = titleIndex_.find(TitleKey(title));
-  return found == titleIndex_.end() ? nullptr : &found->second;
+  return found == titleIndex_.end() ? nullptr : found->second;
 }
 
-void TParseThread::AddSourceTitle(std::string_view title, std::string_view id) {
-  if (!titleIndex_.try_emplace(std::string(TitleKey(title)), id).second) return;
-  std::string entry(title);
-  entry += kTitleSeparator;
-  entry += id;
-  // After the list was handed out sorted, entries go in at their place.
-  if (sourceTitles_.InBulk())
-    sourceTitles_.AddObject(entry, nullptr);
-  else
-    sourceTitles_.AddEntry(entry);
+void TParseThread::AddSourceTitle(std::string_view title, JSour* source) {
+  titleIndex_.try_emplace(std::string(TitleKey(title)), source);
 }
 
 void TParseThread::ThreadLog(int level, std::string_view text) {
@@ -84,56 +78,79 @@ std::string TParseThread::TimeText() const {
 }
 
 void TParseThread::Start() {
-  worker_ = std::jthread([this] { Execute(); });
-}
-
-void TParseThread::Join() {
-  if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id()) worker_.join();
+  worker_.Start([this](std::stop_token) { return Run(); });
 }
 
 void TParseThread::Execute() {
-  result_.store(Running, std::memory_order_release);
+  worker_.RunHere([this](std::stop_token) { return Run(); });
+}
+
+WorkerResult TParseThread::Run() {
   ArenaScope texts(arena_);
   const std::string number = std::to_string(ThreadNumber);
   ThreadLogAlways("Starting thread " + number);
-  int code = Completed;
+  WorkerResult code = WorkerResult::Completed;
   try {
     JGEDList* group = nullptr;
     for (std::size_t position = 0; NextGroup(position, group); ++position) {
+      BeginGroup();
+      if (group) ParseGroup(*group);
+      EndGroup();
       if (!group) continue;
-      ParseGroup(*group);
       group->SetProcessed(true);
       ProcessedCount.fetch_add(1, std::memory_order_release);
       group->ReleaseStorage();
       if (StopRequested()) {
-        code = Terminated;
+        code = WorkerResult::Terminated;
         break;
       }
     }
-    if (stoppedWaiting_) code = Terminated;
-    if (code == Terminated)
+    if (stoppedWaiting_) code = WorkerResult::Terminated;
+    if (code == WorkerResult::Terminated)
       ThreadLogAlways("*** TERMINATING THREAD *** " + number + "  at " + TimeText());
     else
       ThreadLogAlways("Thread Execution Completed Normally " + number + "  at " + TimeText());
   } catch (const std::exception& error) {
-    code = Halted;
+    code = WorkerResult::HaltedAbnormally;
     FailureMessage = "ParseThread Execution Halted Abnormally " + number + "\r\n" + error.what();
     ThreadLogAlways("ParseThread Execution Halted Abnormally " + number + "  at " + TimeText() +
                     " - " + error.what());
   } catch (...) {
-    code = Halted;
+    code = WorkerResult::HaltedAbnormally;
     FailureMessage = "ParseThread Execution Halted Abnormally " + number + "\r\nunknown exception";
     ThreadLogAlways("ParseThread Execution Halted Abnormally " + number + "  at " + TimeText() +
                     " - unknown exception");
   }
-  if (code != Terminated && !StopRequested())
+  // What a failing group made before it failed is merged too.
+  if (groupOpen_) EndGroup();
+  if (code != WorkerResult::Terminated && !StopRequested())
     ThreadLogAlways("Leaving Thread Execute method " + number + "  at " + TimeText());
-  FinishSourceTitles();
-  result_.store(code, std::memory_order_release);
+  return code;
+}
+
+void TParseThread::BeginGroup() {
+  if (options_.NumberPerGroup) ids_.ResetIdentifierCounters();
+  issuedBefore_ = ids_.Issued();
+  recordNote_ = false;
+  groupOpen_ = true;
+}
+
+void TParseThread::EndGroup() {
+  IdCounts made{};
+  for (std::size_t kind = 0; kind < made.size(); ++kind)
+    made[kind] = ids_.Issued()[kind] - issuedBefore_[kind];
+  ListEnds ends;
+  ends.Individuals = static_cast<std::uint32_t>(ThreadIndividuals.size());
+  ends.Families = static_cast<std::uint32_t>(ThreadFamilies.size());
+  ends.Notes = static_cast<std::uint32_t>(ThreadNotes.size());
+  ends.Sources = static_cast<std::uint32_t>(ThreadSources.Count());
+  ends.Citations = static_cast<std::uint32_t>(ThreadCitations.size());
+  Tallies.Add(made, ends, recordNote_);
+  groupOpen_ = false;
 }
 
 void TParseThread::RequestStop() noexcept {
-  stopRequested_.store(true, std::memory_order_release);
+  worker_.RequestStop();
   std::lock_guard hold(inputLock_);
   inputReady_.notify_all();
 }
@@ -188,6 +205,7 @@ void TParseThread::ParseGroup(JGEDList& group) {
     auto note = std::make_unique<JNote>(FirstLineID(group));
     ParseLevel0Note(*this, group, *note);
     ThreadNotes.push_back(std::move(note));
+    recordNote_ = true;
     break;
   }
   case 'S': {

@@ -3,6 +3,13 @@
 // groups dealt to it into persons, families, notes, sources and citations,
 // kept in lists of its own until the user-interface thread merges them.
 //
+// Generated identifiers come from the thread's own IdGenerator. With
+// NumberPerGroup it is restarted before every group, so each group numbers
+// from 1; Tallies tells the merge, per group, how many of each kind the
+// group numbered and where its objects end in the Thread* lists, so that
+// the merge can take the groups in file order and shift their identifiers
+// to file-wide ones (see ThreadResultMerger).
+//
 // Ownership: the thread owns everything it made. The Thread* vectors and
 // ThreadSources hold std::unique_ptr; the merge takes an object by moving or
 // releasing its pointer (ThreadSources: Take), and whatever is still there
@@ -11,15 +18,15 @@
 // keeps referring to. WorkGroups are not owned; each group is released
 // (ReleaseStorage) as soon as it is parsed.
 //
-// Threads: Start runs Execute on a thread owned by this object; tests call
-// Execute directly. While it runs, other threads may only read ResultCode and
-// ProcessedCount and call RequestStop. ResultCode is set last, so once it is
-// not 0 (and certainly after Join) the lists, ThreadLogLines and
-// FailureMessage may be read and taken. The object never deletes itself;
-// its destructor asks the run to stop and waits for it.
+// Threads: Start runs the work on a worker thread owned by this object
+// (WorkerThread); Execute runs it on the calling thread (tests). While it runs, other threads
+// may only read ResultCode and ProcessedCount and call RequestStop. The
+// result code is set last, so once it is not Running (and certainly after
+// Join) the lists, Tallies, ThreadLogLines and FailureMessage may be
+// read and taken. The destructor asks the run to stop and waits for it.
 //
-// Shared with the other parse threads: the identifier generator and the
-// year range (both locked by their owners).
+// Shared with the other parse threads: only the year range (locked by its
+// owner).
 
 #include <atomic>
 #include <chrono>
@@ -33,6 +40,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gedcom/GroupTallies.h"
 #include "gedcom/NoCaseHash.h"
 #include "gedcom/ThreadSourceList.h"
 #include "model/IdGenerator.h"
@@ -43,6 +51,7 @@
 #include "model/JSourCite.h"
 #include "model/StringArena.h"
 #include "model/TStringListEx.h"
+#include "services/base/WorkerThread.h"
 
 namespace kx {
 
@@ -56,14 +65,17 @@ struct ParseOptions {
   int LogLevel = 0;
   // The calendar year for the date normalizer; 0 asks the clock once.
   int CurrentYear = 0;
+  // Generated identifiers restart at 1 with every group, for a merge that
+  // renumbers them (several threads); otherwise they run on through the
+  // thread's groups, which with one thread is already file order.
+  bool NumberPerGroup = false;
 };
 
 class TParseThread {
 public:
-  enum Result : int { Running = 0, Completed = 1, Halted = 2, Terminated = 3 };
   using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-  TParseThread(int threadNumber, IdGenerator& ids, YearRange& years, ParseOptions options);
+  TParseThread(int threadNumber, YearRange& years, ParseOptions options);
   // A class derived for tests must Join in its own destructor.
   virtual ~TParseThread();
   TParseThread(const TParseThread&) = delete;
@@ -81,21 +93,26 @@ public:
   std::vector<std::unique_ptr<JNote>> ThreadNotes;
   ThreadSourceList ThreadSources;
   std::vector<std::unique_ptr<JSourCite>> ThreadCitations;
+  // One per group of WorkGroups parsed (or begun, when the run failed in
+  // it), in WorkGroups order.
+  GroupTallies Tallies;
   std::vector<std::string> ThreadLogLines;
-  // Set with ResultCode Halted: the text for the user-interface thread to show.
+  // Set with the result HaltedAbnormally: the text for the user-interface
+  // thread to show.
   std::string FailureMessage;
 
   // Sorted by title (without regard to case), "title" + char 3 + source ID:
-  // the inline sources this thread made.
+  // the inline sources this thread made, built when asked for (the parsers
+  // use SourceByTitle). Before the merge only.
   TStringListEx& ThreadSourceTitles();
-  // The ID of the inline source entered under title, or nullptr.
-  const std::string* SourceTitleID(std::string_view title) const;
-  void AddSourceTitle(std::string_view title, std::string_view id);
+  // The inline source this thread made for title, or nullptr.
+  JSour* SourceByTitle(std::string_view title) const;
+  void AddSourceTitle(std::string_view title, JSour* source);
 
   // The arena of the texts this thread made; the merge hands it to the Model.
   StringArena TakeArena() { return std::move(arena_); }
 
-  int ResultCode() const noexcept { return result_.load(std::memory_order_acquire); }
+  WorkerResult ResultCode() const noexcept { return worker_.Result(); }
 
   // The whole run, on the calling thread.
   void Execute();
@@ -107,8 +124,8 @@ public:
   void OpenInput();
   void PushGroups(const std::vector<JGEDList*>& groups);
   void CloseInput();
-  bool StopRequested() const noexcept { return stopRequested_.load(std::memory_order_acquire); }
-  void Join();
+  bool StopRequested() const noexcept { return worker_.StopRequested(); }
+  void Join() { worker_.Join(); }
 
   // Whether ThreadLog keeps lines of level; callers test it before building
   // a costly text.
@@ -120,9 +137,11 @@ public:
   // Before Start only.
   void SetClock(Clock clock) { clock_ = std::move(clock); }
 
+  // See NumberPerGroup.
   IdGenerator& Ids() noexcept { return ids_; }
   YearRange& Years() noexcept { return years_; }
   int CurrentYear() const noexcept { return options_.CurrentYear; }
+  bool NumbersPerGroup() const noexcept { return options_.NumberPerGroup; }
   const std::string& ConcSeparator() const noexcept { return options_.ConcSeparator; }
   const std::string& ContSeparator() const noexcept { return options_.ContSeparator; }
 
@@ -133,7 +152,9 @@ protected:
 private:
   // The time "hh:nn:ss.zzz" that the run's own lines end with.
   std::string TimeText() const;
-  void FinishSourceTitles();
+  WorkerResult Run();
+  void BeginGroup();
+  void EndGroup();
   // The group at position, waiting for it while input is open; false at the
   // end of the work.
   bool NextGroup(std::size_t position, JGEDList*& group);
@@ -141,22 +162,23 @@ private:
   // The texts of what this thread made; a KString never reads its text
   // when destroyed, so the order of freeing does not matter.
   StringArena arena_;
-  IdGenerator& ids_;
+  IdGenerator ids_;
   YearRange& years_;
   ParseOptions options_;
   Clock clock_;
-  std::atomic<int> result_{Running};
-  std::atomic<bool> stopRequested_{false};
+  bool groupOpen_ = false;
+  IdCounts issuedBefore_{};
+  bool recordNote_ = false;
   std::mutex inputLock_;
   std::condition_variable inputReady_;
   bool inputOpen_ = false;
   bool stoppedWaiting_ = false; // the run ended on a stop while input was open
   TStringListEx sourceTitles_;
-  // Title (its name part, case ignored) -> source ID: the look-up behind
-  // sourceTitles_, which is filled as one bulk add and sorted once when
-  // asked for, since sorted inserts would cost a move per entry.
-  std::unordered_map<std::string, std::string, NoCaseHash, NoCaseEqual> titleIndex_;
-  std::jthread worker_;
+  // Title (its name part, case ignored) -> the inline source made for it.
+  // By object, not identifier: identifiers restart with every group.
+  std::unordered_map<std::string, JSour*, NoCaseHash, NoCaseEqual> titleIndex_;
+  // Last: joined first when the object goes.
+  WorkerThread worker_;
 };
 
 } // namespace kx

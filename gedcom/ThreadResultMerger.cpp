@@ -1,10 +1,15 @@
 #include "gedcom/ThreadResultMerger.h"
 
+#include <algorithm>
+
 #include "search/match/TextRoutines.h"
 
 namespace kx {
 
 namespace {
+
+// The window is kept alive between this many groups merged.
+constexpr std::size_t kGroupsPerEventPass = 20000;
 
 const char* RecordName(char kind) {
   return kind == 'I' ? "INDI" : "FAM";
@@ -15,13 +20,48 @@ template <class T> void DeleteAll(const std::vector<T*>& objects) {
     delete object;
 }
 
+// The keys of the entries that hold an object: identifiers the parsers
+// generated (an entry without object names a record of the file).
+template <class T> void ShiftKeys(JStringItemList<T>& list, const IdCounts& offsets) {
+  for (StringItem& entry : list.EditableEntries())
+    if (entry.Object) IdGenerator::ShiftSerial(entry.Text, offsets);
+}
+
+void ShiftAttachments(JStringItemList<JAttachInfo>& list, const IdCounts& offsets) {
+  for (StringItem& entry : list.EditableEntries()) {
+    auto* attachment = static_cast<JAttachInfo*>(entry.Object);
+    if (!attachment) continue;
+    IdGenerator::ShiftSerial(entry.Text, offsets);
+    IdGenerator::ShiftSerial(attachment->ID, offsets);
+    if (attachment->NotesCount() > 0) ShiftKeys(attachment->Notes(), offsets);
+  }
+}
+
+void ShiftEvents(JStringItemList<JGEDEvent>& list, const IdCounts& offsets) {
+  for (StringItem& entry : list.EditableEntries()) {
+    auto* event = static_cast<JGEDEvent*>(entry.Object);
+    if (!event) continue;
+    IdGenerator::ShiftSerial(entry.Text, offsets);
+    IdGenerator::ShiftSerial(event->ID, offsets);
+    if (event->NotesCount() > 0) ShiftKeys(event->Notes(), offsets);
+    if (event->CitationsCount() > 0) ShiftKeys(event->Citations(), offsets);
+  }
+}
+
+// A person or a family.
+template <class Record> void ShiftRecord(Record& record, const IdCounts& offsets) {
+  if (record.NotesCount() > 0) ShiftKeys(record.Notes(), offsets);
+  if (record.CitationsCount() > 0) ShiftKeys(record.Citations(), offsets);
+  if (record.EventsCount() > 0) ShiftEvents(record.Events(), offsets);
+  if (record.AttachmentsCount() > 0) ShiftAttachments(record.Attachments(), offsets);
+}
+
 // Appends each object that has an identifier; the list takes it over.
 template <class T>
-void AddWithIdentifiers(std::vector<std::unique_ptr<T>>& objects, JStringItemList<T>& list) {
-  // Exact growth: a million entries with doubling would carry megabytes of
-  // slack for as long as the file is open.
-  list.Reserve(list.Count() + static_cast<int>(objects.size()));
-  for (std::unique_ptr<T>& object : objects) {
+void AddWithIdentifiers(std::vector<std::unique_ptr<T>>& objects, std::size_t begin,
+                        std::size_t end, JStringItemList<T>& list) {
+  for (std::size_t i = begin; i < end; ++i) {
+    std::unique_ptr<T>& object = objects[i];
     if (!object || object->ID.empty()) continue;
     list.AddItem(object->ID, object.get());
     object.release();
@@ -34,36 +74,64 @@ ThreadResultMerger::ThreadResultMerger(Model& model, FrontEnd& frontEnd, DebugLo
     : model_(model), frontEnd_(frontEnd), log_(log) {}
 
 ThreadResultMerger::~ThreadResultMerger() {
-  if (inBulk_) End();
+  EndBulk();
 }
 
-void ThreadResultMerger::Begin() {
+void ThreadResultMerger::MergeThreadResults(
+    const std::vector<std::unique_ptr<TParseThread>>& threads) {
+  std::size_t rounds = 0;
+  std::size_t persons = 0, families = 0, notes = 0, citations = 0;
+  for (const auto& thread : threads) {
+    WriteThreadLog(*thread);
+    rounds = std::max(rounds, thread->Tallies.Count());
+    persons += thread->ThreadIndividuals.size();
+    families += thread->ThreadFamilies.size();
+    notes += thread->ThreadNotes.size();
+    citations += thread->ThreadCitations.size();
+  }
+  // Exact growth: a million entries with doubling would carry megabytes of
+  // slack for as long as the file is open.
+  model_.Individuals.Reserve(model_.Individuals.Count() + static_cast<int>(persons));
+  model_.Families.Reserve(model_.Families.Count() + static_cast<int>(families));
+  model_.Notes.Reserve(model_.Notes.Count() + static_cast<int>(notes));
+  model_.Citations.reserve(model_.Citations.size() + citations);
   for (TStringList* list :
        {static_cast<TStringList*>(&model_.Individuals), static_cast<TStringList*>(&model_.Families),
         static_cast<TStringList*>(&model_.Notes), static_cast<TStringList*>(&model_.Sources)})
     list->BeginBulk();
   inBulk_ = true;
-}
 
-void ThreadResultMerger::End() {
-  if (!inBulk_) return;
-  inBulk_ = false;
-  DeleteAll(model_.Individuals.EndBulkItems());
-  DeleteAll(model_.Families.EndBulkItems());
-  for (JNote* note : model_.Notes.EndBulkItems())
-    droppedNotes_.emplace_back(note);
-  model_.Sources.EndBulk(); // equal identifiers are all kept
-  sourceTitles_.clear();
-  sourceIDs_.clear();
-}
+  // Group k went to thread k mod N as its group k / N: round by round, thread
+  // by thread, is file order.
+  std::vector<GroupTallies::Reader> readers;
+  for (const auto& thread : threads)
+    readers.emplace_back(thread->Tallies);
+  std::size_t merged = 0;
+  GroupTally group;
+  for (std::size_t position = 0; position < rounds; ++position) {
+    for (std::size_t number = 0; number < threads.size(); ++number) {
+      if (!readers[number].Next(group)) continue;
+      TParseThread& thread = *threads[number];
+      ShiftIdentifiers(thread, group);
+      for (std::size_t kind = 0; kind < offsets_.size(); ++kind)
+        offsets_[kind] += group.Ids[kind];
+      MergeSources(thread, group);
+      MergeRecords(thread, group);
+      if (++merged % kGroupsPerEventPass == 0) frontEnd_.ProcessPendingEvents();
+    }
+  }
+  RedirectCitations();
+  EndBulk();
+  if (duplicateSourceKeys_ > 0)
+    frontEnd_.Message("Warning: There are " + std::to_string(duplicateSourceKeys_) +
+                      " duplicate Source keys in this file.");
+  frontEnd_.ProcessPendingEvents();
 
-void ThreadResultMerger::MergeThreadResults(TParseThread& thread) {
-  WriteThreadLog(thread);
-  MergeSources(thread);
-  MergeRecords(thread);
-  model_.TextArenas.push_back(thread.TakeArena());
-  log_.Log(1, "QThread # " + std::to_string(thread.ThreadNumber) +
-                  " Finished with code: " + std::to_string(thread.ResultCode()));
+  for (const auto& thread : threads) {
+    model_.TextArenas.push_back(thread->TakeArena());
+    log_.Log(1, "QThread # " + std::to_string(thread->ThreadNumber) +
+                    " Finished with code: " + CodeText(thread->ResultCode()));
+  }
 }
 
 void ThreadResultMerger::WriteThreadLog(TParseThread& thread) {
@@ -88,69 +156,108 @@ void ThreadResultMerger::LogSkippedRecords(const TParseThread& thread) {
   }
 }
 
-void ThreadResultMerger::MergeSources(TParseThread& thread) {
-  ThreadSourceList& sources = thread.ThreadSources;
-  std::vector<bool> keep(static_cast<std::size_t>(sources.Count()), false);
-  std::unordered_map<const JSour*, JSour*> redirect;
-  for (int i = 0; i < sources.Count(); ++i) {
-    JSour* source = sources.Item(i);
+void ThreadResultMerger::ShiftIdentifiers(TParseThread& thread, const GroupTally& group) {
+  // A thread that numbered on through its groups was the only one: its
+  // numbers are final. So are they when no group before numbered anything.
+  if (!thread.NumbersPerGroup()) return;
+  if (std::all_of(offsets_.begin(), offsets_.end(), [](std::int32_t n) { return n == 0; })) return;
+  const ListEnds& begin = group.Begin;
+  const ListEnds& end = group.End;
+  for (std::size_t i = begin.Individuals; i < end.Individuals; ++i)
+    if (JInd* person = thread.ThreadIndividuals[i].get()) ShiftRecord(*person, offsets_);
+  for (std::size_t i = begin.Families; i < end.Families; ++i)
+    if (JFam* family = thread.ThreadFamilies[i].get()) ShiftRecord(*family, offsets_);
+  for (std::size_t i = begin.Notes; i < end.Notes; ++i) {
+    JNote* note = thread.ThreadNotes[i].get();
+    if (!note) continue;
+    const bool recordNote = group.EndsWithRecordNote && i + 1 == end.Notes;
+    if (!recordNote) IdGenerator::ShiftSerial(note->ID, offsets_);
+    if (note->CitationsCount() > 0) ShiftKeys(note->Citations(), offsets_);
+  }
+  // Sources before citations: a citation takes its source's new identifier.
+  for (std::size_t i = begin.Sources; i < end.Sources; ++i) {
+    JSour* source = thread.ThreadSources.Item(static_cast<int>(i));
     if (!source) continue;
-    if (!source->IsEmbedded) {
-      keep[static_cast<std::size_t>(i)] = true;
-      continue;
-    }
-    // Inline sources with equal text made by different threads become one.
-    const auto [entry, added] = sourceTitles_.try_emplace(UpperCase(source->Title), source);
-    if (added)
-      keep[static_cast<std::size_t>(i)] = true;
-    else
-      redirect.emplace(source, entry->second);
+    if (source->IsEmbedded) IdGenerator::ShiftSerial(source->ID, offsets_);
+    if (source->NotesCount() > 0) ShiftKeys(source->Notes(), offsets_);
+    if (source->AttachmentsCount() > 0) ShiftAttachments(source->Attachments(), offsets_);
   }
-  if (!redirect.empty()) {
-    for (const std::unique_ptr<JSourCite>& citation : thread.ThreadCitations) {
-      if (!citation) continue;
-      const auto found = redirect.find(citation->Source);
-      if (found == redirect.end()) continue;
-      citation->Source = found->second;
-      citation->SourceID = found->second->ID;
-    }
+  for (std::size_t i = begin.Citations; i < end.Citations; ++i) {
+    JSourCite* citation = thread.ThreadCitations[i].get();
+    if (!citation) continue;
+    IdGenerator::ShiftSerial(citation->ID, offsets_);
+    if (citation->NotesCount() > 0) ShiftKeys(citation->Notes(), offsets_);
+    if (citation->AttachmentsCount() > 0) ShiftAttachments(citation->Attachments(), offsets_);
+    // The cited inline source may come from an earlier group of the thread,
+    // shifted by other numbers; it was shifted already.
+    if (citation->Source && !citation->SourceID.OverwriteSameLength(citation->Source->ID))
+      citation->SourceID = citation->Source->ID;
   }
-  AddSources(thread, keep);
 }
 
-void ThreadResultMerger::AddSources(TParseThread& thread, const std::vector<bool>& keep) {
+void ThreadResultMerger::MergeSources(TParseThread& thread, const GroupTally& group) {
   ThreadSourceList& sources = thread.ThreadSources;
-  int duplicates = 0;
-  for (int i = 0; i < sources.Count(); ++i) {
-    if (!keep[static_cast<std::size_t>(i)]) continue; // freed with the thread
-    std::unique_ptr<JSour> source = sources.Take(i);
-    if (!sourceIDs_.insert(UpperCase(source->ID)).second) {
-      if (duplicates == 0)
-        frontEnd_.Message("Warning: This file has duplicate source keys, beginning with: " +
-                          source->ID);
-      ++duplicates;
+  for (std::size_t i = group.Begin.Sources; i < group.End.Sources; ++i) {
+    const int index = static_cast<int>(i);
+    JSour* source = sources.Item(index);
+    if (!source) continue;
+    if (source->IsEmbedded) {
+      // Inline sources with equal text made by different threads become one.
+      const auto [entry, added] = sourceTitles_.try_emplace(UpperCase(source->Title), source);
+      if (!added) {
+        redirect_.emplace(source, entry->second); // freed with the thread
+        continue;
+      }
     }
-    model_.Sources.AddItem(source->ID, source.get());
-    source.release();
+    std::unique_ptr<JSour> kept = sources.Take(index);
+    if (!sourceIDs_.insert(UpperCase(kept->ID)).second) {
+      if (duplicateSourceKeys_ == 0)
+        frontEnd_.Message("Warning: This file has duplicate source keys, beginning with: " +
+                          kept->ID);
+      ++duplicateSourceKeys_;
+    }
+    model_.Sources.AddItem(kept->ID, kept.get());
+    kept.release();
   }
-  if (duplicates > 0)
-    frontEnd_.Message("Warning: There are " + std::to_string(duplicates) +
-                      " duplicate Source keys in this file.");
-  frontEnd_.ProcessPendingEvents();
 }
 
-void ThreadResultMerger::MergeRecords(TParseThread& thread) {
-  AddWithIdentifiers(thread.ThreadIndividuals, model_.Individuals);
-  AddWithIdentifiers(thread.ThreadFamilies, model_.Families);
-  model_.Notes.Reserve(model_.Notes.Count() + static_cast<int>(thread.ThreadNotes.size()));
-  for (std::unique_ptr<JNote>& note : thread.ThreadNotes) {
+void ThreadResultMerger::MergeRecords(TParseThread& thread, const GroupTally& group) {
+  const ListEnds& begin = group.Begin;
+  const ListEnds& end = group.End;
+  AddWithIdentifiers(thread.ThreadIndividuals, begin.Individuals, end.Individuals,
+                     model_.Individuals);
+  AddWithIdentifiers(thread.ThreadFamilies, begin.Families, end.Families, model_.Families);
+  for (std::size_t i = begin.Notes; i < end.Notes; ++i) {
+    std::unique_ptr<JNote>& note = thread.ThreadNotes[i];
     if (!note) continue;
     model_.Notes.AddItem(note->ID, note.get());
     note.release();
   }
-  model_.Citations.reserve(model_.Citations.size() + thread.ThreadCitations.size());
-  for (std::unique_ptr<JSourCite>& citation : thread.ThreadCitations)
-    if (citation) model_.Citations.push_back(std::move(citation));
+  for (std::size_t i = begin.Citations; i < end.Citations; ++i)
+    if (thread.ThreadCitations[i]) model_.Citations.push_back(std::move(thread.ThreadCitations[i]));
+}
+
+void ThreadResultMerger::RedirectCitations() {
+  if (redirect_.empty()) return;
+  for (const std::unique_ptr<JSourCite>& citation : model_.Citations) {
+    const auto found = redirect_.find(citation->Source);
+    if (found == redirect_.end()) continue;
+    citation->Source = found->second;
+    citation->SourceID = found->second->ID;
+  }
+  redirect_.clear();
+}
+
+void ThreadResultMerger::EndBulk() {
+  if (!inBulk_) return;
+  inBulk_ = false;
+  DeleteAll(model_.Individuals.EndBulkItems());
+  DeleteAll(model_.Families.EndBulkItems());
+  for (JNote* note : model_.Notes.EndBulkItems())
+    droppedNotes_.emplace_back(note);
+  model_.Sources.EndBulk(); // equal identifiers are all kept
+  sourceTitles_.clear();
+  sourceIDs_.clear();
 }
 
 } // namespace kx

@@ -1,16 +1,22 @@
 #pragma once
 // ThreadResultMerger: moves what the parse threads of one load made into the
-// Model, one thread at a time, always in thread-number order, so the same
-// file always gives the same model (which duplicate survives, which source
-// an inline citation ends up citing).
+// Model, record group by record group in file order, so that the same file
+// always gives the same model whatever the number of threads and however
+// they were timed: the same as one thread would give.
 //
-// Between Begin and End the Model's Individuals, Families, Notes and
-// Sources are in one bulk add (look-ups in them are not allowed): each
-// thread's objects are appended and End sorts every list once, keeping the
-// first entry added among equal identifiers (compared without regard to
-// case). Persons and families dropped as duplicates are freed; dropped notes
-// are kept alive by the merger's caller (TakeDroppedNotes), because objects
-// kept in the model may still point at them.
+// Generated identifiers: with several threads each numbered them per group
+// from 1 (see GroupTally); the merge adds to each group's serials the numbers all groups
+// before it in the file used, so they come out numbered in file order. It
+// rewrites every copy the parsers made: the objects' own IDs, the keys they
+// are listed under, and the SourceID of a citation of an inline source.
+//
+// Which duplicate survives: persons, families and notes are added in file
+// order and the first one stays (compared without regard to case); of the
+// inline sources with equal titles (made by different threads) the first
+// in the file stays and the citations of the others are turned to it.
+// Persons and families dropped as duplicates are freed; dropped notes are
+// kept alive by the merger's caller (TakeDroppedNotes), because objects kept
+// in the model may still point at them.
 //
 // A person or family without an identifier is not loaded (it could never be
 // referenced and would sort in front of the placeholder); the debug log says
@@ -26,8 +32,8 @@
 
 #include "gedcom/TParseThread.h"
 #include "model/Model.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 
 namespace kx {
 
@@ -36,14 +42,14 @@ public:
   ThreadResultMerger(Model& model, FrontEnd& frontEnd, DebugLog& log);
   ThreadResultMerger(const ThreadResultMerger&) = delete;
   ThreadResultMerger& operator=(const ThreadResultMerger&) = delete;
+  // Ends a merge cut short by an exception, so that the lists are usable.
   ~ThreadResultMerger();
 
-  void Begin();
-  // The thread must have ended (result code not 0). Takes what it keeps out
-  // of the thread's lists; whatever stays there is freed with the thread.
-  void MergeThreadResults(TParseThread& thread);
-  // Sorts the lists and frees the dropped duplicates. Called once.
-  void End();
+  // threads[n] must be thread number n, and have ended; group k of the file
+  // was dealt to thread k mod N as its group k / N (LoadPipeline::DealGroups).
+  // Takes what it keeps out of the threads' lists; whatever stays there is
+  // freed with the threads. Called once.
+  void MergeThreadResults(const std::vector<std::unique_ptr<TParseThread>>& threads);
 
   // Notes that lost to an earlier note with the same identifier.
   std::vector<std::unique_ptr<JNote>> TakeDroppedNotes() { return std::move(droppedNotes_); }
@@ -51,19 +57,25 @@ public:
 private:
   void WriteThreadLog(TParseThread& thread);
   void LogSkippedRecords(const TParseThread& thread);
-  void MergeSources(TParseThread& thread);
-  void RedirectCitations(TParseThread& thread, const JSour* duplicate, JSour* kept);
-  void AddSources(TParseThread& thread, const std::vector<bool>& keep);
-  void MergeRecords(TParseThread& thread);
+  void ShiftIdentifiers(TParseThread& thread, const GroupTally& group);
+  void MergeSources(TParseThread& thread, const GroupTally& group);
+  void MergeRecords(TParseThread& thread, const GroupTally& group);
+  void RedirectCitations();
+  void EndBulk();
 
   Model& model_;
   FrontEnd& frontEnd_;
   DebugLog& log_;
-  bool inBulk_ = false;
-  // Upper-cased title -> the inline source kept for it (across threads).
+  // How many identifiers of each kind the groups merged so far numbered.
+  IdCounts offsets_{};
+  // Upper-cased title -> the inline source kept for it.
   std::unordered_map<std::string, JSour*> sourceTitles_;
+  // Inline sources that lost to an earlier one with the same title -> it.
+  std::unordered_map<const JSour*, JSour*> redirect_;
   // Upper-cased identifiers of the sources merged so far.
   std::unordered_set<std::string> sourceIDs_;
+  int duplicateSourceKeys_ = 0;
+  bool inBulk_ = false;
   std::vector<std::unique_ptr<JNote>> droppedNotes_;
 };
 

@@ -3,19 +3,26 @@
 // and attachments that have none in the file: a three-letter prefix and a
 // ten-digit zero-padded serial, one counter per kind starting at 1.
 //
-// Owned by the Model and shared by the parse threads of one load: Next is
-// safe from any thread (each kind has its own lock). The counters are reset
-// when a file is closed, so each file numbers from 1.
+// A load numbers them in file order whatever thread parses which record
+// group: each parse thread has a generator of its own, restarted for every
+// group, and the merge shifts each group's serials by the numbers the groups
+// before it in the file used (ShiftSerial). So the same file always gets the
+// same identifiers, the same as one thread would give, and each opened file
+// numbers from 1.
+//
+// Not shared: one thread at a time.
 
 #include "model/KString.h"
 
 #include <array>
 #include <cstdint>
-#include <mutex>
 
 namespace kx {
 
 enum class IdKind { Note, Source, Citation, Event, Attachment };
+
+// One number per IdKind, in the order of the enum.
+using IdCounts = std::array<std::int32_t, 5>;
 
 class IdGenerator {
 public:
@@ -25,14 +32,16 @@ public:
 
   // "KXN", "KXS", "KXC", "KXE" or "KXA" and the next serial of that kind.
   KString Next(IdKind kind);
-  void ResetIdentifierCounters();
+  // How many identifiers of each kind were made since the last reset.
+  const IdCounts& Issued() const noexcept { return counters_; }
+  void ResetIdentifierCounters() noexcept { counters_ = {}; }
+
+  // Adds offsets[kind] to the serial of a generated identifier, in place.
+  // Returns false, changing nothing, for a text not of the generated form.
+  static bool ShiftSerial(KString& id, const IdCounts& offsets) noexcept;
 
 private:
-  struct Counter {
-    std::mutex Lock;
-    std::int32_t Value = 0;
-  };
-  std::array<Counter, 5> counters_;
+  IdCounts counters_{};
 };
 
 } // namespace kx

@@ -36,6 +36,16 @@ void KString::assign(std::string_view text) {
   bits_ = reinterpret_cast<std::uintptr_t>(block) | (arena ? 2u : 0u);
 }
 
+bool KString::OverwriteSameLength(std::string_view text) noexcept {
+  const std::string_view held = view();
+  if (held.size() != text.size()) return false;
+  if (text.empty()) return true;
+  // Every copy has its own bytes (copies are deep), so no other KString
+  // sees the change.
+  std::memcpy(const_cast<char*>(held.data()), text.data(), text.size());
+  return true;
+}
+
 void KString::release() noexcept {
   if (bits_ != 0 && (bits_ & 3u) == 0) std::free(heap());
   bits_ = 0;

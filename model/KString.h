@@ -54,6 +54,12 @@ public:
 
   void swap(KString& other) noexcept { std::swap(bits_, other.bits_); }
 
+  // Writes text over the bytes held, without a new block: how generated
+  // identifiers are renumbered after loading, where a copy per identifier
+  // would cost memory for as long as the file is open. Returns false, and
+  // changes nothing, when text is not exactly as long as the text held.
+  bool OverwriteSameLength(std::string_view text) noexcept;
+
   std::string_view view() const noexcept {
     if (bits_ == 0) return {};
     if (bits_ & 1u) {

@@ -9,7 +9,7 @@
 // an object an add drops as a duplicate stays the caller's.
 //
 // The model has no lock: the parse threads fill lists of their own, which
-// the user-interface thread merges in; only Ids is shared between threads.
+// the user-interface thread merges in.
 
 #include "model/IdGenerator.h"
 #include "model/JFam.h"
@@ -58,6 +58,8 @@ public:
   // Sorted, equal entries folded into their count.
   JIndexList SurnameIndex;
   JIndexList StateIndex;
+  // For objects made outside a load; a load numbers its own (see
+  // IdGenerator).
   IdGenerator Ids;
 
   // Creates the person "0" (surname "Unknown") and the family "0" (both

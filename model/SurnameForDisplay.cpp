@@ -5,10 +5,8 @@
 
 namespace kx {
 
-std::atomic<bool> SurnameCaseSwitch{false};
-
-std::string SurnameForDisplay(const JInd& person) {
-  if (SurnameCaseSwitch.load(std::memory_order_relaxed)) return UpperCase(person.Surname);
+std::string SurnameForDisplay(const JInd& person, SurnameCase surnameCase) {
+  if (surnameCase == SurnameCase::Upper) return UpperCase(person.Surname);
   return person.Surname.str();
 }
 

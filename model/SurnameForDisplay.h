@@ -1,19 +1,24 @@
 #pragma once
-// The surname as shown and printed. SurnameCaseSwitch is the program's one
-// switch for upper-case surnames: the display, the reports and the exports
-// each set it from their own setting right before they write names. Any
-// thread may read it.
+// The surname as shown and printed. Whether it comes out upper-cased is
+// each output's own choice, passed in: the screen follows the setting
+// "UpperDsp", reports "UpperRpt", exports "UpperExp". Nothing global, so a
+// worker thread that reads a name never sees what another output chose.
 
-#include <atomic>
 #include <string>
 
 namespace kx {
 
 class JInd;
 
-extern std::atomic<bool> SurnameCaseSwitch;
+// How a surname is printed: as the file spells it, or upper-cased (a-z).
+enum class SurnameCase : bool { AsWritten = false, Upper = true };
 
-// Surname, upper-cased (a-z) when SurnameCaseSwitch is on.
-std::string SurnameForDisplay(const JInd& person);
+// SurnameCase::Upper when upper is set (the value of a setting).
+constexpr SurnameCase SurnameCaseFor(bool upper) noexcept {
+  return upper ? SurnameCase::Upper : SurnameCase::AsWritten;
+}
+
+// Surname, upper-cased (a-z) for SurnameCase::Upper.
+std::string SurnameForDisplay(const JInd& person, SurnameCase surnameCase);
 
 } // namespace kx

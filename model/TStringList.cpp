@@ -27,6 +27,11 @@ StringItem& TStringList::AtMutable(int index) {
   return items_[static_cast<size_t>(index)];
 }
 
+std::span<StringItem> TStringList::EditableEntries() {
+  if (sorted_) throw EStringListError("A sorted list cannot be edited in place");
+  return items_;
+}
+
 std::string_view TStringList::KeyOf(std::string_view text) const noexcept {
   if (!keyIsName_) return text;
   const size_t cut = text.find(separator_);

@@ -14,6 +14,7 @@
 #include "model/KString.h"
 
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +45,10 @@ public:
   void* Objects(int index) const { return At(index).Object; }
   void PutObject(int index, void* object) { AtMutable(index).Object = object; }
   const StringItem& Entry(int index) const { return At(index); }
+  // The entries, for changing texts in place (the load renumbers generated
+  // identifiers so). Unsorted lists only: a changed text could leave a
+  // sorted list out of order, so a sorted one raises EStringListError.
+  std::span<StringItem> EditableEntries();
 
   // Adds text (and object). Sorted: see Duplicates; an equal text under
   // dupAccept goes behind the equal ones. Returns the entry's index (the

@@ -49,9 +49,9 @@ void AddDirect(TStringList& relations, const std::vector<TreePlace>& places, con
     relations.Add("-  " + DirectLinePrefix(level) + std::string(word) + " ");
 }
 
-std::string NameOf(const JInd* person) {
+std::string NameOf(const JInd* person, SurnameCase names) {
   if (!person) return " ";
-  return person->GivenName.str() + " " + SurnameForDisplay(*person);
+  return person->GivenName.str() + " " + SurnameForDisplay(*person, names);
 }
 
 // Where each parent family first appears in second's ancestor tree: the
@@ -77,14 +77,15 @@ IndexByFamily(const std::vector<TreePlace>& entries) {
   return index;
 }
 
-std::string CollateralText(const JInd& ancestor, int s, int t, const JInd& second) {
+std::string CollateralText(const JInd& ancestor, int s, int t, const JInd& second,
+                           SurnameCase names) {
   const int d = std::min(s, t);
   const int r = std::abs(s - t);
   if (d > 0) {
     const JFam* parents = ancestor.ParentFamily;
     return "- " + CousinDegree(d) + Removal(r) + " (via " +
-           NameOf(parents ? parents->Husband : nullptr) + " and " +
-           NameOf(parents ? parents->Wife : nullptr) + ")";
+           NameOf(parents ? parents->Husband : nullptr, names) + " and " +
+           NameOf(parents ? parents->Wife : nullptr, names) + ")";
   }
   const std::string_view word = t == 0 ? SexWord(second.Sex, "Uncle", "Aunt", "")
                                        : SexWord(second.Sex, "Nephew", "Niece", "");
@@ -104,7 +105,7 @@ void AddDirectLine(TStringList& relations, JInd& first, const JInd& second,
 }
 
 void AddCollateralLine(TStringList& relations, const std::vector<TreePlace>& ancestorsOfFirst,
-                       JInd& second) {
+                       JInd& second, SurnameCase names) {
   const std::vector<TreePlace> theirs = PlacesOf(second, TreeKind::Pedigree);
   const auto index = IndexByFamily(theirs);
   const std::vector<TreePlace>& mine = ancestorsOfFirst;
@@ -122,7 +123,7 @@ void AddCollateralLine(TStringList& relations, const std::vector<TreePlace>& anc
     const int s = mine[a].Level;
     const int t = theirs[static_cast<std::size_t>(b)].Level;
     if (!done.insert({s, t, ancestor.ParentFamily}).second) continue;
-    const std::string text = CollateralText(ancestor, s, t, second);
+    const std::string text = CollateralText(ancestor, s, t, second, names);
     if (!text.empty()) relations.Add(text);
   }
 }

@@ -17,6 +17,8 @@
 
 #include <vector>
 
+#include "model/SurnameForDisplay.h"
+
 namespace kx {
 
 class JInd;
@@ -37,8 +39,8 @@ struct TreePlace {
 void AddDirectLine(TStringList& relations, JInd& first, const JInd& second,
                    std::vector<TreePlace>& ancestorsOfFirst);
 // second against first through the nearest full siblings of their ancestor
-// lines.
+// lines; names the ancestors' parents with surnames in the case given.
 void AddCollateralLine(TStringList& relations, const std::vector<TreePlace>& ancestorsOfFirst,
-                       JInd& second);
+                       JInd& second, SurnameCase names);
 
 } // namespace kx

@@ -12,13 +12,14 @@
 namespace kx {
 namespace {
 
-std::string NameAndId(const JInd& person) {
-  return person.GivenName.str() + " " + SurnameForDisplay(person) + " [" + person.ID.str() + "]";
+std::string NameAndId(const JInd& person, SurnameCase names) {
+  return person.GivenName.str() + " " + SurnameForDisplay(person, names) + " [" + person.ID.str() +
+         "]";
 }
 
 } // namespace
 
-std::vector<std::string> RelationsOf(JInd& first, JInd& second) {
+std::vector<std::string> RelationsOf(JInd& first, JInd& second, SurnameCase names) {
   TStringList relations;
   relations.SetSorted(true);
   relations.SetDuplicates(dupIgnore);
@@ -28,7 +29,7 @@ std::vector<std::string> RelationsOf(JInd& first, JInd& second) {
   {
     std::vector<TreePlace> ancestorsOfFirst;
     AddDirectLine(relations, first, second, ancestorsOfFirst);
-    AddCollateralLine(relations, ancestorsOfFirst, second);
+    AddCollateralLine(relations, ancestorsOfFirst, second, names);
   }
   if (relations.Empty()) relations.Add("- No relation ");
   std::vector<std::string> texts;
@@ -39,21 +40,22 @@ std::vector<std::string> RelationsOf(JInd& first, JInd& second) {
 }
 
 std::string RelationshipMessage(const JInd& first, const JInd& second,
-                                const std::vector<std::string>& relations) {
-  std::string text = NameAndId(second) + " is the";
+                                const std::vector<std::string>& relations, SurnameCase names) {
+  std::string text = NameAndId(second, names) + " is the";
   for (const std::string& relation : relations)
     text += "\r\n" + relation;
-  return text + "\r\n" + "of " + NameAndId(first);
+  return text + "\r\n" + "of " + NameAndId(first, names);
 }
 
 std::string NameRelationship(const Model& model, std::string_view firstId,
-                             std::string_view secondId, FrontEnd& frontEnd) {
+                             std::string_view secondId, FrontEnd& frontEnd, SurnameCase names) {
   const RelFinderLogic finder(model);
   JInd* first = finder.PersonOf(firstId);
   JInd* second = finder.PersonOf(secondId);
-  std::string text = first && second
-                         ? RelationshipMessage(*first, *second, RelationsOf(*first, *second))
-                         : std::string(RelFinderLogic::InvalidIds);
+  std::string text =
+      first && second
+          ? RelationshipMessage(*first, *second, RelationsOf(*first, *second, names), names)
+          : std::string(RelFinderLogic::InvalidIds);
   frontEnd.Message(text);
   return text;
 }

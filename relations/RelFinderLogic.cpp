@@ -11,10 +11,10 @@ JInd* RelFinderLogic::PersonOf(std::string_view id) const {
   return IsPlaceholder(person) ? nullptr : person;
 }
 
-std::string RelFinderLogic::NameDisplay(std::string_view id) const {
+std::string RelFinderLogic::NameDisplay(std::string_view id, SurnameCase names) const {
   const JInd* person = PersonOf(id);
   if (!person) return std::string(NotFound);
-  return person->GivenName.str() + " " + SurnameForDisplay(*person);
+  return person->GivenName.str() + " " + SurnameForDisplay(*person, names);
 }
 
 std::string_view RelFinderLogic::FindCheck(std::string_view firstName,

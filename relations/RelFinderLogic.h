@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/SurnameForDisplay.h"
+
 namespace kx {
 
 class JInd;
@@ -24,7 +26,7 @@ public:
   // unknown ID and for the placeholder "0".
   JInd* PersonOf(std::string_view id) const;
   // The text beside an ID box: "ID not found", or given names + " " + surname.
-  std::string NameDisplay(std::string_view id) const;
+  std::string NameDisplay(std::string_view id, SurnameCase names) const;
   // The check of "Find" on the two name displays: the message to show and
   // stay, or empty when the dialog may close as confirmed.
   static std::string_view FindCheck(std::string_view firstName, std::string_view secondName);

@@ -14,7 +14,6 @@
 // Internal to the trees library.
 
 #include "model/JInd.h"
-#include "model/SurnameForDisplay.h"
 
 #include <string>
 #include <vector>
@@ -47,9 +46,11 @@ private:
   std::vector<std::string> lines_;
 };
 
+// Names the person as the file spells it: the message is about the file,
+// and the statistics thread makes it too.
 inline std::string LoopMessage(const JInd& last, const JInd& start, const Trace& trace) {
   return "Probable Data Loop detected for descendants of " + last.ID.str() + " " +
-         last.GivenName.str() + " " + SurnameForDisplay(last) +
+         last.GivenName.str() + " " + last.Surname.str() +
          ". Check the GEDCOM file and/or contact Kinvex support.  (Tree Depth for " +
          start.ID.str() + "). " + " Traceback of last few levels of Individuals: " + "\r\n" +
          trace.Text();

@@ -11,6 +11,7 @@
 #include "browse/PersonPopup.h"
 #include "model/JColorCode.h"
 #include "services/base/FrontEnd.h"
+#include "services/base/Settings.h"
 #include "ui/ColorText.h"
 #include "ui/PersonPanel.h"
 #include "ui/QtText.h"
@@ -136,7 +137,9 @@ void PersonPopupMenu::SetColor(int code) {
 }
 
 void PersonPopupMenu::Copy() {
-  if (person_) QGuiApplication::clipboard()->setText(ToQString(DisplayName(person_)));
+  if (person_)
+    QGuiApplication::clipboard()->setText(ToQString(
+        DisplayName(person_, SurnameCaseFor(session_.GetSettings().GetBool("UpperDsp")))));
 }
 
 void PersonPopupMenu::Command(PersonCommand command) {

@@ -140,8 +140,9 @@ QVariant ResultsTableModel::Image(int row) const {
 QVariant ResultsTableModel::HoverText(int row) const {
   const JInd* person = state_.PersonAt(row);
   if (!person || !state_.HintsOn()) return {};
-  const std::string text =
-      settings_.GetBool("SRInfoBox") ? PersonInfoLong(*person) : PersonInfoShort(*person);
+  const SurnameCase names = state_.ScreenSurnames();
+  const std::string text = settings_.GetBool("SRInfoBox") ? PersonInfoLong(*person, names)
+                                                          : PersonInfoShort(*person, names);
   return ToQString(text).replace("\r\n", "\n").trimmed();
 }
 

@@ -44,10 +44,10 @@ QLabel* NameDisplay(QWidget* parent, const char* name) {
 
 } // namespace
 
-TRelFinder::TRelFinder(const Model& model, FrontEnd& frontEnd, QWidget* parent)
+TRelFinder::TRelFinder(const Model& model, FrontEnd& frontEnd, QWidget* parent, SurnameCase names)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      model_(model), frontEnd_(frontEnd) {
+      model_(model), frontEnd_(frontEnd), names_(names) {
   setObjectName(QStringLiteral("TRelFinder"));
   setWindowTitle(QStringLiteral("Kinvex Relationship Finder"));
 
@@ -103,7 +103,8 @@ std::string TRelFinder::SecondId() const {
 }
 
 void TRelFinder::ShowName(const QLineEdit* idBox, QLabel* nameDisplay) {
-  nameDisplay->setText(ToQString(RelFinderLogic(model_).NameDisplay(FromQString(idBox->text()))));
+  nameDisplay->setText(
+      ToQString(RelFinderLogic(model_).NameDisplay(FromQString(idBox->text()), names_)));
 }
 
 bool TRelFinder::eventFilter(QObject* watched, QEvent* event) {
@@ -118,8 +119,8 @@ void TRelFinder::btnFindClick() {
   // The same check as on the two displays, made on the boxes themselves so
   // that a display is never read back through the character conversion.
   const RelFinderLogic logic(model_);
-  const std::string_view refusal =
-      RelFinderLogic::FindCheck(logic.NameDisplay(FirstId()), logic.NameDisplay(SecondId()));
+  const std::string_view refusal = RelFinderLogic::FindCheck(logic.NameDisplay(FirstId(), names_),
+                                                             logic.NameDisplay(SecondId(), names_));
   if (!refusal.empty()) {
     frontEnd_.Message(refusal);
     return;
@@ -131,15 +132,16 @@ bool FindRelationship(QWidget* parent, FileSession& session, std::string_view fi
                       std::string_view secondId) {
   if (!session.Browse().RequireOpenFile(true)) return false;
   FrontEnd& frontEnd = session.Browse().GetFrontEnd();
+  const SurnameCase names = SurnameCaseFor(session.Browse().GetSettings().GetBool("UpperDsp"));
   std::string first, second;
   {
-    TRelFinder dialog(session.GetModel(), frontEnd, parent);
+    TRelFinder dialog(session.GetModel(), frontEnd, parent, names);
     dialog.SetIds(firstId, secondId);
     if (dialog.exec() != QDialog::Accepted) return false;
     first = dialog.FirstId();
     second = dialog.SecondId();
   }
-  NameRelationship(session.GetModel(), first, second, frontEnd);
+  NameRelationship(session.GetModel(), first, second, frontEnd, names);
   return true;
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/SurnameForDisplay.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,7 +28,9 @@ class TRelFinder : public QDialog {
   Q_OBJECT
 public:
   // model must outlive the dialog; the "Find" check speaks through frontEnd.
-  TRelFinder(const Model& model, FrontEnd& frontEnd, QWidget* parent = nullptr);
+  // names: how the name displays print surnames (the screen's "UpperDsp").
+  TRelFinder(const Model& model, FrontEnd& frontEnd, QWidget* parent = nullptr,
+             SurnameCase names = SurnameCase::AsWritten);
 
   // Fills both ID boxes; their name displays follow.
   void SetIds(std::string_view firstId, std::string_view secondId);
@@ -43,6 +47,7 @@ private:
 
   const Model& model_;
   FrontEnd& frontEnd_;
+  const SurnameCase names_;
   QLineEdit* RelFindP1 = nullptr;
   QLineEdit* relFindP2 = nullptr;
   QLabel* txtP1name = nullptr;

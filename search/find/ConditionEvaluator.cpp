@@ -6,12 +6,12 @@
 #include "model/JAttachInfo.h"
 #include "model/JNote.h"
 #include "model/JSourCite.h"
+#include "search/find/OtherConditions.h"
+#include "search/find/PersonWalk.h"
 #include "search/match/OperatorMatch.h"
 #include "search/match/Soundex.h"
 #include "search/match/TextRoutines.h"
 #include "search/match/WildcardMatch.h"
-#include "search/find/OtherConditions.h"
-#include "search/find/PersonWalk.h"
 
 namespace kx {
 
@@ -186,7 +186,7 @@ bool ConditionEvaluator::KeyMet(CriteriaKey key, const JInd& p) const {
   case CriteriaKey::Source:
     return SourceMet(p);
   case CriteriaKey::Other:
-    return OtherConditionMet(r.Other, p);
+    return OtherConditionMet(r.Other, p, r.Surnames);
   case CriteriaKey::Comment:
     return CommentMet(p);
   case CriteriaKey::Gender:

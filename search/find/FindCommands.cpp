@@ -24,7 +24,9 @@ void FindCommands::Show(ResultKind kind, std::string_view status) {
 bool FindCommands::FindPeople(const SearchRequest& request, const TreeList* tree1) {
   frontEnd_.ShowStatus(StatusKind::Status, "Searching...");
   frontEnd_.ProcessPendingEvents();
-  const bool searched = people_.MainSearch(request, tree1);
+  SearchRequest asShown = request;
+  asShown.Surnames = results_.ScreenSurnames();
+  const bool searched = people_.MainSearch(asShown, tree1);
   frontEnd_.ShowStatus(StatusKind::Status, "Ready.");
   return searched;
 }

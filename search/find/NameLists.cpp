@@ -33,14 +33,15 @@ void PartialNameList(Model& model, std::string_view last, std::string_view first
   }
 }
 
-std::vector<std::string> SurnameBearers(const Model& model, std::string_view caption) {
+std::vector<std::string> SurnameBearers(const Model& model, std::string_view caption,
+                                        SurnameCase surnameCase) {
   std::string_view wanted = Trim(caption);
   if (wanted == "<none>") wanted = {};
   std::vector<std::string> lines;
   for (int i = 0; i < model.Individuals.Count(); ++i) {
     const JInd* person = model.Individuals.Item(i);
     if (IsPlaceholder(person)) continue;
-    const std::string surname = SurnameForDisplay(*person);
+    const std::string surname = SurnameForDisplay(*person, surnameCase);
     if (!SameText(Trim(surname), wanted)) continue;
     lines.push_back(person->GivenName.str() + " " + surname + " [" + person->ID.str() + "] (" +
                     std::string(ShownYear(person->BirthDateSort)) + "-" +

@@ -1,12 +1,13 @@
 #pragma once
 // The partial name list and the people behind a surname of the surname
-// distribution. Read SurnameForDisplay. User-interface thread.
+// distribution. User-interface thread.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/Model.h"
+#include "model/SurnameForDisplay.h"
 
 namespace kx {
 
@@ -21,6 +22,7 @@ void PartialNameList(Model& model, std::string_view last, std::string_view first
 // equals the trimmed caption, letter case aside (the surname index folds
 // case). Each as given names + " " + surname + " [" + ID + "] (" + birth
 // year + "-" + death year + ")", a missing year left out; sorted.
-std::vector<std::string> SurnameBearers(const Model& model, std::string_view caption);
+std::vector<std::string> SurnameBearers(const Model& model, std::string_view caption,
+                                        SurnameCase surnameCase);
 
 } // namespace kx

@@ -3,8 +3,8 @@
 #include "browse/order/FamilyLinks.h"
 #include "model/JAttachInfo.h"
 #include "model/SurnameForDisplay.h"
-#include "search/match/TextRoutines.h"
 #include "search/find/PersonWalk.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 
@@ -97,12 +97,12 @@ template <class Test> bool AnySpouse(const JInd& p, Test test) {
 
 } // namespace
 
-bool SameDisplayedSurname(const JInd& a, const JInd& b) {
-  if (SurnameCaseSwitch.load(std::memory_order_relaxed)) return SameText(a.Surname, b.Surname);
+bool SameDisplayedSurname(const JInd& a, const JInd& b, SurnameCase surnameCase) {
+  if (surnameCase == SurnameCase::Upper) return SameText(a.Surname, b.Surname);
   return a.Surname == b.Surname;
 }
 
-bool OtherConditionMet(OtherCondition condition, const JInd& p) {
+bool OtherConditionMet(OtherCondition condition, const JInd& p, SurnameCase surnameCase) {
   switch (condition) {
   case OtherCondition::None:
     return false;
@@ -134,10 +134,12 @@ bool OtherConditionMet(OtherCondition condition, const JInd& p) {
     return p.Surname.empty();
   case OtherCondition::LastNameNotSameAsFather: {
     const JInd* father = FatherOf(p);
-    return !IsPlaceholder(father) && !SameDisplayedSurname(*father, p);
+    return !IsPlaceholder(father) && !SameDisplayedSurname(*father, p, surnameCase);
   }
   case OtherCondition::SpouseHasSameLastName:
-    return AnySpouse(p, [&p](const JInd& spouse) { return SameDisplayedSurname(spouse, p); });
+    return AnySpouse(p, [&p, surnameCase](const JInd& spouse) {
+      return SameDisplayedSurname(spouse, p, surnameCase);
+    });
   case OtherCondition::FatherUnknown:
     return IsPlaceholder(FatherOf(p));
   case OtherCondition::MotherUnknown:

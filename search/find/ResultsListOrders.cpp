@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "model/JInd.h"
-#include "model/SurnameForDisplay.h"
 #include "search/match/TextRoutines.h"
 
 namespace kx {
@@ -19,8 +18,7 @@ std::string PaddedCut(std::string_view text, std::size_t width) {
 }
 
 std::string ColumnThenName(std::string_view text, std::size_t width, const JInd& person) {
-  return UpperCase(PaddedCut(text, width) + SurnameForDisplay(person) + "    " +
-                   person.GivenName.str());
+  return UpperCase(PaddedCut(text, width) + person.Surname + "    " + person.GivenName.str());
 }
 
 // Computes every key once, then orders the rows by them.
@@ -47,11 +45,11 @@ void SortRowsBy(std::vector<ResultRow>& rows, const std::function<Key(const Resu
 } // namespace
 
 std::string NameSurnameFirstKey(const JInd& person) {
-  return UpperCase(SurnameForDisplay(person) + "   " + person.GivenName.str());
+  return UpperCase(person.Surname.str() + "   " + person.GivenName.str());
 }
 
 std::string NameGivenFirstKey(const JInd& person) {
-  return UpperCase(person.GivenName.str() + "   " + SurnameForDisplay(person));
+  return UpperCase(person.GivenName.str() + "   " + person.Surname);
 }
 
 std::string WideColumnKey(std::string_view cell, const JInd& person) {

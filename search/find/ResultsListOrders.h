@@ -5,7 +5,8 @@
 // descending, anything else ascending. Rows with equal keys keep their
 // order, so the same list always sorts the same way.
 //
-// The name keys read SurnameForDisplay. User-interface thread.
+// The name keys are upper-cased whole, so the surname case shown does not
+// matter. User-interface thread.
 
 #include <functional>
 #include <string>

@@ -62,7 +62,6 @@ void ResultsState::DisplaySR() {
   ChangeRows([this] {
     rows_.clear();
     upperSurnames_ = settings_.GetBool("UpperDsp");
-    SurnameCaseSwitch = upperSurnames_;
     if (BeforeDisplay) BeforeDisplay();
     highlightRow_ = -1;
     highlightMode_ = false;
@@ -126,8 +125,8 @@ void ResultsState::AddPersonRows() {
     rows_.push_back({person, -1});
     if (kind_ != ResultKind::WATCH && person->Watched)
       frontEnd_.Message("Watch Found: " + person->GivenName.str() + " " +
-                        SurnameForDisplay(*person) + " (" + person->ID.str() +
-                        ") was found in the Results area.");
+                        SurnameForDisplay(*person, SurnameCaseFor(upperSurnames_)) + " (" +
+                        person->ID.str() + ") was found in the Results area.");
   }
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/Model.h"
+#include "model/SurnameForDisplay.h"
 #include "search/find/ResultColumns.h"
 #include "search/find/ResultKind.h"
 #include "search/find/ResultRow.h"
@@ -44,6 +45,9 @@ class ResultsState {
 public:
   ResultsState(Model& model, Settings& settings, FrontEnd& frontEnd,
                DebugLog& log = DebugLog::Instance());
+
+  // How the screen prints surnames now (the setting "UpperDsp").
+  SurnameCase ScreenSurnames() const { return SurnameCaseFor(settings_.GetBool("UpperDsp")); }
 
   ResultKind Kind() const noexcept { return kind_; }
   // A text kind also makes its letter the TextResultLetter.

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "model/SurnameForDisplay.h"
 #include "search/find/SearchChoices.h"
 
 namespace kx {
@@ -58,6 +59,9 @@ struct SearchRequest {
   TextMode SourcesMode = TextMode::Contains;
 
   OtherCondition Other = OtherCondition::None;
+  // How the screen prints surnames ("UpperDsp"); the surname conditions of
+  // Other compare them as printed. FindCommands fills it in.
+  SurnameCase Surnames = SurnameCase::AsWritten;
 
   std::string Comment; // edtUser
   CommentTest CommentMode = CommentTest::IsEqual;

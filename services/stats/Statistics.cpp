@@ -48,18 +48,17 @@ void Statistics::WaitForEnd() {
 void Statistics::StatsThreadEnded() {
   if (std::this_thread::get_id() != uiThread_ || !thread_ || !thread_->Finished()) return;
   thread_->Join();
-  const int code = thread_->ResultCode();
-  log_.Log(1, "Stats thread ended: " + std::to_string(code));
-  if (code == TStatsThread::Completed) {
+  const WorkerResult code = thread_->ResultCode();
+  log_.Log(1, "Stats thread ended: " + CodeText(code));
+  if (code == WorkerResult::Completed) {
     thread_->StoreCounts(Stats);
     thread_->ApplyResults();
     StatsReady = true;
     if (OnStatsReady) OnStatsReady();
-  } else if (code == TStatsThread::HaltedAbnormally) {
+  } else if (code == WorkerResult::HaltedAbnormally) {
     thread_->ApplyResults();
     StatsError = thread_->StatsError();
-    log_.Log(1,
-             "Stats thread terminated abnormally: " + std::to_string(code) + "\r\n" + StatsError);
+    log_.Log(1, "Stats thread terminated abnormally: " + CodeText(code) + "\r\n" + StatsError);
     if (MainWindowVisible && MainWindowVisible() && !StatsError.empty())
       frontEnd_.Message(StatsError);
   }

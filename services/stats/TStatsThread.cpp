@@ -1,6 +1,5 @@
 #include "services/stats/TStatsThread.h"
 
-#include "model/SurnameForDisplay.h"
 #include "search/match/TextRoutines.h"
 #include "services/stats/RStats.h"
 #include "trees/TreeDepth.h"
@@ -20,18 +19,11 @@ TStatsThread::~TStatsThread() {
 }
 
 void TStatsThread::Start(std::function<void()> onFinished) {
-  thread_ = std::jthread([this, onFinished = std::move(onFinished)] {
-    Execute();
-    if (onFinished) onFinished();
-  });
+  worker_.Start([this](std::stop_token stop) { return Run(stop); }, std::move(onFinished));
 }
 
-void TStatsThread::RequestStop() noexcept {
-  stopRequested_.store(true, std::memory_order_release);
-}
-
-void TStatsThread::Join() {
-  if (thread_.joinable()) thread_.join();
+void TStatsThread::Execute() {
+  worker_.RunHere([this](std::stop_token stop) { return Run(stop); });
 }
 
 std::string TStatsThread::CurrentRoot() const {
@@ -39,31 +31,23 @@ std::string TStatsThread::CurrentRoot() const {
   return currentRoot_;
 }
 
-void TStatsThread::Execute() {
-  int code = Running;
+WorkerResult TStatsThread::Run(std::stop_token stop) {
   try {
     const JInd* placeholder = model_.PlaceholderPerson();
     const auto& people = model_.Individuals;
     TreeDepthIndex depths(model_);
-    code = Completed;
     for (int i = 0; i < people.Count(); ++i) {
-      if (stopRequested_.load(std::memory_order_acquire)) {
-        code = Terminated;
-        break;
-      }
+      if (stop.stop_requested()) return WorkerResult::Terminated;
       JInd* person = people.Item(i);
       if (person == placeholder || !person) continue;
       CountPerson(*person);
-      if (person->ParentFamilyID == "0" && !MeasureRoot(depths, i, *person)) {
-        code = HaltedAbnormally;
-        break;
-      }
+      if (person->ParentFamilyID == "0" && !MeasureRoot(depths, i, *person))
+        return WorkerResult::HaltedAbnormally;
     }
   } catch (...) {
-    code = HaltedAbnormally;
+    return WorkerResult::HaltedAbnormally;
   }
-  resultCode_.store(code, std::memory_order_release);
-  finished_.store(true, std::memory_order_release);
+  return WorkerResult::Completed;
 }
 
 void TStatsThread::CountPerson(const JInd& person) {
@@ -71,7 +55,9 @@ void TStatsThread::CountPerson(const JInd& person) {
   if (person.Sex == 'F') ++females_;
   if (person.Sex == ' ') ++unknownSex_;
   if (person.ParentFamilyID == "0") ++roots_;
-  std::string surname = SurnameForDisplay(person);
+  // The file's own spelling: how the screen prints names is not this
+  // thread's business.
+  std::string surname = person.Surname.str();
   if (Trim(surname).empty()) surname = " <none>";
   surnameIndex_.Add("", "", 0, 1, "", "", surname);
 }
@@ -109,8 +95,8 @@ void TStatsThread::StoreCounts(RStats& stats) const {
 
 void TStatsThread::ApplyResults() {
   if (applied_ || !Finished()) return;
-  const int code = ResultCode();
-  if (code != Completed && code != HaltedAbnormally) return;
+  const WorkerResult code = ResultCode();
+  if (code != WorkerResult::Completed && code != WorkerResult::HaltedAbnormally) return;
   applied_ = true;
   for (const auto& [person, depth] : depths_)
     person->TreeDepth = depth;

@@ -19,9 +19,9 @@
 // thread to stop and waits for it, so destroy this object before freeing
 // the Model.
 //
-// Thread rules: Start, RequestStop, Join, ApplyResults, StoreCounts and the
-// destructor on the owning (user-interface) thread; ResultCode, Finished and
-// CurrentRoot from any thread.
+// Thread rules: Start, Join, ApplyResults, StoreCounts and the destructor on
+// the owning (user-interface) thread; RequestStop, ResultCode, Finished and
+// CurrentRoot from any thread. The thread itself is a WorkerThread.
 
 #include <atomic>
 #include <cstdint>
@@ -34,8 +34,9 @@
 
 #include "model/JIndexList.h"
 #include "model/Model.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
+#include "services/base/WorkerThread.h"
 #include "trees/TreeDepthIndex.h"
 
 namespace kx {
@@ -44,44 +45,40 @@ struct RStats;
 
 class TStatsThread {
 public:
-  static constexpr int Running = 0;
-  static constexpr int Completed = 1;
-  static constexpr int HaltedAbnormally = 2;
-  static constexpr int Terminated = 3;
-
   TStatsThread(Model& model, FrontEnd& frontEnd, DebugLog& log = DebugLog::Instance());
   ~TStatsThread();
   TStatsThread(const TStatsThread&) = delete;
   TStatsThread& operator=(const TStatsThread&) = delete;
 
-  // Runs Execute on a new thread; onFinished (may be empty) is then called
+  // Runs the work on a new thread; onFinished (may be empty) is then called
   // on that thread once Finished() is true. It must not wait for the owning
   // thread. Only once.
   void Start(std::function<void()> onFinished = {});
-  // The thread ends before its next person with result code 3.
-  void RequestStop() noexcept;
+  // The thread ends before its next person (Terminated).
+  void RequestStop() noexcept { worker_.RequestStop(); }
   // Waits for a started thread; returns at once otherwise.
-  void Join();
+  void Join() { worker_.Join(); }
 
-  // The whole run, on the calling thread (Start uses it; tests call it).
+  // The whole run, on the calling thread (tests). Only once.
   void Execute();
 
-  int ResultCode() const noexcept { return resultCode_.load(std::memory_order_acquire); }
-  bool Finished() const noexcept { return finished_.load(std::memory_order_acquire); }
+  WorkerResult ResultCode() const noexcept { return worker_.Result(); }
+  bool Finished() const noexcept { return worker_.Finished(); }
   // The ID of the root person being measured (empty before the first).
   std::string CurrentRoot() const;
 
-  // After Finished: the loop message of a probable data loop (result code
-  // 2); empty otherwise.
+  // After Finished: the loop message of a probable data loop
+  // (HaltedAbnormally); empty otherwise.
   const std::string& StatsError() const noexcept { return statsError_; }
-  // After a completed run (result code 1): the counts into stats.
+  // After a Completed run: the counts into stats.
   void StoreCounts(RStats& stats) const;
-  // After Finished with result code 1 or 2: writes the depths measured into
+  // After Finished, Completed or HaltedAbnormally: writes the depths measured into
   // the root persons' TreeDepth (the loop's -999 included) and moves the
   // surname index into the model's SurnameIndex. Only once.
   void ApplyResults();
 
 private:
+  WorkerResult Run(std::stop_token stop);
   void CountPerson(const JInd& person);
   // False after a probable data loop.
   bool MeasureRoot(TreeDepthIndex& depths, int position, JInd& person);
@@ -90,10 +87,6 @@ private:
   Model& model_;
   FrontEnd& frontEnd_;
   DebugLog& log_;
-  std::jthread thread_;
-  std::atomic<int> resultCode_{Running};
-  std::atomic<bool> finished_{false};
-  std::atomic<bool> stopRequested_{false};
   mutable std::mutex rootLock_;
   std::string currentRoot_;
 
@@ -102,6 +95,8 @@ private:
   std::vector<std::pair<JInd*, std::int32_t>> depths_;
   std::string statsError_;
   bool applied_ = false;
+  // Last: joined first when the object goes.
+  WorkerThread worker_;
 };
 
 } // namespace kx

@@ -27,13 +27,11 @@ using FamilyTree = FamilyBuilder;
 class BrowseTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    SurnameCaseSwitch = false;
     session.SetClock([] { return std::string("200935"); });
     session.OnWindowChanged = [this](Navigator& window) {
       changedWindows += static_cast<char>(window.Target());
     };
   }
-  void TearDown() override { SurnameCaseSwitch = false; }
 
   JInd& P(std::string_view id) { return *tree.model.Individuals.ItemOf(id); }
   Navigator& Main() { return session.Main(); }

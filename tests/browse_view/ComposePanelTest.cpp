@@ -14,8 +14,6 @@ namespace {
 
 class ComposePanelTest : public ::testing::Test {
 protected:
-  void SetUp() override { SurnameCaseSwitch = false; }
-
   PanelContent Compose(JInd& person, WindowTarget target = WindowTarget::Main) {
     return ComposePanel(person, tree.model, settings, {target, codes});
   }
@@ -90,9 +88,9 @@ TEST_F(ComposePanelTest, ParentHintsFollowTheHoverSettings) {
     bool shown;
     std::string text;
   } cases[] = {{false, false, false, ""},
-               {true, false, true, PersonInfoShort(father)},
-               {true, true, true, PersonInfoLong(father)},
-               {false, true, false, PersonInfoLong(father)}};
+               {true, false, true, PersonInfoShort(father, SurnameCase::AsWritten)},
+               {true, true, true, PersonInfoLong(father, SurnameCase::AsWritten)},
+               {false, true, false, PersonInfoLong(father, SurnameCase::AsWritten)}};
   for (const auto& c : cases) {
     settings.SetBool("LBXMouseOver", c.mouseOver);
     settings.SetBool("LBXInfoBox", c.infoBox);
@@ -253,15 +251,17 @@ TEST_F(ComposePanelTest, HoverTextsDescribeThePerson) {
   john.BirthDate = "1825";
   john.BirthPlace = "Salem";
   john.BirthDateSort = "1825";
-  EXPECT_EQ(PersonInfoLong(john), "John Smith (I1) [M]\r\nb. 1825 Salem\r\nd.  \r\n\r\n"
-                                  "Father: Old Smith (I5)\r\nMother:  Unknown (0)\r\n"
-                                  "\r\nMarried: \r\n  1. Mary Jones (I2)  1850 Boston\r\n"
-                                  "  2. Zoe Adams (I3)  ABT 1860 \r\n"
-                                  "\r\nChildren: \r\n  1. Ann Smith (I4)  \r\n");
-  EXPECT_EQ(PersonInfoShort(john), "John Smith (I1) [M] 1825-\r\n\r\n"
-                                   "Father: Old Smith (I5)\r\nMother:  Unknown (0)\r\n"
-                                   "\r\nMarried: \r\n  1. Mary Jones (I2)  \r\n"
-                                   "  2. Zoe Adams (I3)  \r\n");
+  EXPECT_EQ(PersonInfoLong(john, SurnameCase::AsWritten),
+            "John Smith (I1) [M]\r\nb. 1825 Salem\r\nd.  \r\n\r\n"
+            "Father: Old Smith (I5)\r\nMother:  Unknown (0)\r\n"
+            "\r\nMarried: \r\n  1. Mary Jones (I2)  1850 Boston\r\n"
+            "  2. Zoe Adams (I3)  ABT 1860 \r\n"
+            "\r\nChildren: \r\n  1. Ann Smith (I4)  \r\n");
+  EXPECT_EQ(PersonInfoShort(john, SurnameCase::AsWritten),
+            "John Smith (I1) [M] 1825-\r\n\r\n"
+            "Father: Old Smith (I5)\r\nMother:  Unknown (0)\r\n"
+            "\r\nMarried: \r\n  1. Mary Jones (I2)  \r\n"
+            "  2. Zoe Adams (I3)  \r\n");
   const struct {
     const char* born;
     const char* died;
@@ -273,19 +273,18 @@ TEST_F(ComposePanelTest, HoverTextsDescribeThePerson) {
   for (const auto& c : cases) {
     ann.BirthDateSort = c.born;
     ann.DeathDateSort = c.died;
-    EXPECT_EQ(PersonInfoShort(ann), std::string("Ann Smith (I4) [F] ") + c.years +
-                                        "\r\n\r\nFather: John Smith (I1)\r\n"
-                                        "Mother: Mary Jones (I2)\r\n");
+    EXPECT_EQ(PersonInfoShort(ann, SurnameCase::AsWritten),
+              std::string("Ann Smith (I4) [F] ") + c.years +
+                  "\r\n\r\nFather: John Smith (I1)\r\n"
+                  "Mother: Mary Jones (I2)\r\n");
   }
 }
 
 TEST_F(ComposePanelTest, DisplayNameFollowsTheSurnameSwitch) {
   JInd& ann = tree.Person("I4", "Ann", "van Dyke", 'F');
-  EXPECT_EQ(DisplayName(&ann), "Ann van Dyke (I4)");
-  EXPECT_EQ(DisplayName(nullptr), " Unknown (0)");
-  SurnameCaseSwitch = true;
-  EXPECT_EQ(DisplayName(&ann), "Ann VAN DYKE (I4)");
-  SurnameCaseSwitch = false;
+  EXPECT_EQ(DisplayName(&ann, SurnameCase::AsWritten), "Ann van Dyke (I4)");
+  EXPECT_EQ(DisplayName(nullptr, SurnameCase::AsWritten), " Unknown (0)");
+  EXPECT_EQ(DisplayName(&ann, SurnameCase::Upper), "Ann VAN DYKE (I4)");
 }
 
 TEST_F(ComposePanelTest, ThePersonPopupChoosesItsPersonAndItems) {

@@ -14,7 +14,6 @@ namespace {
 class PanelFromFileTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    SurnameCaseSwitch = false;
     ASSERT_TRUE(pipeline.LoadFile(std::string(KINVEX_TEST_DATA) + "/browse_view/panel.ged"));
     pipeline.WaitForBackgroundThreads();
     session.SetClock([] { return std::string("2024101"); });

@@ -200,9 +200,10 @@ TEST_F(LoadPipelineTest, LargeFileFailingPartWayLoadsNothing) {
   EXPECT_EQ(frontEnd.messages.back().rfind("Invalid Level Number in GEDCOM file at line ", 0), 0u);
 }
 
-TEST_F(LoadPipelineTest, ThreadsMergeInNumberOrderEveryTime) {
+TEST_F(LoadPipelineTest, DuplicatesResolveInFileOrderEveryTime) {
   // Group 1 (thread 1) and group 2 (thread 0) hold the same person. Thread
-  // 0 gets the long records, so it ends last, and is still merged first.
+  // 0 gets the long records, so it ends last; the first in the file stays,
+  // as with one thread, whatever the thread numbers.
   auto records = Concat({"0 @D1@ INDI\n1 NAME Thread /One/", "0 @d1@ INDI\n1 NAME Thread /Zero/"},
                         Filler(5000));
   std::string longNote = "\n1 NOTE start";
@@ -213,7 +214,7 @@ TEST_F(LoadPipelineTest, ThreadsMergeInNumberOrderEveryTime) {
   for (int run = 0; run < 4; ++run) {
     Load(records);
     ASSERT_EQ(pipeline->LastThreadCount(), 2);
-    EXPECT_EQ(Person("D1")->Surname, "Zero") << "run " << run;
+    EXPECT_EQ(Person("D1")->Surname, "One") << "run " << run;
     EXPECT_EQ(model().Individuals.Count(), 5002);
   }
 }

@@ -123,7 +123,8 @@ TEST(InlineSources, TextBeneathGoesToTheCitationAndNotesBecomeItsKeys) {
   ASSERT_EQ(citation.NotesCount(), 2);
   EXPECT_EQ(citation.Notes().Strings(0), "N1");
   EXPECT_EQ(citation.Notes().Strings(1), setup.thread.ThreadNotes.at(0)->ID);
-  EXPECT_EQ(citation.Notes().Item(1), nullptr);
+  // The entry keeps its note, so the merge can renumber the key.
+  EXPECT_EQ(citation.Notes().Item(1), setup.thread.ThreadNotes.at(0).get());
   EXPECT_EQ(person->Sex, 'M');
 }
 
@@ -223,7 +224,7 @@ TEST(Attachments, NotesInsideGetTheCodeOfTheirOwner) {
     ThreadSetup setup(2);
     auto group = ReadGroup("0 @I1@ INDI\n1 OBJE @M1@\n2 FORM jpg\n2 TITL T\n2 FILE\n"
                            "3 FORM deep\n2 NOTE about\n3 CONC  it");
-    JAttachInfo attachment(setup.ids);
+    JAttachInfo attachment(setup.thread.Ids());
     EXPECT_EQ(ParseAttachment(setup.thread, attachment, *group, owner, 1), group->Count());
     EXPECT_EQ(attachment.Format, "deep");
     EXPECT_EQ(attachment.Title, "T");

@@ -44,7 +44,7 @@ TEST_F(ParseThreadRun, ParsesEveryKindOfGroupAndReleasesEachGroup) {
   Deal(kFile);
   TParseThread& thread = setup.thread;
   thread.Execute();
-  EXPECT_EQ(thread.ResultCode(), TParseThread::Completed);
+  EXPECT_EQ(thread.ResultCode(), WorkerResult::Completed);
   EXPECT_EQ(thread.ProcessedCount.load(), 7);
   ASSERT_EQ(thread.ThreadIndividuals.size(), 2u);
   EXPECT_EQ(thread.ThreadIndividuals[0]->ID, "I1");
@@ -150,14 +150,13 @@ protected:
 };
 
 TEST(ParseThreadFailure, ListErrorEndsTheRunWithCodeTwoAndAMessage) {
-  IdGenerator ids;
   YearRange years;
-  FailingThread thread(3, ids, years, ParseOptions{"", "\r\n", 0, 2024});
+  FailingThread thread(3, years, ParseOptions{"", "\r\n", 0, 2024});
   auto groups = ReadGroups("0 @I1@ INDI\n0 @BAD@ INDI\n1 NAME X\n1 SEX M\n0 @I2@ INDI");
   for (auto& group : groups)
     thread.WorkGroups.push_back(group.get());
   thread.Execute();
-  EXPECT_EQ(thread.ResultCode(), TParseThread::Halted);
+  EXPECT_EQ(thread.ResultCode(), WorkerResult::HaltedAbnormally);
   EXPECT_EQ(thread.FailureMessage,
             "ParseThread Execution Halted Abnormally 3\r\nList index out of bounds (3)");
   ASSERT_EQ(thread.ThreadIndividuals.size(), 1u);
@@ -177,7 +176,7 @@ TEST_F(ParseThreadRun, StopRequestEndsTheRunAfterTheCurrentGroup) {
   setup.thread.RequestStop();
   EXPECT_TRUE(setup.thread.StopRequested());
   setup.thread.Execute();
-  EXPECT_EQ(setup.thread.ResultCode(), TParseThread::Terminated);
+  EXPECT_EQ(setup.thread.ResultCode(), WorkerResult::Terminated);
   EXPECT_EQ(setup.thread.ProcessedCount.load(), 1);
   EXPECT_EQ(setup.thread.ThreadIndividuals.size(), 1u);
   EXPECT_FALSE(groups[1]->Processed());
@@ -191,7 +190,7 @@ TEST_F(ParseThreadRun, StartRunsTheWorkOnItsOwnThread) {
   Deal(kFile);
   setup.thread.Start();
   setup.thread.Join();
-  EXPECT_EQ(setup.thread.ResultCode(), TParseThread::Completed);
+  EXPECT_EQ(setup.thread.ResultCode(), WorkerResult::Completed);
   EXPECT_EQ(setup.thread.ThreadIndividuals.size(), 2u);
   EXPECT_EQ(setup.thread.ProcessedCount.load(), 7);
 }
@@ -218,12 +217,11 @@ TEST(ParseThreadSample, TwoThreadsShareTheSampleFileBetweenThem) {
   test::RecordingFrontEnd frontEnd;
   GedcomReader reader(frontEnd);
   ASSERT_TRUE(reader.ReadGedcomFile(KINVEX_SOURCE_DIR "/examples/sample.ged"));
-  IdGenerator ids;
   YearRange years;
   std::vector<std::unique_ptr<TParseThread>> threads;
   for (int number = 0; number < 2; ++number)
     threads.push_back(
-        std::make_unique<TParseThread>(number, ids, years, ParseOptions{"", "\r\n", 3, 2024}));
+        std::make_unique<TParseThread>(number, years, ParseOptions{"", "\r\n", 3, 2024}));
   for (std::size_t k = 0; k < reader.RecordGroups.size(); ++k)
     threads[k % 2]->WorkGroups.push_back(reader.RecordGroups[k].get());
   for (auto& thread : threads)
@@ -231,7 +229,7 @@ TEST(ParseThreadSample, TwoThreadsShareTheSampleFileBetweenThem) {
   std::size_t persons = 0, families = 0;
   for (auto& thread : threads) {
     thread->Join();
-    EXPECT_EQ(thread->ResultCode(), TParseThread::Completed);
+    EXPECT_EQ(thread->ResultCode(), WorkerResult::Completed);
     persons += thread->ThreadIndividuals.size();
     families += thread->ThreadFamilies.size();
   }

@@ -56,9 +56,8 @@ inline std::vector<std::string> LogTexts(const TParseThread& thread) {
 // the year 2024, log level as given.
 struct ThreadSetup {
   explicit ThreadSetup(int logLevel = 0, std::string conc = "", std::string cont = "\r\n")
-      : thread(0, ids, years, ParseOptions{std::move(conc), std::move(cont), logLevel, 2024}) {}
+      : thread(0, years, ParseOptions{std::move(conc), std::move(cont), logLevel, 2024}) {}
 
-  IdGenerator ids;
   YearRange years;
   TParseThread thread;
 };

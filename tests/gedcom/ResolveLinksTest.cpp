@@ -172,7 +172,9 @@ TEST_F(ResolveLinksTest, AdoptionSettings) {
   for (const Case& c : cases) {
     model.FreeModel();
     model.CreatePlaceholders();
-    ui = RecordingFrontEnd();
+    ui.messages.clear();
+    ui.messageButtons.clear();
+    ui.statuses.clear();
     AddPerson("I1");
     AddPerson("I3");
     JInd& adoptee = AddPerson("I2", "F1");

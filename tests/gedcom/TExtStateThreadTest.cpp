@@ -63,7 +63,7 @@ TEST_F(ExtStateThreadTest, DerivesEveryStateAndBuildsTheIndex) {
 
   TExtStateThread thread(model, true);
   thread.Execute();
-  EXPECT_EQ(thread.ResultCode(), TExtStateThread::Completed);
+  EXPECT_EQ(thread.ResultCode(), WorkerResult::Completed);
   // Nothing reaches the model before the owning thread applies the results.
   EXPECT_EQ(person.BirthState, "INVALID");
   EXPECT_EQ(model.StateIndex.Count(), 0);
@@ -152,7 +152,7 @@ TEST_F(ExtStateThreadTest, StopRequestEndsAtOnceWithoutResults) {
   TExtStateThread thread(model, true);
   thread.RequestStop();
   thread.Execute();
-  EXPECT_EQ(thread.ResultCode(), TExtStateThread::Terminated);
+  EXPECT_EQ(thread.ResultCode(), WorkerResult::Terminated);
   const auto log = thread.LogLines();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_TRUE(std::regex_match(

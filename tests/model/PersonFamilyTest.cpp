@@ -12,16 +12,6 @@
 namespace kx {
 namespace {
 
-// Restores the global switch whatever a test does with it.
-class SurnameSwitchGuard {
-public:
-  SurnameSwitchGuard() : saved_(SurnameCaseSwitch.load()) {}
-  ~SurnameSwitchGuard() { SurnameCaseSwitch = saved_; }
-
-private:
-  bool saved_;
-};
-
 TEST(PersonTest, Defaults) {
   JInd person;
   EXPECT_TRUE(person.ID.empty());
@@ -82,15 +72,14 @@ TEST(PersonTest, StaysCompact) {
   EXPECT_LE(sizeof(JGEDEvent), 136u);
 }
 
-TEST(SurnameForDisplayTest, FollowsTheCaseSwitch) {
-  SurnameSwitchGuard guard;
+TEST(SurnameForDisplayTest, UpperCasesOnlyWhenAsked) {
   JInd person;
-  SurnameCaseSwitch = true;
-  EXPECT_EQ(SurnameForDisplay(person), "");
+  EXPECT_EQ(SurnameForDisplay(person, SurnameCase::Upper), "");
   person.Surname = "van der Berg";
-  EXPECT_EQ(SurnameForDisplay(person), "VAN DER BERG");
-  SurnameCaseSwitch = false;
-  EXPECT_EQ(SurnameForDisplay(person), "van der Berg");
+  EXPECT_EQ(SurnameForDisplay(person, SurnameCase::Upper), "VAN DER BERG");
+  EXPECT_EQ(SurnameForDisplay(person, SurnameCase::AsWritten), "van der Berg");
+  EXPECT_EQ(SurnameCaseFor(true), SurnameCase::Upper);
+  EXPECT_EQ(SurnameCaseFor(false), SurnameCase::AsWritten);
 }
 
 TEST(AsDelimitedTextTest, PersonLines) {

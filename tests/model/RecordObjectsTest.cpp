@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -44,23 +43,34 @@ TEST(IdentifierTest, ClosingAFileRestartsTheNumbers) {
   EXPECT_EQ(JSourCite(model.Ids).ID, "KXC0000000001");
 }
 
-TEST(IdentifierTest, ThreadsNeverShareAnIdentifier) {
+TEST(IdentifierTest, ShiftSerialAddsTheOffsetOfItsKindInPlace) {
+  const IdCounts offsets{10, 20, 30, 40, 999999999}; // N, S, C, E, A
+  const struct {
+    const char* id;
+    const char* shifted;
+    bool generated;
+  } cases[] = {
+      {"KXN0000000001", "KXN0000000011", true},  {"KXS0000000002", "KXS0000000022", true},
+      {"KXC0000000003", "KXC0000000033", true},  {"KXE0000000099", "KXE0000000139", true},
+      {"KXA0000000001", "KXA1000000000", true},  {"N12", "N12", false},
+      {"KXQ0000000001", "KXQ0000000001", false}, {"KXN00000000x1", "KXN00000000x1", false},
+      {"KXN000000001", "KXN000000001", false},   {"", "", false},
+  };
+  for (const auto& c : cases) {
+    KString id(c.id);
+    EXPECT_EQ(IdGenerator::ShiftSerial(id, offsets), c.generated) << c.id;
+    EXPECT_EQ(id, c.shifted) << c.id;
+  }
+}
+
+TEST(IdentifierTest, IssuedCountsEachKindSinceTheReset) {
   IdGenerator ids;
-  std::vector<std::vector<std::string>> made(4);
-  std::vector<std::thread> threads;
-  for (auto& list : made)
-    threads.emplace_back([&ids, &list] {
-      for (int i = 0; i < 2000; ++i)
-        list.push_back(ids.Next(IdKind::Event).str());
-    });
-  for (auto& thread : threads)
-    thread.join();
-  std::vector<std::string> all;
-  for (auto& list : made)
-    all.insert(all.end(), list.begin(), list.end());
-  std::sort(all.begin(), all.end());
-  EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
-  EXPECT_EQ(all.back(), "KXE0000008000");
+  ids.Next(IdKind::Event);
+  ids.Next(IdKind::Event);
+  ids.Next(IdKind::Attachment);
+  EXPECT_EQ(ids.Issued(), (IdCounts{0, 0, 0, 2, 1}));
+  ids.ResetIdentifierCounters();
+  EXPECT_EQ(ids.Issued(), IdCounts{});
 }
 
 TEST(NoteTest, PiecesAreJoinedBehindCrLf) {

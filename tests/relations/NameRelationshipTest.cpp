@@ -26,7 +26,7 @@ struct Case {
 
 void ExpectRelations(FamilyBuilder& b, const std::vector<Case>& cases) {
   for (const Case& c : cases)
-    EXPECT_EQ(RelationsOf(b.Get(c.first), b.Get(c.second)), c.expected)
+    EXPECT_EQ(RelationsOf(b.Get(c.first), b.Get(c.second), SurnameCase::AsWritten), c.expected)
         << "first " << c.first << ", second " << c.second;
 }
 
@@ -118,16 +118,21 @@ TEST_F(CloseFamilyTest, PersonWithHimselfHasNoRelation) {
 }
 
 TEST_F(CloseFamilyTest, MessageNamesBothPeople) {
-  EXPECT_EQ(RelationshipMessage(b.Get("P1"), b.Get("SB"), {"-  Brother ", "- 2nd x"}),
+  EXPECT_EQ(RelationshipMessage(b.Get("P1"), b.Get("SB"), {"-  Brother ", "- 2nd x"},
+                                SurnameCase::AsWritten),
             "SB Fam [SB] is the\r\n-  Brother \r\n- 2nd x\r\nof P1 Fam [P1]");
+  EXPECT_EQ(RelationshipMessage(b.Get("P1"), b.Get("SB"), {"-  Brother "}, SurnameCase::Upper),
+            "SB FAM [SB] is the\r\n-  Brother \r\nof P1 FAM [P1]");
 }
 
 TEST_F(CloseFamilyTest, NameRelationshipShowsTheMessageOrTheIdError) {
   test::RecordingFrontEnd frontEnd;
-  EXPECT_EQ(NameRelationship(b.model, "p1", "f", frontEnd),
+  EXPECT_EQ(NameRelationship(b.model, "p1", "f", frontEnd, SurnameCase::AsWritten),
             "F Fam [F] is the\r\n-  Father \r\nof P1 Fam [P1]");
-  EXPECT_EQ(NameRelationship(b.model, "P1", "0", frontEnd), "Please enter 2 valid ID numbers");
-  EXPECT_EQ(NameRelationship(b.model, "nobody", "F", frontEnd), "Please enter 2 valid ID numbers");
+  EXPECT_EQ(NameRelationship(b.model, "P1", "0", frontEnd, SurnameCase::AsWritten),
+            "Please enter 2 valid ID numbers");
+  EXPECT_EQ(NameRelationship(b.model, "nobody", "F", frontEnd, SurnameCase::AsWritten),
+            "Please enter 2 valid ID numbers");
   EXPECT_EQ(frontEnd.messages,
             (Texts{"F Fam [F] is the\r\n-  Father \r\nof P1 Fam [P1]",
                    "Please enter 2 valid ID numbers", "Please enter 2 valid ID numbers"}));
@@ -135,10 +140,11 @@ TEST_F(CloseFamilyTest, NameRelationshipShowsTheMessageOrTheIdError) {
 
 TEST_F(CloseFamilyTest, DialogLogicNamesPeopleAndChecksFind) {
   const RelFinderLogic finder(b.model);
-  EXPECT_EQ(finder.NameDisplay("c1c"), "C1C Fam");
-  EXPECT_EQ(finder.NameDisplay("0"), "ID not found");
-  EXPECT_EQ(finder.NameDisplay("Z9"), "ID not found");
-  EXPECT_EQ(finder.NameDisplay(""), "ID not found");
+  EXPECT_EQ(finder.NameDisplay("c1c", SurnameCase::AsWritten), "C1C Fam");
+  EXPECT_EQ(finder.NameDisplay("c1c", SurnameCase::Upper), "C1C FAM");
+  EXPECT_EQ(finder.NameDisplay("0", SurnameCase::AsWritten), "ID not found");
+  EXPECT_EQ(finder.NameDisplay("Z9", SurnameCase::AsWritten), "ID not found");
+  EXPECT_EQ(finder.NameDisplay("", SurnameCase::AsWritten), "ID not found");
   struct Check {
     const char* first;
     const char* second;

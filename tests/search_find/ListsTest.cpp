@@ -162,10 +162,11 @@ TEST_F(ListsTest, SurnameDistributionWithItsCountsAndBearers) {
   EXPECT_EQ(Column(0).front(), "Smith");
   EXPECT_EQ(results.CopyText({0}), "Smith 3 \r\n");
 
-  EXPECT_EQ(SurnameBearers(model(), "  smith "),
+  EXPECT_EQ(SurnameBearers(model(), "  smith ", SurnameCase::AsWritten),
             (std::vector<std::string>{"Ann Smith [I3] (1875-)", "Carl Smith [I6] (1880-)",
                                       "John Smith [I1] (1850-1910)"}));
-  EXPECT_EQ(SurnameBearers(model(), " <none>"), (std::vector<std::string>{"Lonely  [I13] (-)"}));
+  EXPECT_EQ(SurnameBearers(model(), " <none>", SurnameCase::AsWritten),
+            (std::vector<std::string>{"Lonely  [I13] (-)"}));
 }
 
 TEST_F(ListsTest, PlaceDistributionNeedsThePlacesAndSortsItsThreeColumns) {

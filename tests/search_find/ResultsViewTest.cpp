@@ -77,13 +77,12 @@ TEST_F(ResultsViewTest, UpperDspAsTheListWasBuilt) {
   settings.SetBool("UpperDsp", true);
   commands.NameList();
   EXPECT_EQ(RowOf("I1"), "|SMITH|John|I1|1850|MA|1910|MA|");
-  // Cells are made when painted: a report switching the case meanwhile
-  // does not change the list.
-  SurnameCaseSwitch = false;
-  EXPECT_EQ(RowOf("I1"), "|SMITH|John|I1|1850|MA|1910|MA|");
+  // Cells are made when painted: a setting changed meanwhile does not
+  // change the list.
   settings.SetBool("UpperDsp", false);
+  EXPECT_EQ(RowOf("I1"), "|SMITH|John|I1|1850|MA|1910|MA|");
   commands.NameList();
-  SurnameCaseSwitch = true;
+  settings.SetBool("UpperDsp", true);
   EXPECT_EQ(RowOf("I1"), "|Smith|John|I1|1850|MA|1910|MA|");
 }
 

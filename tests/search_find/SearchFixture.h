@@ -54,7 +54,6 @@ public:
 class SearchFixture : public ::testing::Test {
 protected:
   SearchFixture() {
-    SurnameCaseSwitch = false;
     // Built before a parse thread first asks for them: texts made there
     // live in the load's arena and go with the model.
     BuildReferenceTables();
@@ -73,10 +72,7 @@ protected:
     frontEnd.statuses.clear();
     frontEnd.positions.clear();
   }
-  ~SearchFixture() override {
-    results.Clear();
-    SurnameCaseSwitch = false;
-  }
+  ~SearchFixture() override { results.Clear(); }
 
   Model& model() { return pipeline->GetModel(); }
   JInd& P(std::string_view id) { return *model().Individuals.ItemOf(id); }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -91,6 +94,21 @@ TEST_F(FileSessionTest, StatisticsAndPlacesEnableTheirCommands) {
   ASSERT_TRUE(session.CloseGedcomFile());
   EXPECT_FALSE(session.Stats().StatsReady);
   EXPECT_FALSE(session.Commands().Statistics);
+}
+
+// As in the window: the threads' end handlers arrive with the events.
+TEST_F(FileSessionTest, BackgroundResultsArriveWhenEventsAreProcessed) {
+  ASSERT_TRUE(session.OpenGedcomFile(kSample));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!(session.Commands().Statistics && session.Commands().PlaceDistribution) &&
+         std::chrono::steady_clock::now() < until) {
+    frontEnd.ProcessPendingEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(session.Stats().StatsReady);
+  EXPECT_TRUE(session.Pipeline().PlacesReady());
+  EXPECT_TRUE(session.Commands().FindRoots);
+  EXPECT_TRUE(session.Commands().SurnameDistribution);
 }
 
 TEST_F(FileSessionTest, RefusedFileLeavesNoFileOpenAndSaysWhy) {

@@ -189,7 +189,7 @@ TEST(TStatsThreadTest, StopBeforeTheFirstPersonEndsWithCode3) {
   thread.RequestStop();
   thread.Execute();
   EXPECT_TRUE(thread.Finished());
-  EXPECT_EQ(thread.ResultCode(), TStatsThread::Terminated);
+  EXPECT_EQ(thread.ResultCode(), WorkerResult::Terminated);
   thread.ApplyResults();
   EXPECT_EQ(b.model.SurnameIndex.Count(), 0);
   EXPECT_EQ(b.Get("R1").TreeDepth, -1);

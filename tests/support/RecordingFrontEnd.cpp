@@ -1,7 +1,5 @@
 #include "tests/support/RecordingFrontEnd.h"
 
-#include <mutex>
-
 namespace kx::test {
 
 Answer RecordingFrontEnd::Message(std::string_view text, Buttons buttons) {
@@ -39,12 +37,29 @@ std::optional<std::string> RecordingFrontEnd::ChooseSaveFile(std::string_view, s
   return nextInput(inputs);
 }
 
-void RecordingFrontEnd::RunOnUiThread(std::function<void()> call, bool) {
-  // Worker threads of the core may call this; serialize so the recorded
-  // vectors are never written by two threads at once.
-  static std::mutex serial;
-  std::lock_guard lock(serial);
-  call();
+void RecordingFrontEnd::ProcessPendingEvents() {
+  ++pendingEventCalls;
+  std::unique_lock lock(queueLock_);
+  while (!pending_.empty()) {
+    std::function<void()> call = std::move(pending_.front());
+    pending_.pop_front();
+    lock.unlock();
+    call();
+    lock.lock();
+    ++done_;
+    ran_.notify_all();
+  }
+}
+
+void RecordingFrontEnd::RunOnUiThread(std::function<void()> call, bool wait) {
+  if (std::this_thread::get_id() == uiThread_) {
+    call();
+    return;
+  }
+  std::unique_lock lock(queueLock_);
+  pending_.push_back(std::move(call));
+  const unsigned long long ticket = ++queued_;
+  if (wait) ran_.wait(lock, [&] { return done_ >= ticket; });
 }
 
 } // namespace kx::test

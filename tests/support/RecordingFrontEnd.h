@@ -1,10 +1,19 @@
 #pragma once
 // A front end for tests: records every message and status text, answers
-// message boxes from a queue (Ok, or Yes, when the queue is empty) and runs
-// user-interface calls at once.
+// message boxes from a queue (Ok, or Yes, when the queue is empty).
+//
+// The thread that creates it is the user-interface thread. As in the real
+// front ends, a call that another thread hands to RunOnUiThread waits in a
+// queue until that thread runs ProcessPendingEvents (a caller that asked to
+// wait blocks until then); a call made on the user-interface thread itself
+// runs at once. Tests process events where the window would.
 
+#include <condition_variable>
 #include <deque>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,7 +36,8 @@ public:
     progressMin = min, progressMax = max;
   }
   void ProgressPosition(long long position) override { progressPosition = position; }
-  void ProcessPendingEvents() override { ++pendingEventCalls; }
+  // Counts the call and runs the queued user-interface calls.
+  void ProcessPendingEvents() override;
   std::optional<std::string> InputBox(std::string_view caption, std::string_view prompt,
                                       std::string_view initial) override;
   std::optional<std::string> ChooseOpenFile(std::string_view caption, std::string_view filter,
@@ -44,6 +54,13 @@ public:
   bool progressVisible = false;
   long long progressMin = 0, progressMax = 0, progressPosition = 0;
   int pendingEventCalls = 0;
+
+private:
+  const std::thread::id uiThread_ = std::this_thread::get_id();
+  std::mutex queueLock_;
+  std::condition_variable ran_;
+  std::deque<std::function<void()>> pending_;
+  unsigned long long queued_ = 0, done_ = 0;
 };
 
 } // namespace kx::test

@@ -83,7 +83,7 @@ TEST(TreeDepthTest, TwoPeopleWhoAreEachOthersChildAreALoop) {
   EXPECT_EQ(message.substr(message.size() - tail.size()), tail);
 }
 
-TEST(TreeDepthTest, LoopMessageNamesTheLastPersonInIdOrderWithUpperCaseSurname) {
+TEST(TreeDepthTest, LoopMessageNamesTheLastPersonInIdOrderAsTheFileSpellsIt) {
   FamilyBuilder b;
   JInd& a = b.Person("A", "Al", "Loop");
   JInd& low = b.Person("b9", "Bee", "Low");
@@ -91,12 +91,10 @@ TEST(TreeDepthTest, LoopMessageNamesTheLastPersonInIdOrderWithUpperCaseSurname) 
   b.Family("F1", &a, nullptr, {&m, &low});
   b.Family("F2", &low, nullptr, {&a});
   b.Family("F3", &m, nullptr, {&a});
-  SurnameCaseSwitch = true;
   std::string message;
   EXPECT_EQ(Depth(b, &low, &message), TreeDepthLoop);
-  SurnameCaseSwitch = false;
   // Level 99 holds b9 and M, sorted by ID without regard to case.
-  EXPECT_EQ(message.rfind("Probable Data Loop detected for descendants of M Mo MID. ", 0), 0u)
+  EXPECT_EQ(message.rfind("Probable Data Loop detected for descendants of M Mo Mid. ", 0), 0u)
       << message.substr(0, 80);
   EXPECT_NE(message.find("(Tree Depth for b9)."), std::string::npos);
   EXPECT_NE(message.find(" -> b9 {100} -> M {100} -> Level[100] has 1 items."), std::string::npos);

@@ -550,7 +550,8 @@ private slots:
     f->settings.SetBool("LBXMouseOver", true);
     Open("I1");
     QCOMPARE(f->Find<QLineEdit>("edtFather")->toolTip(),
-             kx::ui::ToQString(kx::PersonInfoShort(f->Person("I2"))).replace("\r\n", "\n"));
+             kx::ui::ToQString(kx::PersonInfoShort(f->Person("I2"), kx::SurnameCase::AsWritten))
+                 .replace("\r\n", "\n"));
     auto* children = f->Find<QListWidget>("lbxChildren");
     const QRect line = children->visualItemRect(children->item(1));
     QMouseEvent move(QEvent::MouseMove, line.center(),
@@ -558,7 +559,8 @@ private slots:
                      Qt::NoModifier);
     QCoreApplication::sendEvent(children->viewport(), &move);
     QCOMPARE(children->toolTip(),
-             kx::ui::ToQString(kx::PersonInfoShort(f->Person("I9"))).replace("\r\n", "\n"));
+             kx::ui::ToQString(kx::PersonInfoShort(f->Person("I9"), kx::SurnameCase::AsWritten))
+                 .replace("\r\n", "\n"));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(children->viewport(), &leave);
     QVERIFY(children->toolTip().isEmpty());
@@ -568,7 +570,8 @@ private slots:
     QCOMPARE(f->Find<QLineEdit>("edtFather")->toolTip(), QString());
     QVERIFY(f->session.GoToPersonID("I9", kx::WindowTarget::Main));
     QCOMPARE(f->Find<QLineEdit>("edtFather")->toolTip(),
-             kx::ui::ToQString(kx::PersonInfoLong(f->Person("I1"))).replace("\r\n", "\n"));
+             kx::ui::ToQString(kx::PersonInfoLong(f->Person("I1"), kx::SurnameCase::AsWritten))
+                 .replace("\r\n", "\n"));
   }
 
   void copyPopupCopiesTheFieldItWasOpenedOn() {
