@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSplitter>
@@ -21,11 +23,15 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <climits>
+#include <string_view>
+
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Language.h"
 #include "services/base/Settings.h"
+#include "ui/AltWindowPlace.h"
 #include "ui/FindMenu.h"
 #include "ui/LanguageApplier.h"
 #include "ui/MainMenus.h"
@@ -72,6 +78,10 @@ const char* const kLaterWithoutFile[] = {"mnPrefs",    "mnHelpTopics",   "mbDebu
                                          "mnTraceGED", "mnTraceSR",      "mnEditINI",
                                          "mnViewLog",  "mnDebugDumpAll", "mnClearLog"};
 
+// Where the user last put the alternate window (its frame).
+constexpr std::string_view kAltLeft = "AltWinLeft", kAltTop = "AltWinTop",
+                           kAltWidth = "AltWinWidth", kAltHeight = "AltWinHeight";
+
 const char* const kGedcomFilter = "GEDCOM files (*.GED *.ged);;Tag List (*.TGL *.tgl);;"
                                   "Executable Files (*.exe);;Language Files (*.KXL *.kxl);;"
                                   "All Files (*)";
@@ -112,13 +122,30 @@ TmainKXform::TmainKXform(const StartOptions& options, QWidget* parent)
   statusBar()->showMessage("Open a GEDCOM file.");
 }
 
+// The members (the session among them) die before Qt deletes the window's
+// children, and many children keep references into the session. So the
+// children go first, while the session is whole: a focus-out or a hook
+// they run on the way still finds it.
 TmainKXform::~TmainKXform() {
   qApp->removeEventFilter(this);
-  if (session_) session_->Changes().OnChange = nullptr;
+  if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+    focus->clearFocus();
   delete alt_;
-  // It unhooks itself from the session, which the members' destruction
-  // frees before Qt deletes the window's children.
+  delete splash_;
   delete findMenu_;
+  results_.reset();
+  const QObjectList children = this->children();
+  for (QObject* child : children)
+    if (child->isWidgetType()) delete child;
+  if (session_) {
+    session_->Changes().OnChange = nullptr;
+    session_->OnCommandsChanged = nullptr;
+    session_->OnPerFileReset = nullptr;
+    session_->OnClearViews = nullptr;
+    session_->OnOpened = nullptr;
+    session_->Stats().MainWindowVisible = nullptr;
+  }
+  session_.reset();
 }
 
 void TmainKXform::CreateFrame() {
@@ -195,6 +222,8 @@ void TmainKXform::ConnectSession() {
     if (auto* tree = findChild<QTreeWidget*>("tvTree")) tree->clear();
     findMenu_->ReleaseBrowser();
   };
+  // After the file before has really closed (its close may be cancelled).
+  s.OnPerFileReset = [this] { SetFileEncodingFor(session_->FileName()); };
   s.OnOpened = [this] {
     const int action = settings_->GetInt("InitAction", -1);
     if (action >= 1 && action <= 4) RunInitAction(action);
@@ -212,11 +241,44 @@ void TmainKXform::WindowChanged(Navigator& window) {
     alt_ = new TfrmAltInd(session_->Browse(), popup_, this);
     // It deletes itself later; a show meanwhile must make a new one.
     connect(alt_, &TfrmAltInd::closed, this, [this] { alt_ = nullptr; });
+    PlaceAlternateWindow();
+    connect(alt_, &TfrmAltInd::placeChanged, this, &TmainKXform::KeepAlternatePlace);
   }
   if (alt_) {
     if (window.WindowOpen()) alt_->show();
     alt_->Panel().Refresh();
   }
+}
+
+// The place the user gave it in this run or an earlier one, while that is
+// on the screen; else beside this window.
+void TmainKXform::PlaceAlternateWindow() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  if (!altPlace_) {
+    const Settings& s = *settings_;
+    const QRect stored(s.GetInt(kAltLeft, INT_MIN), s.GetInt(kAltTop, INT_MIN),
+                       s.GetInt(kAltWidth, -1), s.GetInt(kAltHeight, -1));
+    if (stored.x() != INT_MIN && stored.y() != INT_MIN) altPlace_ = stored;
+  }
+  if (altPlace_ && PlaceOnScreen(*altPlace_, area)) {
+    alt_->PlaceAt(*altPlace_);
+    return;
+  }
+  QWidget* person = layout_.leftPane;
+  const QRect personPanel(person->mapToGlobal(QPoint(0, 0)), person->size());
+  const QWidget* menus = menuBar();
+  const int menuBottom = menus->mapToGlobal(QPoint(0, menus->height() - 1)).y();
+  const MainWindowAreas areas{frameGeometry(), menuBottom, personPanel};
+  alt_->PlaceAt(AltWindowPlace(areas, alt_->size(), area));
+}
+
+void TmainKXform::KeepAlternatePlace(const QRect& frame) {
+  altPlace_ = frame;
+  settings_->SetInt(kAltLeft, frame.x());
+  settings_->SetInt(kAltTop, frame.y());
+  settings_->SetInt(kAltWidth, frame.width());
+  settings_->SetInt(kAltHeight, frame.height());
 }
 
 void TmainKXform::CommandsChanged() {
@@ -407,7 +469,6 @@ bool TmainKXform::OpenGedcomFile(const QString& fileName) {
     return false;
   }
   const QString full = QFileInfo(fileName).absoluteFilePath();
-  SetFileEncodingFor(PathBytes(full));
   const bool opened = session_->OpenGedcomFile(PathBytes(full));
   if (!session_->FileOpen()) SetFileEncoding(FileEncoding::Windows1252);
   RunPendingHandOvers();
@@ -459,7 +520,9 @@ void TmainKXform::StartWith(const QStringList& args) {
         ready();
       }
     } else {
+      // The status line alone would be gone before the splash screen.
       frontEnd_->ShowStatus(StatusKind::Error, "File passed as parameter does not exist.");
+      frontEnd_->Message("File passed as parameter does not exist.\r\n" + PathBytes(file));
     }
   }
   if (s.GetInt("InitAction", -1) == 0) MenuItem(*this, "mnFind2")->trigger();
@@ -618,6 +681,13 @@ void TmainKXform::moveEvent(QMoveEvent* event) {
 // looked at once, where it first arrives, not again as it travels up.
 bool TmainKXform::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // The splash screen stays on top: it goes as soon as any dialog or
+  // message box shows, so that it never hides one.
+  if (type == QEvent::Show && splash_ && watched != splash_) {
+    if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow())
+      splash_->close();
+    return false;
+  }
   if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;

@@ -77,8 +77,6 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
 
   fileOpen_ = true;
   commands_.FileMenus = commands_.TreeMenus = commands_.Close = true;
-  settings_.SetSetting("LastFile", fileName);
-  settings_.AddRecentFile(fileName);
   CommandsChanged();
 
   frontEnd_.ShowStatus(StatusKind::Blank, "");
@@ -93,8 +91,13 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
     CloseGedcomFile();
     commands_.Busy = false;
     CommandsChanged();
+    // The close empties the status line; the refusal must stay in sight.
+    frontEnd_.ShowStatus(StatusKind::Error, "An Error occurred processing the GEDCOM file.");
     return false;
   }
+  // Only a file that opened is offered again.
+  settings_.SetSetting("LastFile", fileName);
+  settings_.AddRecentFile(fileName);
 
   Model& model = pipeline_.GetModel();
   commands_.UserComment = model.Individuals.Count() > 1;

@@ -98,8 +98,10 @@ TEST_F(FileSessionTest, RefusedFileLeavesNoFileOpen) {
   EXPECT_FALSE(session.FileOpen());
   EXPECT_EQ(session.Commands(), FileCommands());
   EXPECT_EQ(session.GetModel().Individuals.Count(), 0);
-  EXPECT_EQ(frontEnd.statuses.back(), (RecordingFrontEnd::Status{'B', ""}));
-  EXPECT_TRUE(StatusShown('E', "An Error occurred processing the GEDCOM file."));
+  EXPECT_EQ(frontEnd.statuses.back(),
+            (RecordingFrontEnd::Status{'E', "An Error occurred processing the GEDCOM file."}));
+  EXPECT_TRUE(settings.RecentFiles.empty());
+  EXPECT_EQ(settings.GetSetting("LastFile"), "");
 }
 
 TEST_F(FileSessionTest, CloseStoresLastPersonAndTreeAndFreesTheModel) {
