@@ -269,6 +269,7 @@ private slots:
       typed = box->currentText();
       name = Control<QLabel>(dialog, "txtName")->text();
       QTest::keyClick(box, Qt::Key_Return);
+      if (dialog.isVisible()) dialog.close(); // Enter did not confirm
     });
     QVERIFY(find.RunFindByID(ids.session));
     QCOMPARE(before, QString());
@@ -282,6 +283,7 @@ private slots:
       selected = box->lineEdit()->selectedText();
       QTest::keyClicks(box, "I10");
       QTest::keyClick(box, Qt::Key_Return);
+      if (dialog.isVisible()) dialog.close();
     });
     QVERIFY(find.RunFindByID(ids.session));
     QCOMPARE(selected, QString("I100"));

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -242,22 +241,25 @@ private slots:
     check("roots");
   }
 
-  // A root's caption is its tree depth, deepest first; the first column
-  // fits the row picture and the caption, and the user may widen it.
+  // A root's caption is its tree depth, deepest first: a line of twelve
+  // generations (eleven below its root), a mother and child, a woman
+  // alone. The first column fits the row picture and a two-digit depth,
+  // and the user may widen it.
   void rootsShowTheirDepth() {
-    Opened f(kPeople);
+    Opened f(KINVEX_TEST_DATA "/ui/deeptree.ged");
+    // The stored widths are too narrow from about the desktop's usual font
+    // size on; a large font shows it on any platform.
+    QFont large = f.List().font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    f.List().setFont(large);
     f.pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.pane));
     QVERIFY(f.session.Find().FindRoots(f.session.Stats().StatsReady));
-    QVERIFY(f.Rows() > 1);
+    QStringList captions;
+    for (int row = 0; row < f.Rows(); ++row)
+      captions << f.Cell(row, 0);
+    QCOMPARE(captions, (QStringList{" 11", "  1", "  0"}));
     QTableView& list = f.List();
-    int deepest = 99;
-    for (int row = 0; row < f.Rows(); ++row) {
-      const QString caption = f.Cell(row, 0);
-      QVERIFY2(QRegularExpression("^ [ 0-9]\\d$").match(caption).hasMatch(), qPrintable(caption));
-      QVERIFY(caption.toInt() <= deepest);
-      deepest = caption.toInt();
-    }
     int needed = 0;
     for (int row = 0; row < f.Rows(); ++row) {
       QStyleOptionViewItem option;
