@@ -470,7 +470,11 @@ bool TmainKXform::OpenGedcomFile(const QString& fileName) {
   }
   const QString full = QFileInfo(fileName).absoluteFilePath();
   const bool opened = session_->OpenGedcomFile(PathBytes(full));
-  if (!session_->FileOpen()) SetFileEncoding(FileEncoding::Windows1252);
+  if (!session_->FileOpen()) {
+    SetFileEncoding(FileEncoding::Windows1252);
+    // The loader's last word ("Loading...") must not outlive the refusal.
+    frontEnd_->ShowStatus(StatusKind::Status, "Open a GEDCOM file.");
+  }
   RunPendingHandOvers();
   return opened;
 }

@@ -177,6 +177,8 @@ private slots:
     QCOMPARE(line->text(), QString("An Error occurred processing the GEDCOM file."));
     QCOMPARE(line->palette().color(QPalette::Window), QColor(Qt::red));
     QVERIFY(!w->findChild<QWidget*>("ProgressBar1")->isVisible());
+    QCOMPARE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+             QString("Open a GEDCOM file."));
     QCOMPARE(w->windowTitle(), QString("Kinvex"));
     QVERIFY(w->GetSettings().RecentFiles.empty());
     QVERIFY(w->GetSettings().GetSetting("LastFile").empty());
