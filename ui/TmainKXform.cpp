@@ -683,9 +683,24 @@ void TmainKXform::moveEvent(QMoveEvent* event) {
 // short-cuts and mnemonics (Alt+2 would open "Tree &2"): a key of the table
 // is claimed at its short-cut override and run at its press. Each key is
 // looked at once, where it first arrives, not again as it travels up.
+bool TmainKXform::Owns(const QWidget& window) const {
+  for (const QWidget* p = window.parentWidget(); p; p = p->parentWidget())
+    if (p == this) return true;
+  return false;
+}
+
 bool TmainKXform::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  // The splash screen stays on top: it goes as soon as any dialog or
+  // The alternate window stays on top of everything; a dialog of this
+  // window (first polished just before it first shows) must come above it
+  // or the alternate window may cover its buttons.
+  if (type == QEvent::Polish) {
+    if (auto* dialog = qobject_cast<QDialog*>(watched);
+        dialog && dialog->isWindow() && dialog != splash_ && Owns(*dialog))
+      dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+    return false;
+  }
+  // The splash screen stays on top too: it goes as soon as any dialog or
   // message box shows, so that it never hides one.
   if (type == QEvent::Show && splash_ && watched != splash_) {
     if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow())

@@ -113,6 +113,8 @@ private:
   void NotYetAvailable();
   // The command needs an open file ("Please open a file first.").
   bool RequireFile();
+  // window is a dialog or tool window of this one (at any depth).
+  bool Owns(const QWidget& window) const;
   void HandOverWalk(const QStringList& args);
   void RunPendingHandOvers();
   void AutosaveChange();

@@ -412,6 +412,23 @@ private slots:
     QVERIFY(!alt.intersects(menuRect));
     QVERIFY(!alt.intersects(personRect));
     QVERIFY(w->frameGeometry().contains(alt.topLeft()));
+
+    // A dialog opens centred on the main window and comes above the
+    // alternate window, which would otherwise cover its buttons.
+    QRect dialogFrame;
+    bool onTop = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      dialogFrame = dialog->frameGeometry();
+      onTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      dialog->close();
+    });
+    MenuItem(*w, "mnFindbyID1")->trigger();
+    QVERIFY(onTop);
+    const QPoint offset = dialogFrame.center() - w->geometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4,
+             qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
   }
 
   void alternateWindowShowsItsOwnPerson() {
