@@ -130,6 +130,8 @@ TmainKXform::~TmainKXform() {
   qApp->removeEventFilter(this);
   if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
     focus->clearFocus();
+  // Nothing the session says on its way out reaches the deleted controls.
+  disconnect(frontEnd_.get(), nullptr, this, nullptr);
   delete alt_;
   delete splash_;
   delete findMenu_;
