@@ -23,7 +23,6 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include <climits>
 #include <string_view>
 
 #include "gedcom/session/FileSession.h"
@@ -259,9 +258,11 @@ void TmainKXform::PlaceAlternateWindow() {
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   if (!altPlace_) {
     const Settings& s = *settings_;
-    const QRect stored(s.GetInt(kAltLeft, INT_MIN), s.GetInt(kAltTop, INT_MIN),
-                       s.GetInt(kAltWidth, -1), s.GetInt(kAltHeight, -1));
-    if (stored.x() != INT_MIN && stored.y() != INT_MIN) altPlace_ = stored;
+    const bool stored = !s.GetSetting(kAltLeft).empty() && !s.GetSetting(kAltTop).empty() &&
+                        s.GetInt(kAltWidth, 0) > 0 && s.GetInt(kAltHeight, 0) > 0;
+    if (stored)
+      altPlace_ = QRect(s.GetInt(kAltLeft, 0), s.GetInt(kAltTop, 0), s.GetInt(kAltWidth, 0),
+                        s.GetInt(kAltHeight, 0));
   }
   if (altPlace_ && PlaceOnScreen(*altPlace_, area)) {
     alt_->PlaceAt(*altPlace_);
@@ -698,7 +699,8 @@ bool TmainKXform::eventFilter(QObject* watched, QEvent* event) {
   // or the alternate window may cover its buttons.
   if (type == QEvent::Polish) {
     if (auto* dialog = qobject_cast<QDialog*>(watched);
-        dialog && dialog->isWindow() && dialog != splash_ && Owns(*dialog))
+        dialog && dialog->isWindow() && dialog != splash_ && Owns(*dialog) &&
+        !dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
       dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     return false;
   }

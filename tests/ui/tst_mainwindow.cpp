@@ -222,10 +222,11 @@ private slots:
     auto* comment = w->findChild<QLineEdit*>("edtUser");
     comment->setFocus();
     QTest::keyClicks(comment, "typed");
-    TmainKXform* raw = w.get();
+    // Still whole when the comment box goes (freed memory under the
+    // address sanitizer otherwise).
+    kx::FileSession& session = w->Session();
     bool sessionWhole = false;
-    QObject::connect(comment, &QObject::destroyed,
-                     [&] { sessionWhole = raw->Session().FileOpen(); });
+    QObject::connect(comment, &QObject::destroyed, [&] { sessionWhole = session.FileOpen(); });
     w.reset();
     QVERIFY(sessionWhole);
   }
