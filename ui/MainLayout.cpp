@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -82,8 +83,18 @@ MainLayout BuildMainLayout(QMainWindow& window) {
   l.txtStatus->setFont(bold);
   l.txtStatus->setMinimumHeight(l.txtStatus->fontMetrics().height() + 6);
   leftLayout->addWidget(l.txtStatus);
-  l.personArea = Named(new QWidget(left), "pnlPerson");
-  leftLayout->addWidget(l.personArea, 1);
+  // Squeezed (Maximize Results view) the panel keeps its controls' sizes
+  // and is cut off at the bottom: its rows may hide, never overlap.
+  auto* clip = Named(new QScrollArea(left), "scrPerson");
+  clip->setFrameShape(QFrame::NoFrame);
+  clip->setWidgetResizable(true);
+  clip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  clip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  clip->setMinimumSize(1, 1);
+  l.personArea = Named(new QWidget, "pnlPerson");
+  clip->setWidget(l.personArea);
+  leftLayout->addWidget(clip, 1);
+  l.leftPane = left;
 
   l.treePane = BuildTreePane(l.vSplit);
   l.tabsArea = Named(new QWidget(l.lowerSplit), "pnlTabs");

@@ -15,7 +15,8 @@ struct MainLayout {
   QSplitter* vSplit = nullptr;     // person panel | tree pane
   QSplitter* lowerSplit = nullptr; // tabs area | results pane
   QLabel* txtStatus = nullptr;
-  QWidget* personArea = nullptr;
+  QWidget* leftPane = nullptr;   // status line over the person panel
+  QWidget* personArea = nullptr; // the person panel's controls
   QWidget* treePane = nullptr;
   QWidget* tabsArea = nullptr;
   QWidget* resultsPane = nullptr;

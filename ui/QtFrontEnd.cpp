@@ -2,14 +2,22 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QThread>
+#include <QVBoxLayout>
 
 #include "ui/QtText.h"
 
@@ -24,34 +32,33 @@ QString DialogText(std::string_view text) {
   return s;
 }
 
-} // namespace
-
-QtFrontEnd::QtFrontEnd(QWidget* window, QStatusBar* statusBar, QProgressBar* progress)
-    : window_(window), statusBar_(statusBar), progress_(progress) {}
-
-Answer QtFrontEnd::Message(std::string_view text, Buttons buttons) {
-  QMessageBox box(window_);
-  box.setWindowTitle("Kinvex");
-  box.setText(DialogText(text));
+QMessageBox::StandardButtons StandardButtons(Buttons buttons) {
   switch (buttons) {
   case Buttons::Ok:
-    box.setIcon(QMessageBox::Information);
-    box.setStandardButtons(QMessageBox::Ok);
-    break;
+    return QMessageBox::Ok;
   case Buttons::OkCancel:
-    box.setIcon(QMessageBox::Warning);
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    break;
+    return QMessageBox::Ok | QMessageBox::Cancel;
   case Buttons::YesNo:
-    box.setIcon(QMessageBox::Question);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    break;
+    return QMessageBox::Yes | QMessageBox::No;
   case Buttons::YesNoCancel:
-    box.setIcon(QMessageBox::Question);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    break;
+    return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   }
-  switch (box.exec()) {
+  return QMessageBox::Ok;
+}
+
+QMessageBox::Icon IconOf(Buttons buttons) {
+  switch (buttons) {
+  case Buttons::Ok:
+    return QMessageBox::Information;
+  case Buttons::OkCancel:
+    return QMessageBox::Warning;
+  default:
+    return QMessageBox::Question;
+  }
+}
+
+Answer AnswerOf(int button) {
+  switch (button) {
   case QMessageBox::Ok:
     return Answer::Ok;
   case QMessageBox::Yes:
@@ -61,6 +68,92 @@ Answer QtFrontEnd::Message(std::string_view text, Buttons buttons) {
   default:
     return Answer::Cancel;
   }
+}
+
+QRect ScreenArea(const QWidget* window) {
+  const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// Whether a message box with this text would be taller than the screen
+// (a long relationship answer, a list of looping people): its text is
+// measured as the box wraps it, with room for the title and the buttons.
+bool TallerThan(const QString& text, const QRect& area, const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int wrapWidth = std::min(area.width() / 2, 600);
+  const int textHeight =
+      metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 24), Qt::TextWordWrap, text).height();
+  return textHeight + 8 * metrics.height() > area.height();
+}
+
+// The same message with its text in a scrolled area, so that the buttons
+// stay on the screen.
+Answer ScrolledMessage(QWidget* window, const QString& text, Buttons buttons, const QRect& area) {
+  QDialog dialog(window);
+  dialog.setObjectName(QStringLiteral("dlgLongMessage"));
+  dialog.setWindowTitle(QStringLiteral("Kinvex"));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* row = new QHBoxLayout;
+  auto* icon = new QLabel(&dialog);
+  const int side = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
+  const QStyle::StandardPixmap picture = buttons == Buttons::Ok ? QStyle::SP_MessageBoxInformation
+                                         : buttons == Buttons::OkCancel
+                                             ? QStyle::SP_MessageBoxWarning
+                                             : QStyle::SP_MessageBoxQuestion;
+  icon->setPixmap(dialog.style()->standardIcon(picture, nullptr, &dialog).pixmap(side, side));
+  row->addWidget(icon, 0, Qt::AlignTop);
+  auto* scroll = new QScrollArea(&dialog);
+  scroll->setObjectName(QStringLiteral("scrMessage"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* label = new QLabel(text);
+  label->setObjectName(QStringLiteral("lblMessage"));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  scroll->setWidget(label);
+  row->addWidget(scroll, 1);
+  layout->addLayout(row, 1);
+  auto* box = new QDialogButtonBox(&dialog);
+  box->setObjectName(QStringLiteral("btnsMessage"));
+  int clicked = QMessageBox::Cancel;
+  const QMessageBox::StandardButtons wanted = StandardButtons(buttons);
+  for (QMessageBox::StandardButton b :
+       {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+    if (!(wanted & b)) continue;
+    QPushButton* button = box->addButton(static_cast<QDialogButtonBox::StandardButton>(b));
+    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &clicked, b] {
+      clicked = b;
+      dialog.done(QDialog::Accepted);
+    });
+  }
+  layout->addWidget(box);
+  const int width = std::min(area.width() * 9 / 10, std::max(area.width() / 2, 600));
+  const int height = area.height() * 8 / 10;
+  // Qt centres it on its window and keeps it on the screen.
+  dialog.resize(width, height);
+  // Closed by its frame: Cancel, or OK where that is the only answer.
+  if (dialog.exec() != QDialog::Accepted && buttons == Buttons::Ok) clicked = QMessageBox::Ok;
+  return AnswerOf(clicked);
+}
+
+} // namespace
+
+QtFrontEnd::QtFrontEnd(QWidget* window, QStatusBar* statusBar, QProgressBar* progress)
+    : window_(window), statusBar_(statusBar), progress_(progress) {}
+
+Answer QtFrontEnd::Message(std::string_view text, Buttons buttons) {
+  const QString shown = DialogText(text);
+  const QRect area = ScreenArea(window_);
+  if (TallerThan(shown, area, window_ ? window_->font() : QApplication::font()))
+    return ScrolledMessage(window_, shown, buttons, area);
+  QMessageBox box(window_);
+  box.setWindowTitle("Kinvex");
+  box.setText(shown);
+  box.setIcon(IconOf(buttons));
+  box.setStandardButtons(StandardButtons(buttons));
+  return AnswerOf(box.exec());
 }
 
 void QtFrontEnd::ShowStatus(StatusKind kind, std::string_view text) {

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 #include "ui/QtText.h"
 
 namespace kx::ui {
@@ -17,7 +19,9 @@ ResultsFilterRow::ResultsFilterRow(QWidget* parent) : QTableWidget(1, 0, parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  // A cell is typed into, never chosen: a selected cell would stay painted
+  // in the highlight colour over its grey caption.
+  setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::AllEditTriggers);
   // The editor closes on Enter and Escape before the grid sees the key;
   // its end hint tells which key closed it.
@@ -36,6 +40,9 @@ void ResultsFilterRow::SetCells(const std::vector<std::string>& captions,
   filling_ = true;
   captions_ = captions;
   const int count = static_cast<int>(captions.size());
+  // Back to the captions: no cell stays current from the list before.
+  if (texts.size() < captions.size() || std::equal(captions.begin(), captions.end(), texts.begin()))
+    setCurrentIndex(QModelIndex());
   if (columnCount() != count) setColumnCount(count);
   for (int column = 0; column < count; ++column) {
     const auto c = static_cast<std::size_t>(column);

@@ -40,6 +40,16 @@ QIcon RowIcon(RowImage image) {
   return QIcon(pixmap);
 }
 
+// A cell shows one line: a note's excerpt may hold line breaks, and a
+// cell cut at its first break shows only "..." when the excerpt starts
+// with one. Each break reads as a blank.
+QString OneLine(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return text;
+}
+
 } // namespace
 
 ResultsTableModel::ResultsTableModel(ResultsState& state, const Settings& settings,
@@ -69,7 +79,7 @@ QVariant ResultsTableModel::data(const QModelIndex& index, int role) const {
   const int row = index.row();
   switch (role) {
   case Qt::DisplayRole:
-    return ToQString(state_.CellText(row, index.column()));
+    return OneLine(ToQString(state_.CellText(row, index.column())));
   case Qt::DecorationRole:
     return index.column() == 0 ? Image(row) : QVariant();
   case Qt::BackgroundRole:

@@ -143,6 +143,15 @@ void ResultsView::RowsChanged() {
   QHeaderView* header = list_->horizontalHeader();
   for (int column = 0; column < state.ColumnCount(); ++column)
     header->resizeSection(column, state.Columns()[static_cast<std::size_t>(column)].Width);
+  // The widths were measured for another font and no row picture: the
+  // picture and a caption (a root's tree depth) must both fit, or the
+  // depth shows as "...". The hint looks at the first rows, which for the
+  // roots hold the deepest trees.
+  if (!state.RowsAreText() && state.ColumnCount() > 0) {
+    const int given = header->sectionSize(0);
+    list_->resizeColumnToContents(0);
+    if (header->sectionSize(0) < given) header->resizeSection(0, given);
+  }
   SyncFilterRow();
   emit ListChanged(state.Empty());
 }

@@ -70,6 +70,10 @@ void TfrmFindID::Prepare(Mode mode, FileSession& session) {
     setWindowTitle(QStringLiteral("Find by ID"));
     Label1->setText(QStringLiteral("ID:"));
     cmbID->setEditable(true);
+    // Inline completion from the history would turn a typed I100 into
+    // I1009 and Enter would go there; the history stays in the drop-down.
+    cmbID->setCompleter(nullptr);
+    cmbID->setInsertPolicy(QComboBox::NoInsert);
     cmbID->setFixedWidth(97);
     txtName->setVisible(true);
     txtName->clear();
@@ -103,6 +107,10 @@ void TfrmFindID::cmbIDChange() {
   if (mode_ != Mode::ID || !model_) return;
   const std::string id = FromQString(cmbID->currentText());
   if (id == "0") return;
+  if (Trim(id).empty()) {
+    txtName->clear();
+    return;
+  }
   const JInd* person = model_->Individuals.ItemOf(Trim(id));
   txtName->setText(person ? PersonName(*person) : QStringLiteral("ID not found"));
 }
@@ -112,6 +120,8 @@ bool TfrmFindID::RunFindByID(FileSession& session) {
   Prepare(Mode::ID, session);
   confirmed_ = false;
   cmbID->setFocus();
+  // The last ID stays for another look, but typing replaces it.
+  cmbID->lineEdit()->selectAll();
   exec();
   if (!confirmed_) return false;
   const std::string id = FromQString(cmbID->currentText());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSplitter>
@@ -21,12 +23,15 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <string_view>
+
 #include "export/ExportAll.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Language.h"
 #include "services/base/Settings.h"
+#include "ui/AltWindowPlace.h"
 #include "ui/FindMenu.h"
 #include "ui/LanguageApplier.h"
 #include "ui/MainMenus.h"
@@ -73,6 +78,10 @@ const char* const kLaterWithoutFile[] = {"mnPrefs",    "mnHelpTopics",   "mbDebu
                                          "mnTraceGED", "mnTraceSR",      "mnEditINI",
                                          "mnViewLog",  "mnDebugDumpAll", "mnClearLog"};
 
+// Where the user last put the alternate window (its frame).
+constexpr std::string_view kAltLeft = "AltWinLeft", kAltTop = "AltWinTop",
+                           kAltWidth = "AltWinWidth", kAltHeight = "AltWinHeight";
+
 const char* const kGedcomFilter = "GEDCOM files (*.GED *.ged);;Tag List (*.TGL *.tgl);;"
                                   "Executable Files (*.exe);;Language Files (*.KXL *.kxl);;"
                                   "All Files (*)";
@@ -113,13 +122,32 @@ TmainKXform::TmainKXform(const StartOptions& options, QWidget* parent)
   statusBar()->showMessage("Open a GEDCOM file.");
 }
 
+// The members (the session among them) die before Qt deletes the window's
+// children, and many children keep references into the session. So the
+// children go first, while the session is whole: a focus-out or a hook
+// they run on the way still finds it.
 TmainKXform::~TmainKXform() {
   qApp->removeEventFilter(this);
-  if (session_) session_->Changes().OnChange = nullptr;
+  if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+    focus->clearFocus();
+  // Nothing the session says on its way out reaches the deleted controls.
+  disconnect(frontEnd_.get(), nullptr, this, nullptr);
   delete alt_;
-  // It unhooks itself from the session, which the members' destruction
-  // frees before Qt deletes the window's children.
+  delete splash_;
   delete findMenu_;
+  results_.reset();
+  const QObjectList children = this->children();
+  for (QObject* child : children)
+    if (child->isWidgetType()) delete child;
+  if (session_) {
+    session_->Changes().OnChange = nullptr;
+    session_->OnCommandsChanged = nullptr;
+    session_->OnPerFileReset = nullptr;
+    session_->OnClearViews = nullptr;
+    session_->OnOpened = nullptr;
+    session_->Stats().MainWindowVisible = nullptr;
+  }
+  session_.reset();
 }
 
 void TmainKXform::CreateFrame() {
@@ -196,6 +224,8 @@ void TmainKXform::ConnectSession() {
     if (auto* tree = findChild<QTreeWidget*>("tvTree")) tree->clear();
     findMenu_->ReleaseBrowser();
   };
+  // After the file before has really closed (its close may be cancelled).
+  s.OnPerFileReset = [this] { SetFileEncodingFor(session_->FileName()); };
   s.OnOpened = [this] {
     const int action = settings_->GetInt("InitAction", -1);
     if (action >= 1 && action <= 4) RunInitAction(action);
@@ -213,11 +243,46 @@ void TmainKXform::WindowChanged(Navigator& window) {
     alt_ = new TfrmAltInd(session_->Browse(), popup_, this);
     // It deletes itself later; a show meanwhile must make a new one.
     connect(alt_, &TfrmAltInd::closed, this, [this] { alt_ = nullptr; });
+    PlaceAlternateWindow();
+    connect(alt_, &TfrmAltInd::placeChanged, this, &TmainKXform::KeepAlternatePlace);
   }
   if (alt_) {
     if (window.WindowOpen()) alt_->show();
     alt_->Panel().Refresh();
   }
+}
+
+// The place the user gave it in this run or an earlier one, while that is
+// on the screen; else beside this window.
+void TmainKXform::PlaceAlternateWindow() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  if (!altPlace_) {
+    const Settings& s = *settings_;
+    const bool stored = !s.GetSetting(kAltLeft).empty() && !s.GetSetting(kAltTop).empty() &&
+                        s.GetInt(kAltWidth, 0) > 0 && s.GetInt(kAltHeight, 0) > 0;
+    if (stored)
+      altPlace_ = QRect(s.GetInt(kAltLeft, 0), s.GetInt(kAltTop, 0), s.GetInt(kAltWidth, 0),
+                        s.GetInt(kAltHeight, 0));
+  }
+  if (altPlace_ && PlaceOnScreen(*altPlace_, area)) {
+    alt_->PlaceAt(*altPlace_);
+    return;
+  }
+  QWidget* person = layout_.leftPane;
+  const QRect personPanel(person->mapToGlobal(QPoint(0, 0)), person->size());
+  const QWidget* menus = menuBar();
+  const int menuBottom = menus->mapToGlobal(QPoint(0, menus->height() - 1)).y();
+  const MainWindowAreas areas{frameGeometry(), menuBottom, personPanel};
+  alt_->PlaceAt(AltWindowPlace(areas, alt_->size(), area));
+}
+
+void TmainKXform::KeepAlternatePlace(const QRect& frame) {
+  altPlace_ = frame;
+  settings_->SetInt(kAltLeft, frame.x());
+  settings_->SetInt(kAltTop, frame.y());
+  settings_->SetInt(kAltWidth, frame.width());
+  settings_->SetInt(kAltHeight, frame.height());
 }
 
 void TmainKXform::CommandsChanged() {
@@ -418,9 +483,12 @@ bool TmainKXform::OpenGedcomFile(const QString& fileName) {
     return false;
   }
   const QString full = QFileInfo(fileName).absoluteFilePath();
-  SetFileEncodingFor(PathBytes(full));
   const bool opened = session_->OpenGedcomFile(PathBytes(full));
-  if (!session_->FileOpen()) SetFileEncoding(FileEncoding::Windows1252);
+  if (!session_->FileOpen()) {
+    SetFileEncoding(FileEncoding::Windows1252);
+    // The loader's last word ("Loading...") must not outlive the refusal.
+    frontEnd_->ShowStatus(StatusKind::Status, "Open a GEDCOM file.");
+  }
   RunPendingHandOvers();
   return opened;
 }
@@ -470,7 +538,9 @@ void TmainKXform::StartWith(const QStringList& args) {
         ready();
       }
     } else {
+      // The status line alone would be gone before the splash screen.
       frontEnd_->ShowStatus(StatusKind::Error, "File passed as parameter does not exist.");
+      frontEnd_->Message("File passed as parameter does not exist.\r\n" + PathBytes(file));
     }
   }
   if (s.GetInt("InitAction", -1) == 0) MenuItem(*this, "mnFind2")->trigger();
@@ -627,8 +697,31 @@ void TmainKXform::moveEvent(QMoveEvent* event) {
 // short-cuts and mnemonics (Alt+2 would open "Tree &2"): a key of the table
 // is claimed at its short-cut override and run at its press. Each key is
 // looked at once, where it first arrives, not again as it travels up.
+bool TmainKXform::Owns(const QWidget& window) const {
+  for (const QWidget* p = window.parentWidget(); p; p = p->parentWidget())
+    if (p == this) return true;
+  return false;
+}
+
 bool TmainKXform::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // The alternate window stays on top of everything; a dialog of this
+  // window (first polished just before it first shows) must come above it
+  // or the alternate window may cover its buttons.
+  if (type == QEvent::Polish) {
+    if (auto* dialog = qobject_cast<QDialog*>(watched);
+        dialog && dialog->isWindow() && dialog != splash_ && Owns(*dialog) &&
+        !dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+      dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+    return false;
+  }
+  // The splash screen stays on top too: it goes as soon as any dialog or
+  // message box shows, so that it never hides one.
+  if (type == QEvent::Show && splash_ && watched != splash_) {
+    if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow())
+      splash_->close();
+    return false;
+  }
   if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;

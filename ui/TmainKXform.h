@@ -11,10 +11,12 @@
 #include <QByteArray>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "services/base/FrontEnd.h"
 #include "ui/MainKeyboard.h"
@@ -102,6 +104,8 @@ private:
   void ShowStatusLine(StatusKind kind, const QString& text);
   void CommandsChanged();
   void WindowChanged(Navigator& window);
+  void PlaceAlternateWindow();
+  void KeepAlternatePlace(const QRect& frame);
   void FillRecentFiles();
   void OpenFromMenu();
   void RunInitAction(int action);
@@ -109,6 +113,8 @@ private:
   void NotYetAvailable();
   // The command needs an open file ("Please open a file first.").
   bool RequireFile();
+  // window is a dialog or tool window of this one (at any depth).
+  bool Owns(const QWidget& window) const;
   void HandOverWalk(const QStringList& args);
   void RunPendingHandOvers();
   void AutosaveChange();
@@ -129,6 +135,8 @@ private:
   TfrmFindText* frmFindText_ = nullptr;
   FindMenu* findMenu_ = nullptr;
   QPointer<TfrmAltInd> alt_;
+  // The alternate window's frame as the user last left it.
+  std::optional<QRect> altPlace_;
   QPointer<TAboutBox> splash_;
   QTimer* splashTimer_ = nullptr;
   QTimer* infomsgTimer_ = nullptr;

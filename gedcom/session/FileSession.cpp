@@ -127,12 +127,14 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
     CloseGedcomFile();
     commands_.Busy = false;
     CommandsChanged();
+    // The close empties the status line; the refusal must stay in sight.
+    frontEnd_.ShowStatus(StatusKind::Error, "An Error occurred processing the GEDCOM file.");
     return false;
   }
-
-  // Only a file that loaded is worth offering again.
+  // Only a file that opened is offered again.
   settings_.SetSetting("LastFile", fileName);
   settings_.AddRecentFile(fileName);
+
   Model& model = pipeline_.GetModel();
   commands_.UserComment = model.Individuals.Count() > 1;
   // Filling and sorting a million names takes a second or two: the window

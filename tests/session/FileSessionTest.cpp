@@ -123,8 +123,9 @@ TEST_F(FileSessionTest, RefusedFileLeavesNoFileOpenAndSaysWhy) {
     EXPECT_EQ(session.Commands(), FileCommands());
     EXPECT_EQ(session.GetModel().Individuals.Count(), 0);
     EXPECT_FALSE(frontEnd.progressVisible);
-    EXPECT_EQ(frontEnd.statuses.back(), (RecordingFrontEnd::Status{'B', ""}));
-    EXPECT_TRUE(StatusShown('E', "An Error occurred processing the GEDCOM file."));
+    // The close after a refusal does not blank the reason away.
+    EXPECT_EQ(frontEnd.statuses.back(),
+              (RecordingFrontEnd::Status{'E', "An Error occurred processing the GEDCOM file."}));
     ASSERT_EQ(frontEnd.messages.size(), 1u);
     EXPECT_NE(frontEnd.messages[0].find(name), std::string::npos) << frontEnd.messages[0];
     // Only files that loaded are offered again.

@@ -33,6 +33,7 @@
 
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/ui/LoadedFamily.h"
+#include "ui/AltWindowPlace.h"
 #include "ui/PersonPanel.h"
 #include "ui/PersonPopupMenu.h"
 #include "ui/TfrmAltInd.h"
@@ -134,6 +135,35 @@ private slots:
     QVERIFY(!f->popup->findChild<QAction*>("pmiPersonAlternate")->isVisible());
     f->popup->findChild<QAction*>("pmiPersonMakeCurrent")->trigger();
     QCOMPARE(f->Name(&f->main), QStringLiteral("William Walker (I9)"));
+  }
+
+  // The place chosen when the user has given none, on a 1000 x 700 screen
+  // for a 400 x 300 window: beside the main window where there is room,
+  // else inside its right edge below the menu bar (its last row 19 below
+  // the window's top) and clear of the person panel (rows 20 to 400), or
+  // below that panel when the tree pane is too narrow.
+  void placeBesideTheMainWindow_data() {
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<int>("personRight");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("room on the right") << QRect(0, 50, 500, 600) << 300 << QRect(500, 50, 400, 300);
+    QTest::newRow("room on the left") << QRect(500, 0, 500, 600) << 800 << QRect(100, 0, 400, 300);
+    QTest::newRow("over a wide tree pane")
+        << QRect(0, 0, 1000, 700) << 500 << QRect(600, 20, 400, 300);
+    QTest::newRow("narrow tree pane: narrower")
+        << QRect(0, 0, 1000, 700) << 649 << QRect(650, 20, 350, 300);
+    QTest::newRow("no tree pane: below the panel")
+        << QRect(0, 0, 1000, 700) << 899 << QRect(600, 401, 400, 299);
+  }
+  void placeBesideTheMainWindow() {
+    QFETCH(QRect, main);
+    QFETCH(int, personRight);
+    QFETCH(QRect, expected);
+    const QRect person(main.left(), main.top() + 20, personRight - main.left() + 1, 381);
+    const kx::ui::MainWindowAreas areas{main, main.top() + 19, person};
+    const QRect place = kx::ui::AltWindowPlace(areas, QSize(400, 300), QRect(0, 0, 1000, 700));
+    QCOMPARE(place, expected);
+    QVERIFY(!place.intersects(person));
   }
 
   void peopleChosenInTheAlternateWindowStayThere() {

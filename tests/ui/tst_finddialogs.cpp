@@ -251,6 +251,45 @@ private slots:
     QCOMPARE(listed.mid(0, 2), (QStringList{"I9", "I3"}));
   }
 
+  // Typing an ID that begins a history entry (I100 of I1009) and pressing
+  // Enter goes to the typed ID; the box is not completed from the history.
+  // The name shows only once something is typed; on the next showing the
+  // kept ID is selected, so typing replaces it.
+  void findByIdTypedPrefixOfHistory() {
+    OpenedCopy<RecordingFrontEnd> ids(KINVEX_TEST_DATA "/ui/prefixids.ged");
+    auto& browse = ids.session.Browse();
+    browse.GoToPersonID("I1009", kx::WindowTarget::Main);
+    browse.GoToPersonID("I10", kx::WindowTarget::Main);
+    kx::ui::TfrmFindID find;
+    QString before, typed, name;
+    WhenDialogShows([&](QWidget& dialog) {
+      auto* box = Control<QComboBox>(dialog, "cmbID");
+      before = Control<QLabel>(dialog, "txtName")->text();
+      QTest::keyClicks(box, "I100");
+      typed = box->currentText();
+      name = Control<QLabel>(dialog, "txtName")->text();
+      QTest::keyClick(box, Qt::Key_Return);
+      if (dialog.isVisible()) dialog.close(); // Enter did not confirm
+    });
+    QVERIFY(find.RunFindByID(ids.session));
+    QCOMPARE(before, QString());
+    QCOMPARE(typed, QString("I100"));
+    QCOMPARE(name, QString("Bea Prefix"));
+    QCOMPARE(kx::ui::ToQString(browse.Main().Person()->ID), QString("I100"));
+
+    QString selected;
+    WhenDialogShows([&](QWidget& dialog) {
+      auto* box = Control<QComboBox>(dialog, "cmbID");
+      selected = box->lineEdit()->selectedText();
+      QTest::keyClicks(box, "I10");
+      QTest::keyClick(box, Qt::Key_Return);
+      if (dialog.isVisible()) dialog.close();
+    });
+    QVERIFY(find.RunFindByID(ids.session));
+    QCOMPARE(selected, QString("I100"));
+    QCOMPARE(kx::ui::ToQString(browse.Main().Person()->ID), QString("I10"));
+  }
+
   void goToBookmark() {
     kx::ui::TfrmFindID find;
     QVERIFY(!find.RunGoToBookmark(f->session)); // no bookmarks: no dialog

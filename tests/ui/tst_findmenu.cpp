@@ -102,7 +102,12 @@ private slots:
         if (fromCurrent) Click(dialog, "rbFromCurrent");
         Click(dialog, "btnOK");
       });
-      QTest::keyClick(w->findChild<QWidget*>("edtName"), Qt::Key_B, Qt::ControlModifier);
+      // The window takes its keys from the focused control; after a dialog
+      // the focus may not be back yet when the next key is sent.
+      QWidget* name = w->findChild<QWidget*>("edtName");
+      QApplication::setActiveWindow(w.get());
+      name->setFocus();
+      QTest::keyClick(name, Qt::Key_B, Qt::ControlModifier);
       QVERIFY(!find->Browser());
     };
     browse(" smith ", "", false);

@@ -1,14 +1,18 @@
 // The main window as a user meets it: start, open, browse, the menus, the
 // language, the recent files, a second copy's hand-over and exit.
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -19,8 +23,10 @@
 #include <memory>
 
 #include "gedcom/session/FileSession.h"
+#include "model/JInd.h"
 #include "services/base/Settings.h"
 #include "ui/MainMenus.h"
+#include "ui/QtText.h"
 #include "ui/TfrmAltInd.h"
 #include "ui/TmainKXform.h"
 
@@ -126,11 +132,106 @@ private slots:
     QVERIFY(w->findChild<QLineEdit*>("edtUser")->isEnabled());
   }
 
+  // A missing file or a folder: the message names what was given, and the
+  // splash screen, always on top, goes before the message shows.
+  void missingCommandLineFileIsReported_data() {
+    QTest::addColumn<QString>("given");
+    QTest::newRow("missing file") << "nowhere.ged";
+    QTest::newRow("folder") << "folder.ged";
+  }
   void missingCommandLineFileIsReported() {
-    auto w = makeWindow();
-    w->StartWith({dir->filePath("nowhere.ged")});
+    QFETCH(QString, given);
+    QVERIFY(QDir(dir->path()).mkdir("folder.ged"));
+    kx::ui::StartOptions options;
+    options.SettingsFile = iniPath().toStdString();
+    auto w = std::make_unique<TmainKXform>(options);
+    w->show();
+    QString message;
+    bool splashShown = true;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      message = box->text();
+      auto* splash = w->findChild<QDialog*>("AboutBox");
+      splashShown = splash && splash->isVisible();
+      box->button(QMessageBox::Ok)->click();
+    });
+    w->StartWith({dir->filePath(given)});
+    QCOMPARE(message, "File passed as parameter does not exist.\n" + dir->filePath(given));
+    QVERIFY(!splashShown);
     QCOMPARE(text(*w, "txtStatus"), QString("File passed as parameter does not exist."));
     QCOMPARE(w->windowTitle(), QString("Kinvex"));
+  }
+
+  // A file that is not GEDCOM (here empty): the error stays on the status
+  // line in red, the progress bar goes, and the file is not offered again.
+  void refusedFileIsReportedAndNotRemembered() {
+    const QString empty = dir->filePath("empty.ged");
+    QFile file(empty);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    auto w = makeWindow();
+    w->StartWith({});
+    QString said;
+    AnswerNextMessage(QMessageBox::Ok, &said);
+    QVERIFY(!w->OpenGedcomFile(empty));
+    QCOMPARE(said, "The GEDCOM file is empty: " + empty);
+    auto* line = w->findChild<QLabel*>("txtStatus");
+    QCOMPARE(line->text(), QString("An Error occurred processing the GEDCOM file."));
+    QCOMPARE(line->palette().color(QPalette::Window), QColor(Qt::red));
+    QVERIFY(!w->findChild<QWidget*>("ProgressBar1")->isVisible());
+    QCOMPARE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+             QString("Open a GEDCOM file."));
+    QCOMPARE(w->windowTitle(), QString("Kinvex"));
+    QVERIFY(w->GetSettings().RecentFiles.empty());
+    QVERIFY(w->GetSettings().GetSetting("LastFile").empty());
+    // A good file after it is remembered as before.
+    QVERIFY(w->OpenGedcomFile(kFamily));
+    QCOMPARE(w->GetSettings().RecentFiles.size(), std::size_t(1));
+  }
+
+  // The file's encoding changes only once the file before has closed: a
+  // cancelled close keeps the text of the open file as it was.
+  void encodingChangesOnlyWhenTheFileBeforeCloses() {
+    QFile source(kFamily);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString utf8 = dir->filePath("utf8.ged");
+    QFile target(utf8);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write(source.readAll().replace("CHAR ANSI", "CHAR UTF-8"));
+    target.close();
+    auto w = makeWindow();
+    w->StartWith({kFamily});
+    QCOMPARE(kx::ui::CurrentFileEncoding(), kx::ui::FileEncoding::Windows1252);
+    kx::FileSession& session = w->Session();
+    session.GetModel().Individuals.ItemOf("I1")->Tagged = true;
+    session.TagListChanged = true;
+    AnswerNextMessage(QMessageBox::Cancel);
+    QVERIFY(!w->OpenGedcomFile(utf8));
+    QCOMPARE(w->windowTitle(), "Kinvex - " + kFamily);
+    QCOMPARE(kx::ui::CurrentFileEncoding(), kx::ui::FileEncoding::Windows1252);
+    AnswerNextMessage(QMessageBox::No);
+    QVERIFY(w->OpenGedcomFile(utf8));
+    QCOMPARE(kx::ui::CurrentFileEncoding(), kx::ui::FileEncoding::Utf8);
+    QVERIFY(w->CloseGedcomFile());
+  }
+
+  // The window's widgets keep references into the session: they go first,
+  // while it is whole, also the focused one that a focus-out reaches.
+  void teardownFreesTheWidgetsBeforeTheSession() {
+    auto w = makeWindow();
+    w->StartWith({kFamily});
+    QApplication::setActiveWindow(w.get());
+    auto* comment = w->findChild<QLineEdit*>("edtUser");
+    comment->setFocus();
+    QTest::keyClicks(comment, "typed");
+    // Still whole when the comment box goes (freed memory under the
+    // address sanitizer otherwise).
+    kx::FileSession& session = w->Session();
+    bool sessionWhole = false;
+    QObject::connect(comment, &QObject::destroyed, [&] { sessionWhole = session.FileOpen(); });
+    w.reset();
+    QVERIFY(sessionWhole);
   }
 
   void navigationAndHistoryByKeyboard() {
@@ -268,6 +369,72 @@ private slots:
     QCOMPARE(w->windowTitle(), QString("Kinvex"));
   }
 
+  // Beside a small main window where the screen has room; the place the
+  // user gives it is kept for the run and for the next one.
+  void alternateWindowOpensBesideAndKeepsItsPlace() {
+    writeIni("WindowState=0\r\nLeft=0\r\nTop=0\r\nWidth=220\r\nHeight=400\r\n");
+    auto w = makeWindow();
+    w->StartWith({kFamily});
+    auto& browse = w->Session().Browse();
+    kx::JInd* claire = browse.GetModel().Individuals.ItemOf("I3");
+    browse.ShowPerson(claire, kx::WindowTarget::Alternate);
+    QPointer<kx::ui::TfrmAltInd> alt = w->AlternateWindow();
+    QVERIFY(alt && alt->isVisible());
+    QVERIFY2(!alt->frameGeometry().intersects(w->frameGeometry()),
+             qPrintable(QString("%1,%2").arg(alt->x()).arg(alt->y())));
+    alt->move(300, 120);
+    const QRect given = alt->frameGeometry();
+    alt->close();
+    QTRY_VERIFY(!alt);
+    browse.ShowPerson(claire, kx::WindowTarget::Alternate);
+    QCOMPARE(w->AlternateWindow()->frameGeometry(), given);
+    QVERIFY(w->close());
+    QCOMPARE(iniValue(iniPath(), "AltWinLeft"), QString::number(given.x()));
+    QCOMPARE(iniValue(iniPath(), "AltWinTop"), QString::number(given.y()));
+
+    auto next = makeWindow();
+    next->StartWith({kFamily});
+    auto& nextBrowse = next->Session().Browse();
+    nextBrowse.ShowPerson(nextBrowse.GetModel().Individuals.ItemOf("I3"),
+                          kx::WindowTarget::Alternate);
+    QCOMPARE(next->AlternateWindow()->frameGeometry(), given);
+  }
+
+  // A maximized main window leaves no room beside it: the alternate window
+  // sits inside it, clear of the menu bar and the person panel.
+  void alternateWindowOverAMaximizedWindow() {
+    auto w = makeWindow();
+    w->StartWith({kFamily});
+    QTRY_VERIFY(w->isMaximized());
+    auto& browse = w->Session().Browse();
+    browse.ShowPerson(browse.GetModel().Individuals.ItemOf("I3"), kx::WindowTarget::Alternate);
+    const QRect alt = w->AlternateWindow()->frameGeometry();
+    QWidget* menus = w->menuBar();
+    QWidget* person = w->findChild<QWidget*>("pnlLeft");
+    const QRect menuRect(menus->mapToGlobal(QPoint(0, 0)), menus->size());
+    const QRect personRect(person->mapToGlobal(QPoint(0, 0)), person->size());
+    QVERIFY(!alt.intersects(menuRect));
+    QVERIFY(!alt.intersects(personRect));
+    QVERIFY(w->frameGeometry().contains(alt.topLeft()));
+
+    // A dialog opens centred on the main window and comes above the
+    // alternate window, which would otherwise cover its buttons.
+    QRect dialogFrame;
+    bool onTop = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      dialogFrame = dialog->frameGeometry();
+      onTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      dialog->close();
+    });
+    MenuItem(*w, "mnFindbyID1")->trigger();
+    QVERIFY(onTop);
+    const QPoint offset = dialogFrame.center() - w->geometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4,
+             qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+  }
+
   void alternateWindowShowsItsOwnPerson() {
     writeIni("InitSort=0\r\n");
     auto w = makeWindow();
@@ -288,6 +455,25 @@ private slots:
     w->StartWith({kFamily});
     MenuItem(*w, "mnMaxSRV")->trigger();
     QVERIFY(w->Ratios().HSplit < 0.1f);
+    // The squeezed person panel hides rows; none is drawn over another.
+    QApplication::processEvents();
+    QWidget* pane = w->findChild<QWidget*>("pnlLeft");
+    QList<QWidget*> controls;
+    for (QWidget* c : pane->findChildren<QWidget*>())
+      if (c->isVisible() && (qobject_cast<QLabel*>(c) || qobject_cast<QLineEdit*>(c) ||
+                             qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
+                             qobject_cast<QAbstractItemView*>(c)))
+        controls << c;
+    QVERIFY(controls.size() > 5);
+    for (int i = 0; i < controls.size(); ++i)
+      for (int j = i + 1; j < controls.size(); ++j) {
+        if (controls[i]->isAncestorOf(controls[j]) || controls[j]->isAncestorOf(controls[i]))
+          continue;
+        const QRect a(controls[i]->mapTo(pane, QPoint(0, 0)), controls[i]->size());
+        const QRect b(controls[j]->mapTo(pane, QPoint(0, 0)), controls[j]->size());
+        QVERIFY2(!a.intersects(b),
+                 qPrintable(controls[i]->objectName() + " over " + controls[j]->objectName()));
+      }
     MenuItem(*w, "mnResetSplit")->trigger();
     QVERIFY(qAbs(w->Ratios().VSplit - 0.6884765625f) < 0.01f);
     QVERIFY(qAbs(w->Ratios().HSplit - 0.6648f) < 0.01f);

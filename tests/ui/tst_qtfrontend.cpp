@@ -1,4 +1,9 @@
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
@@ -55,6 +60,53 @@ private slots:
     kx::ui::SetFileEncoding(kx::ui::FileEncoding::Utf8);
     QCOMPARE(kx::ui::ToQString("M\xC3\xBCller"), QString::fromUtf8("Müller"));
     kx::ui::SetFileEncoding(kx::ui::FileEncoding::Windows1252);
+  }
+
+  // A message taller than the screen shows its text, unchanged, in a
+  // scrolled area with the buttons on the screen; a short one is a plain
+  // message box. Either answers with the button clicked.
+  void longMessagesScrollWithTheirButtonsInSight_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("scrolled");
+    QTest::newRow("short") << 3 << false;
+    QTest::newRow("taller than the screen") << 400 << true;
+  }
+  void longMessagesScrollWithTheirButtonsInSight() {
+    QFETCH(int, lines);
+    QFETCH(bool, scrolled);
+    std::string text;
+    QStringList expected;
+    for (int i = 1; i <= lines; ++i) {
+      const std::string line = "Line " + std::to_string(i) + " of the relationship answer";
+      text += (i > 1 ? "\r\n" : "") + line;
+      expected << QString::fromStdString(line);
+    }
+    kx::ui::QtFrontEnd frontEnd(nullptr, nullptr, nullptr);
+    QString shown;
+    bool wasScrolled = false, buttonsOnScreen = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      const QRect screen = dialog->screen()->availableGeometry();
+      wasScrolled = dialog->findChild<QScrollArea*>("scrMessage") != nullptr;
+      if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        shown = box->text();
+      else
+        shown = dialog->findChild<QLabel*>("lblMessage")->text();
+      QAbstractButton* no = nullptr;
+      buttonsOnScreen = true;
+      for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+        buttonsOnScreen = buttonsOnScreen && button->isVisible() && screen.contains(place);
+        if (button->text().remove('&') == "No") no = button;
+      }
+      QVERIFY(no);
+      no->click();
+    });
+    QCOMPARE(frontEnd.Message(text, kx::Buttons::YesNo), kx::Answer::No);
+    QCOMPARE(wasScrolled, scrolled);
+    QCOMPARE(shown, expected.join('\n'));
+    QVERIFY(buttonsOnScreen);
   }
 
   void filterTurnsIntoQtForm() {

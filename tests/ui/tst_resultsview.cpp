@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -199,6 +201,102 @@ private slots:
     QVERIFY(f.Rows() < all);
     f.view->Redisplay();
     QCOMPARE(f.Rows(), all);
+  }
+
+  // After every reset the cells are grey captions and none is painted in
+  // the highlight colour, also when the list before had a cell current
+  // (a distribution's "Count" sits where "Last Name" was).
+  void filterRowIsGreyAfterEveryReset() {
+    Opened f(kPeople);
+    f.pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.pane));
+    ResultsFilterRow& filter = f.Filter();
+    auto check = [&](const char* step) {
+      QApplication::processEvents();
+      for (int column = 0; column < filter.columnCount(); ++column)
+        QVERIFY2(filter.item(0, column)->foreground().color() == QColor(Qt::gray), step);
+      QVERIFY2(!filter.currentIndex().isValid(), step);
+      const QImage picture = filter.grab().toImage();
+      const QRgb highlight = filter.palette().color(QPalette::Highlight).rgb();
+      int painted = 0;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+          painted += picture.pixel(x, y) == highlight;
+      QVERIFY2(painted == 0, step);
+    };
+    f.session.Find().NameList();
+    filter.setFocus();
+    filter.setCurrentCell(0, 2);
+    if (!filter.viewport()->findChild<QLineEdit*>()) filter.editItem(filter.item(0, 2));
+    auto* editor = filter.viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "ann");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    check("escape");
+    filter.setCurrentCell(0, 1);
+    QVERIFY(f.session.Find().SurnameDistribution(f.session.Stats().StatsReady));
+    check("distribution");
+    QVERIFY(f.session.Find().FindRoots(f.session.Stats().StatsReady));
+    check("roots");
+  }
+
+  // A root's caption is its tree depth, deepest first: a line of twelve
+  // generations (eleven below its root), a mother and child, a woman
+  // alone. The first column fits the row picture and a two-digit depth,
+  // and the user may widen it.
+  void rootsShowTheirDepth() {
+    Opened f(KINVEX_TEST_DATA "/ui/deeptree.ged");
+    // The stored widths are too narrow from about the desktop's usual font
+    // size on; a large font shows it on any platform.
+    QFont large = f.List().font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    f.List().setFont(large);
+    f.pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.pane));
+    QVERIFY(f.session.Find().FindRoots(f.session.Stats().StatsReady));
+    QStringList captions;
+    for (int row = 0; row < f.Rows(); ++row)
+      captions << f.Cell(row, 0);
+    QCOMPARE(captions, (QStringList{" 11", "  1", "  0"}));
+    QTableView& list = f.List();
+    int needed = 0;
+    for (int row = 0; row < f.Rows(); ++row) {
+      QStyleOptionViewItem option;
+      option.initFrom(list.viewport());
+      option.font = list.font();
+      option.decorationSize = list.iconSize();
+      const QModelIndex index = list.model()->index(row, 0);
+      needed = std::max(needed, list.itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    QVERIFY2(list.columnWidth(0) >= needed,
+             qPrintable(QString("%1 < %2").arg(list.columnWidth(0)).arg(needed)));
+    QHeaderView* header = list.horizontalHeader();
+    QCOMPARE(header->sectionResizeMode(0), QHeaderView::Interactive);
+    const int before = list.columnWidth(0);
+    const int edge = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(edge + 40, y),
+                     header->viewport()->mapToGlobal(QPointF(edge + 40, y)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 40, y));
+    QVERIFY2(list.columnWidth(0) > before, qPrintable(QString::number(list.columnWidth(0))));
+    QCOMPARE(f.Filter().columnWidth(0), list.columnWidth(0));
+  }
+
+  // A note's excerpt that holds line breaks shows them as blanks, so its
+  // cell shows the words, not an elided first line.
+  void textExcerptShowsOnOneLine() {
+    Opened f(KINVEX_TEST_DATA "/ui/notelines.ged");
+    kx::TextSearchRequest request;
+    request.Text = "farm";
+    QVERIFY(f.session.Find().FindText(request));
+    QCOMPARE(f.Rows(), 1);
+    const QString cell = f.Cell(0, 0);
+    QVERIFY2(!cell.contains('\n') && !cell.contains('\r'), qPrintable(cell));
+    QCOMPARE(cell.trimmed(), QString("He worked the farm and the mill."));
   }
 
   void doubleClickAndEnterMakeThePersonCurrent() {
