@@ -39,6 +39,7 @@ class PersonPanel;
 class PersonPopupMenu;
 class QtFrontEnd;
 class ResultsView;
+class TagMenu;
 class TfrmFind;
 class TfrmFindID;
 class TfrmFindText;
@@ -82,6 +83,8 @@ public:
   Settings& GetSettings() { return *settings_; }
   const SplitRatios& Ratios() const { return splits_->Ratios(); }
   TfrmAltInd* AlternateWindow() const { return alt_; }
+  // The marker commands; the tree views hand in their tree lists here.
+  TagMenu& Tags() { return *tagMenu_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -111,7 +114,7 @@ private:
   bool RequireFile();
   void HandOverWalk(const QStringList& args);
   void RunPendingHandOvers();
-  void AutosaveChange();
+  void ViewsRefresh();
 
   StartOptions options_;
   MainLayout layout_;
@@ -128,6 +131,7 @@ private:
   TfrmFindID* frmFindID_ = nullptr;
   TfrmFindText* frmFindText_ = nullptr;
   FindMenu* findMenu_ = nullptr;
+  TagMenu* tagMenu_ = nullptr;
   QPointer<TfrmAltInd> alt_;
   QPointer<TAboutBox> splash_;
   QTimer* splashTimer_ = nullptr;
