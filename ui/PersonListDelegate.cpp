@@ -12,7 +12,8 @@ void PersonListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   painter->save();
   painter->fillRect(option.rect, back.value<QBrush>());
   painter->setPen(fore.value<QBrush>().color());
-  painter->setFont(option.font);
+  const QVariant font = index.data(Qt::FontRole);
+  painter->setFont(font.isValid() ? font.value<QFont>() : option.font);
   const QRect text = option.rect.adjusted(2, 0, -2, 0);
   painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());

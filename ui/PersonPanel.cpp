@@ -18,6 +18,7 @@
 #include "browse/BrowseSession.h"
 #include "browse/Navigator.h"
 #include "browse/PersonPopup.h"
+#include "markers/ColorCodes.h"
 #include "model/JInd.h"
 #include "model/JSourCite.h"
 #include "services/base/FrontEnd.h"
@@ -57,7 +58,8 @@ void SetLifeLine(QLabel& label, const std::string& text, const FieldHint& hint) 
   label.setToolTip(hint.Show ? ShownText(hint.Text) : QString());
 }
 
-void FillList(QListWidget& list, const std::vector<PersonItem>& items, bool colored) {
+void FillList(QListWidget& list, const std::vector<PersonItem>& items, bool colored,
+              const std::vector<JColorCode>& codes) {
   const QSignalBlocker blocker(&list);
   list.clear();
   const QPalette normal = QApplication::palette(&list);
@@ -68,6 +70,11 @@ void FillList(QListWidget& list, const std::vector<PersonItem>& items, bool colo
                   QBrush(ColorFromText(line.Colors.BackColor, normal, SilverColor())));
     item->setData(Qt::ForegroundRole, QBrush(ColorFromText(line.Colors.FontColor, normal,
                                                            normal.color(QPalette::Text))));
+    if (StyleOfCode(line.Person->ColorCode, codes).Bold) {
+      QFont bold = list.font();
+      bold.setBold(true);
+      item->setData(Qt::FontRole, bold);
+    }
   }
   list.setContextMenuPolicy(items.empty() ? Qt::NoContextMenu : Qt::CustomContextMenu);
 }
@@ -165,9 +172,9 @@ void PersonPanel::ShowMarkers() {
 
 void PersonPanel::ShowLists() {
   const PanelContent& panel = Window().Panel();
-  FillList(*w_->lbxSpouses, panel.Spouses, target_ == WindowTarget::Main);
+  FillList(*w_->lbxSpouses, panel.Spouses, target_ == WindowTarget::Main, session_.ColorCodes);
   w_->imgMultSpouse->setVisible(panel.MultSpouseVisible);
-  FillList(*w_->lbxChildren, panel.Children, target_ == WindowTarget::Main);
+  FillList(*w_->lbxChildren, panel.Children, target_ == WindowTarget::Main, session_.ColorCodes);
   spouseHover_->Reset();
   childHover_->Reset();
 }

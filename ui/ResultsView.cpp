@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "gedcom/session/FileSession.h"
 #include "search/find/ResultsState.h"
@@ -124,12 +126,27 @@ void ResultsView::ConnectMenus() {
     else
       NotYetAvailable();
   });
-  // The markers and the trees come with their own parts of the program.
-  for (const char* name :
-       {"pmiSRTopOfTree", "pmiSRTopOfTree2", "pmiSRTag", "pmiSRUnTag", "pmiSRHilite", "pmiSRColor0",
-        "pmiSRColor1", "pmiSRColor2", "pmiSRColor3", "pmiSRColor4", "pmiSRColor5", "pmiSRColor6",
-        "pmiSRWatchOff", "pmiSRBookmarkOff"})
+  // The trees come with their own part of the program.
+  for (const char* name : {"pmiSRTopOfTree", "pmiSRTopOfTree2", "pmiSRHilite"})
     on(personMenu_, name, [this] { NotYetAvailable(); });
+  // The marker items act on the selected rows, and on nothing without a
+  // focused row.
+  auto marker = [this, on](const char* name, auto change) {
+    on(personMenu_, name, [this, change] {
+      if (FocusedRow() < 0) return;
+      std::vector<JInd*> people;
+      for (int row : SelectedRows())
+        people.push_back(session_.Results().PersonAt(row));
+      change(session_.Markers(), std::span<JInd* const>(people));
+    });
+  };
+  marker("pmiSRTag", [](MarkerCommands& m, auto people) { m.TagPeople(people, true); });
+  marker("pmiSRUnTag", [](MarkerCommands& m, auto people) { m.TagPeople(people, false); });
+  marker("pmiSRWatchOff", [](MarkerCommands& m, auto people) { m.TurnWatchOff(people); });
+  marker("pmiSRBookmarkOff", [](MarkerCommands& m, auto people) { m.TurnBookmarkOff(people); });
+  for (int code = 0; code <= 6; ++code)
+    marker(QByteArray("pmiSRColor").append(QByteArray::number(code)).constData(),
+           [code](MarkerCommands& m, auto people) { m.SetColorCode(people, code); });
   connect(personMenu_, &QMenu::aboutToShow, this, &ResultsView::ColorItemTexts);
 
   on(textMenu_, "pmiTRViewDetails", [this] { Activate(FocusedRow()); });

@@ -32,6 +32,7 @@
 #include "services/base/Language.h"
 #include "services/base/Settings.h"
 #include "ui/AltWindowPlace.h"
+#include "ui/ColorCodeMenuPainter.h"
 #include "ui/FindMenu.h"
 #include "ui/LanguageApplier.h"
 #include "ui/MainMenus.h"
@@ -43,6 +44,7 @@
 #include "ui/TAboutBox.h"
 #include "ui/TInfoForm.h"
 #include "ui/TRelFinder.h"
+#include "ui/TagMenu.h"
 #include "ui/TfrmAltInd.h"
 #include "ui/TfrmFind.h"
 #include "ui/TfrmFindID.h"
@@ -64,15 +66,11 @@ const char* const kTreeMenus[] = {"mnTree", "mnTree2"};
 const char* const kLaterWithFile[] = {
     "mnWatchList", "mnShowTagList", "mnShowUntagged", "mnNoteViewer",
     "mnCiteViewer", "mnSourceViewer",
-    "mnTagAll", "mnUnTagAll", "mnInvertTags", "mnResetWatch", "mnTagSR", "mnUnTagSR", "mnTagFam",
-    "mnUnTagFam", "mnTagFP", "mnUnTagFP", "mnSaveTL", "mnLoadTL",
     "mnIndRp", "mnFGSrp", "mnDescRp", "mnAntRp", "mnRegRp", "mnPrtNameList", "mnPrtPartNameList",
     "mnPrtTagList", "mnPrintSR", "mnPrintBlankFGS",
     "mnToolsInLaw", "mnExportSR", "mnExportTPD", "mnToolsSplit", "mnToolsEdit",
     "mnCalc",
-    "mnExpandTree", "mnCollapseTree", "mnTagTree", "mnUnTagTree", "mnTagTS", "mnUnTagTS",
-    "mnShowTree2", "mnExpandTree2", "mnCollapseTree2", "mnTagTree2", "mnUnTagTree2", "mnTagTS2",
-    "mnUnTagTS2"};
+    "mnExpandTree", "mnCollapseTree", "mnShowTree2", "mnExpandTree2", "mnCollapseTree2"};
 // clang-format on
 const char* const kLaterWithoutFile[] = {"mnPrefs",    "mnHelpTopics",   "mbDebugWin",
                                          "mnTraceGED", "mnTraceSR",      "mnEditINI",
@@ -106,6 +104,7 @@ TmainKXform::TmainKXform(const StartOptions& options, QWidget* parent)
   ConnectSession();
 
   settings_->ReadSettings();
+  session_->LoadColorCodes();
   language_->ApplyAtStart();
   ReadWindowSettings();
   PlaceWindow();
@@ -116,7 +115,6 @@ TmainKXform::TmainKXform(const StartOptions& options, QWidget* parent)
       panel_->PageControl()->setTabVisible(panel_->PageControl()->indexOf(page), true);
     }
   }
-  session_->Changes().OnChange = [this](JStateChange&) { AutosaveChange(); };
   qApp->installEventFilter(this);
   creating_ = false;
   statusBar()->showMessage("Open a GEDCOM file.");
@@ -132,6 +130,7 @@ TmainKXform::~TmainKXform() {
     focus->clearFocus();
   // Nothing the session says on its way out reaches the deleted controls.
   disconnect(frontEnd_.get(), nullptr, this, nullptr);
+  if (session_) session_->OnAutosaveRestart = session_->OnAutosaveStop = nullptr;
   delete alt_;
   delete splash_;
   delete findMenu_;
@@ -179,9 +178,7 @@ void TmainKXform::CreateFrame() {
   connect(splashTimer_, &QTimer::timeout, this, [this] {
     if (splash_) splash_->close();
   });
-  // The marker state file that autosave writes comes with the marker
-  // files; until then the timer only keeps its schedule.
-  connect(autosaveTimer_, &QTimer::timeout, this, [] {});
+  connect(autosaveTimer_, &QTimer::timeout, this, [this] { session_->AutosaveTick(); });
 
   frontEnd_ = std::make_unique<QtFrontEnd>(this, bar, progress);
   connect(frontEnd_.get(), &QtFrontEnd::statusLine, this, &TmainKXform::ShowStatusLine);
@@ -197,6 +194,7 @@ void TmainKXform::CreateFrame() {
   popup_ = new PersonPopupMenu(session_->Browse(), this);
   // Commands of the pop-up that reach beyond the panel, for both windows.
   popup_->OnPersonCommand = [this](PersonCommand command, JInd& person) {
+    if (tagMenu_->RunPersonCommand(command, person)) return true;
     if (command != PersonCommand::FindRelationship) return false;
     JInd* current = session_->Browse().CurrentPerson();
     FindRelationship(this, *session_, person.ID.view(), current ? current->ID.view() : "");
@@ -209,6 +207,11 @@ void TmainKXform::CreateFrame() {
   frmFindID_ = new TfrmFindID(this);
   frmFindText_ = new TfrmFindText(this);
   findMenu_ = new FindMenu(*this, *session_, *results_, *panel_);
+  tagMenu_ = new TagMenu(*this, *session_);
+  if (auto* colors = popup_->findChild<QMenu*>("pmuPersonColor"))
+    ColorCodeMenuPainter::Install(*colors, session_->Browse().ColorCodes, "pmiPersonColor");
+  if (auto* colors = findChild<QMenu*>("pmiSRColorCode"))
+    ColorCodeMenuPainter::Install(*colors, session_->Browse().ColorCodes, "pmiSRColor");
   results_->OnFindRelationship = [this](JInd& person) {
     JInd* current = session_->Browse().CurrentPerson();
     FindRelationship(this, *session_, person.ID.view(), current ? current->ID.view() : "");
@@ -231,7 +234,16 @@ void TmainKXform::ConnectSession() {
     if (action >= 1 && action <= 4) RunInitAction(action);
   };
   s.Stats().MainWindowVisible = [this] { return isVisible(); };
+  s.OnAutosaveRestart = [this] { autosaveTimer_->start(); };
+  s.OnAutosaveStop = [this] { autosaveTimer_->stop(); };
+  s.Browse().OnViewsRefresh = [this] { ViewsRefresh(); };
   CommandsChanged();
+}
+
+// After every marker change, once the panels are shown again.
+void TmainKXform::ViewsRefresh() {
+  MenuItem(*this, "mnGoToBookmark")->setEnabled(session_->Browse().GoToBookmarkEnabled());
+  if (session_->Results().Kind() != ResultKind::None) session_->Results().DisplaySR();
 }
 
 void TmainKXform::WindowChanged(Navigator& window) {
@@ -310,7 +322,9 @@ void TmainKXform::CommandsChanged() {
       {"mnNoteViewer", c.NoteViewer},
       {"mnCiteViewer", c.CiteViewer},
       {"mnSourceViewer", c.SourceViewer},
-      {"mnGoToBookmark", c.GoToBookmark},
+      // Bookmarks change while the file is open; the session's flag is
+      // the state at the open.
+      {"mnGoToBookmark", c.Close && session_->Browse().GoToBookmarkEnabled()},
       {"mnFindRoots", c.FindRoots},
       {"mnStats", c.Statistics},
       {"mnViewSurnameDist", c.SurnameDistribution},
@@ -596,13 +610,6 @@ void TmainKXform::BringToFront() {
   show();
   raise();
   activateWindow();
-}
-
-void TmainKXform::AutosaveChange() {
-  if (session_->Busy()) return;
-  const JStateChange& c = session_->Changes();
-  if (c.CommentsChanged() || c.BookmarksChanged() || c.ToDoChanged() || c.ColorCodesChanged())
-    autosaveTimer_->start();
 }
 
 bool TmainKXform::Exit() {

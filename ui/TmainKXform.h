@@ -41,6 +41,7 @@ class PersonPanel;
 class PersonPopupMenu;
 class QtFrontEnd;
 class ResultsView;
+class TagMenu;
 class TfrmFind;
 class TfrmFindID;
 class TfrmFindText;
@@ -84,6 +85,8 @@ public:
   Settings& GetSettings() { return *settings_; }
   const SplitRatios& Ratios() const { return splits_->Ratios(); }
   TfrmAltInd* AlternateWindow() const { return alt_; }
+  // The marker commands; the tree views hand in their tree lists here.
+  TagMenu& Tags() { return *tagMenu_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -117,7 +120,7 @@ private:
   bool Owns(const QWidget& window) const;
   void HandOverWalk(const QStringList& args);
   void RunPendingHandOvers();
-  void AutosaveChange();
+  void ViewsRefresh();
 
   StartOptions options_;
   MainLayout layout_;
@@ -134,6 +137,7 @@ private:
   TfrmFindID* frmFindID_ = nullptr;
   TfrmFindText* frmFindText_ = nullptr;
   FindMenu* findMenu_ = nullptr;
+  TagMenu* tagMenu_ = nullptr;
   QPointer<TfrmAltInd> alt_;
   // The alternate window's frame as the user last left it.
   std::optional<QRect> altPlace_;

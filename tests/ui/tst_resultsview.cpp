@@ -382,8 +382,8 @@ private slots:
     QCOMPARE(std::string(f.session.Browse().AlternatePerson()->ID), std::string("I2"));
 
     f.Item("pmiSRTag")->trigger();
-    QCOMPARE(f.frontEnd.messages.back(), std::string("This feature is not yet available."));
-    QVERIFY(!f.session.Results().PersonAt(row)->Tagged);
+    QVERIFY(f.session.Results().PersonAt(row)->Tagged);
+    QVERIFY(f.session.Results().PersonAt(row + 1)->Tagged);
 
     const QString gone = f.Cell(row, 3), next = f.Cell(row + 1, 3);
     f.Item("pmiSRRemove")->trigger();

@@ -1,0 +1,166 @@
+#include "ui/TfrmColorCode.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/QtText.h"
+
+namespace kx::ui {
+namespace {
+
+QColor ToQColor(const Rgb& rgb) {
+  return QColor(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+Rgb ToRgb(const QColor& color) {
+  return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+          static_cast<std::uint8_t>(color.blue())};
+}
+
+void Swatch(QPushButton& button, const QColor& color) {
+  QPixmap pixmap(14, 14);
+  pixmap.fill(color);
+  button.setIcon(QIcon(pixmap));
+}
+
+} // namespace
+
+TfrmColorCode::TfrmColorCode(std::vector<JColorCode>& codes, int n, Settings& settings,
+                             QWidget* parent)
+    : QDialog(parent), codes_(codes), n_(n), settings_(settings) {
+  setObjectName(QStringLiteral("TfrmColorCode"));
+  setWindowTitle(QStringLiteral("Kinvex Color Code"));
+  ChooseColor = [this](const QColor& initial, const QString& title) -> std::optional<QColor> {
+    const QColor color = QColorDialog::getColor(initial, this, title);
+    if (!color.isValid()) return std::nullopt;
+    return color;
+  };
+  Build();
+  if (n_ >= 0 && n_ < static_cast<int>(codes_.size()))
+    Show(DialogValuesOf(codes_[static_cast<std::size_t>(n_)]));
+  else
+    Show(ResetDialogValues(n_));
+}
+
+bool TfrmColorCode::Run(QWidget* parent, std::vector<JColorCode>& codes, int n,
+                        Settings& settings) {
+  TfrmColorCode dialog(codes, n, settings, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void TfrmColorCode::Build() {
+  auto* layout = new QVBoxLayout(this);
+  auto* title = new QLabel(QStringLiteral("Select Colors and a Name for this Color Code"), this);
+  title->setObjectName(QStringLiteral("Label1"));
+  layout->addWidget(title);
+
+  auto* form = new QFormLayout;
+  edtName = new QLineEdit(this);
+  edtName->setObjectName(QStringLiteral("edtName"));
+  form->addRow(QStringLiteral("Name: "), edtName);
+  layout->addLayout(form);
+  cbxBold = new QCheckBox(QStringLiteral("&Bold"), this);
+  cbxBold->setObjectName(QStringLiteral("cbxBold"));
+  layout->addWidget(cbxBold);
+
+  auto* colours = new QHBoxLayout;
+  pnlBtnBack = new QPushButton(QStringLiteral("Bac&kground"), this);
+  pnlBtnBack->setObjectName(QStringLiteral("pnlBtnBack"));
+  pnlBtnFore = new QPushButton(QStringLiteral("&Foreground"), this);
+  pnlBtnFore->setObjectName(QStringLiteral("pnlBtnFore"));
+  colours->addWidget(pnlBtnBack);
+  colours->addWidget(pnlBtnFore);
+  layout->addLayout(colours);
+
+  pnlSample = new QLabel(QStringLiteral("Sample"), this);
+  pnlSample->setObjectName(QStringLiteral("pnlSample"));
+  pnlSample->setAlignment(Qt::AlignCenter);
+  pnlSample->setAutoFillBackground(true);
+  pnlSample->setFrameShape(QFrame::Panel);
+  pnlSample->setFrameShadow(QFrame::Sunken);
+  pnlSample->setMinimumHeight(40);
+  layout->addWidget(pnlSample);
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  ok->setObjectName(QStringLiteral("btnOK"));
+  ok->setDefault(true);
+  QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+  cancel->setObjectName(QStringLiteral("btnCancel"));
+  QPushButton* reset = buttons->addButton(QStringLiteral("&Reset"), QDialogButtonBox::ResetRole);
+  reset->setObjectName(QStringLiteral("btnReset"));
+  layout->addWidget(buttons);
+
+  connect(ok, &QPushButton::clicked, this, &TfrmColorCode::Accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(reset, &QPushButton::clicked, this, [this] { Show(ResetDialogValues(n_)); });
+  connect(pnlBtnBack, &QPushButton::clicked, this, &TfrmColorCode::PickBack);
+  connect(pnlBtnFore, &QPushButton::clicked, this, &TfrmColorCode::PickFore);
+  connect(cbxBold, &QCheckBox::toggled, this, &TfrmColorCode::UpdateSample);
+}
+
+QColor TfrmColorCode::ButtonFace() const {
+  return palette().color(QPalette::Button);
+}
+
+QColor TfrmColorCode::WindowText() const {
+  return palette().color(QPalette::WindowText);
+}
+
+void TfrmColorCode::Show(const ColorCodeDialogValues& values) {
+  edtName->setText(ToQString(values.Name));
+  cbxBold->setChecked(values.Bold);
+  back_ = values.Back;
+  fore_ = values.Font;
+  UpdateSample();
+}
+
+void TfrmColorCode::UpdateSample() {
+  const QColor back = back_ ? ToQColor(*back_) : ButtonFace();
+  const QColor fore = fore_ ? ToQColor(*fore_) : WindowText();
+  QPalette palette = pnlSample->palette();
+  palette.setColor(QPalette::Window, back);
+  palette.setColor(QPalette::WindowText, fore);
+  pnlSample->setPalette(palette);
+  QFont font = pnlSample->font();
+  font.setBold(cbxBold->isChecked());
+  pnlSample->setFont(font);
+  Swatch(*pnlBtnBack, back);
+  Swatch(*pnlBtnFore, fore);
+}
+
+// The control's own colour chosen again means "DEFAULT", so that the code
+// follows the user's colour scheme.
+void TfrmColorCode::PickBack() {
+  const QColor initial = back_ ? ToQColor(*back_) : ButtonFace();
+  if (const std::optional<QColor> color = ChooseColor(initial, QStringLiteral("Background"))) {
+    back_ = color->rgb() == ButtonFace().rgb() ? std::nullopt : std::optional(ToRgb(*color));
+    UpdateSample();
+  }
+}
+
+void TfrmColorCode::PickFore() {
+  const QColor initial = fore_ ? ToQColor(*fore_) : WindowText();
+  if (const std::optional<QColor> color = ChooseColor(initial, QStringLiteral("Foreground"))) {
+    fore_ = color->rgb() == WindowText().rgb() ? std::nullopt : std::optional(ToRgb(*color));
+    UpdateSample();
+  }
+}
+
+ColorCodeDialogValues TfrmColorCode::Values() const {
+  return {FromQString(edtName->text()), cbxBold->isChecked(), back_, fore_};
+}
+
+void TfrmColorCode::Accept() {
+  ApplyDialogValues(codes_, n_, Values(), settings_);
+  accept();
+}
+
+} // namespace kx::ui
