@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QSplitter>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace kx::ui {
@@ -39,9 +39,8 @@ QWidget* BuildTreePane(QWidget* parent) {
   typeLayout->addWidget(levels);
   layout->addWidget(type);
 
-  auto* tree = Named(new QTreeWidget(pane), "tvTree");
-  tree->setHeaderHidden(true);
-  tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // TreeViewPane sets the view up over its tree.
+  auto* tree = Named(new QTreeView(pane), "tvTree");
   layout->addWidget(tree, 1);
   return pane;
 }

@@ -126,10 +126,19 @@ void ResultsView::ConnectMenus() {
   });
   // The markers and the trees come with their own parts of the program.
   for (const char* name :
-       {"pmiSRTopOfTree", "pmiSRTopOfTree2", "pmiSRTag", "pmiSRUnTag", "pmiSRHilite", "pmiSRColor0",
+       {"pmiSRTag", "pmiSRUnTag", "pmiSRColor0",
         "pmiSRColor1", "pmiSRColor2", "pmiSRColor3", "pmiSRColor4", "pmiSRColor5", "pmiSRColor6",
         "pmiSRWatchOff", "pmiSRBookmarkOff"})
     on(personMenu_, name, [this] { NotYetAvailable(); });
+  for (const char* name : {"pmiSRTopOfTree", "pmiSRTopOfTree2", "pmiSRHilite"})
+    on(personMenu_, name, [this, name] {
+      JInd* person = session_.Results().PersonAt(FocusedRow());
+      if (!person) return;
+      if (OnTreeItem)
+        OnTreeItem(name, *person);
+      else
+        NotYetAvailable();
+    });
   connect(personMenu_, &QMenu::aboutToShow, this, &ResultsView::ColorItemTexts);
 
   on(textMenu_, "pmiTRViewDetails", [this] { Activate(FocusedRow()); });

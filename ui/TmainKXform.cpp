@@ -13,12 +13,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QUrl>
 
 #include "export/ExportAll.h"
@@ -42,6 +42,8 @@
 #include "ui/TfrmFind.h"
 #include "ui/TfrmFindID.h"
 #include "ui/TfrmFindText.h"
+#include "ui/TreeViewPane.h"
+#include "ui/TreeViews.h"
 
 namespace kx::ui {
 
@@ -64,10 +66,7 @@ const char* const kLaterWithFile[] = {
     "mnIndRp", "mnFGSrp", "mnDescRp", "mnAntRp", "mnRegRp", "mnPrtNameList", "mnPrtPartNameList",
     "mnPrtTagList", "mnPrintSR", "mnPrintBlankFGS",
     "mnToolsInLaw", "mnExportSR", "mnExportTPD", "mnToolsSplit", "mnToolsEdit",
-    "mnCalc",
-    "mnExpandTree", "mnCollapseTree", "mnTagTree", "mnUnTagTree", "mnTagTS", "mnUnTagTS",
-    "mnShowTree2", "mnExpandTree2", "mnCollapseTree2", "mnTagTree2", "mnUnTagTree2", "mnTagTS2",
-    "mnUnTagTS2"};
+    "mnCalc"};
 // clang-format on
 const char* const kLaterWithoutFile[] = {"mnPrefs",    "mnHelpTopics",   "mbDebugWin",
                                          "mnTraceGED", "mnTraceSR",      "mnEditINI",
@@ -169,6 +168,7 @@ void TmainKXform::CreateFrame() {
   popup_ = new PersonPopupMenu(session_->Browse(), this);
   // Commands of the pop-up that reach beyond the panel, for both windows.
   popup_->OnPersonCommand = [this](PersonCommand command, JInd& person) {
+    if (trees_ && trees_->RunPersonCommand(command, person)) return true;
     if (command != PersonCommand::FindRelationship) return false;
     JInd* current = session_->Browse().CurrentPerson();
     FindRelationship(this, *session_, person.ID.view(), current ? current->ID.view() : "");
@@ -185,6 +185,11 @@ void TmainKXform::CreateFrame() {
     JInd* current = session_->Browse().CurrentPerson();
     FindRelationship(this, *session_, person.ID.view(), current ? current->ID.view() : "");
   };
+  trees_ = std::make_unique<TreeViews>(*this, *session_);
+  trees_->OnFindRelationship = results_->OnFindRelationship;
+  results_->OnTreeItem = [this](const char* item, JInd& person) {
+    trees_->RunResultsItem(item, person);
+  };
   language_->ApplyLanguage();
 }
 
@@ -193,7 +198,7 @@ void TmainKXform::ConnectSession() {
   s.OnCommandsChanged = [this] { CommandsChanged(); };
   s.Browse().OnWindowChanged = [this](Navigator& window) { WindowChanged(window); };
   s.OnClearViews = [this] {
-    if (auto* tree = findChild<QTreeWidget*>("tvTree")) tree->clear();
+    if (trees_) trees_->Clear();
     findMenu_->ReleaseBrowser();
   };
   s.OnOpened = [this] {
@@ -238,7 +243,7 @@ void TmainKXform::CommandsChanged() {
   for (const char* name : kTreeMenus) {
     QAction* menu = MenuItem(*this, name);
     menu->setVisible(c.TreeMenus);
-    menu->setEnabled(false); // until the tree views exist
+    menu->setEnabled(c.TreeMenus && trees_ && trees_->MenuEnabled(name));
   }
   const std::pair<const char*, bool> items[] = {
       {"mnClose", c.Close},
@@ -335,7 +340,11 @@ void TmainKXform::ConnectMenus() {
   on("mnViewPlaceDist", [this] {
     if (RequireFile()) session_->Find().PlaceDistribution(session_->Pipeline().PlacesReady());
   });
-  on("mnFind2", [this] { frmFind_->Run(*session_); });
+  on("mnFind2", [this] {
+    if (frmFind_->Run(*session_, &trees_->Tree1().State().List()) &&
+        findChild<QRadioButton*>("rbWithinTree")->isChecked())
+      trees_->Tree1().HiliteResults();
+  });
   on("mnFindbyID1", [this] { frmFindID_->RunFindByID(*session_); });
   on("mnGoToBookmark", [this] { frmFindID_->RunGoToBookmark(*session_); });
   on("mnFindText", [this] { frmFindText_->Run(*session_); });
@@ -348,7 +357,7 @@ void TmainKXform::ConnectMenus() {
     if (RequireFile()) FindRelationship(this, *session_, {}, {});
   });
   on("mnStats", [this] {
-    if (RequireFile()) ShowStatistics(this, *session_, 0, 0);
+    if (RequireFile()) ShowStatistics(this, *session_, trees_->Tree1Count(), trees_->Tree2Count());
   });
   on("mnExportAll", [this] {
     if (!RequireFile()) return;
@@ -459,6 +468,9 @@ void TmainKXform::StartWith(const QStringList& args) {
       if (s.GetBool("UseLastPerson", false) && !person.empty() &&
           session_->GetModel().NavigationList.ItemOf(person))
         session_->Browse().GoToPersonID(person, WindowTarget::Main);
+      const std::string tree = s.GetSetting("LastTree");
+      if (s.GetBool("UseLastTree", false) && !tree.empty() && tree != "nil")
+        trees_->MakeTreeRoot(tree);
       ready();
     }
   } else if (args.size() <= 2) {

@@ -42,6 +42,7 @@ class ResultsView;
 class TfrmFind;
 class TfrmFindID;
 class TfrmFindText;
+class TreeViews;
 
 // What the program's start hands the window besides the command line.
 struct StartOptions {
@@ -123,6 +124,8 @@ private:
   PersonPanel* panel_ = nullptr;
   // After session_: goes first, unhooking itself from the session's results.
   std::unique_ptr<ResultsView> results_;
+  // After session_: unhooks itself from the session and clears the trees.
+  std::unique_ptr<TreeViews> trees_;
   // Created once, so that they keep their contents between uses.
   TfrmFind* frmFind_ = nullptr;
   TfrmFindID* frmFindID_ = nullptr;

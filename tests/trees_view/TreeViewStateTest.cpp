@@ -58,8 +58,8 @@ protected:
 TEST_F(TreeViewStateTest, NodesFollowTheListAndEachPersonKnowsHisNodes) {
   TreeViewState view(TreeTarget::Tree1);
   view.Build(b.Get("G"), false, {});
-  EXPECT_EQ(Shape(view), (std::vector<std::string>{"G<", "A<G", "A1<A", "A2<A", "C<A2", "B<G",
-                                                    "B1<B", "C<B1"}));
+  EXPECT_EQ(Shape(view),
+            (std::vector<std::string>{"G<", "A<G", "A1<A", "A2<A", "C<A2", "B<G", "B1<B", "C<B1"}));
   EXPECT_EQ(view.ChildCount(-1), 1);
   EXPECT_EQ(view.ChildCount(0), 2);
   EXPECT_EQ(view.SubtreeSize(1), 4);

@@ -31,10 +31,10 @@ enum class BranchCommand { Tag, UnTag, TagSpouses, UnTagSpouses, Copy, Color };
 
 struct BranchRequest {
   BranchCommand Command = BranchCommand::Tag;
-  int ColorCode = 0;       // Color: 0 (reset) to 6
-  bool Pedigree = false;   // the view's "Pedigree" button
-  bool WithDates = false;  // "DisDatesOnTrees", for Copy
-  TreeDepthLimits Limits;  // MaxTreeDepth for both views
+  int ColorCode = 0;      // Color: 0 (reset) to 6
+  bool Pedigree = false;  // the view's "Pedigree" button
+  bool WithDates = false; // "DisDatesOnTrees", for Copy
+  TreeDepthLimits Limits; // MaxTreeDepth for both views
 };
 
 // Runs request on every person of the branch: a scratch descendant or

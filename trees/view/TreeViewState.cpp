@@ -40,10 +40,12 @@ void TreeViewState::Index() {
     const JTreeInfo& entry = entries[static_cast<std::size_t>(k)];
     const int level = k == 0 ? 0 : std::max(1, entry.Level);
     if (static_cast<int>(open.size()) > level) open.resize(static_cast<std::size_t>(level));
-    while (static_cast<int>(open.size()) < level) open.push_back(open.empty() ? 0 : open.back());
+    while (static_cast<int>(open.size()) < level)
+      open.push_back(open.empty() ? 0 : open.back());
     const int parent = open.empty() ? -1 : open.back();
     parent_[static_cast<std::size_t>(k)] = parent;
-    if (parent >= 0) row_[static_cast<std::size_t>(k)] = childCount[static_cast<std::size_t>(parent)]++;
+    if (parent >= 0)
+      row_[static_cast<std::size_t>(k)] = childCount[static_cast<std::size_t>(parent)]++;
     open.push_back(k);
     JInd& person = *entry.Person;
     (tree1 ? person.TreeNodes1() : person.TreeNodes2()).push_back(const_cast<JTreeInfo*>(&entry));
