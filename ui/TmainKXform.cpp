@@ -290,6 +290,10 @@ void TmainKXform::ShowStatusLine(StatusKind kind, const QString& text) {
   if (kind != StatusKind::Blank && kind != StatusKind::Status) infomsgTimer_->start();
 }
 
+bool TmainKXform::Busy() const {
+  return session_->Busy() || (trees_ && trees_->Building());
+}
+
 bool TmainKXform::RequireFile() {
   return session_->Browse().RequireOpenFile(true);
 }
@@ -422,7 +426,7 @@ void TmainKXform::OpenFromMenu() {
 }
 
 bool TmainKXform::OpenGedcomFile(const QString& fileName) {
-  if (session_->Busy()) {
+  if (Busy()) {
     QApplication::beep();
     return false;
   }
@@ -435,7 +439,7 @@ bool TmainKXform::OpenGedcomFile(const QString& fileName) {
 }
 
 bool TmainKXform::CloseGedcomFile() {
-  if (session_->Busy()) {
+  if (Busy()) {
     QApplication::beep();
     return false;
   }
@@ -507,7 +511,7 @@ int TmainKXform::HandOverRequest(quint32 tag, const QByteArray& block) {
     args << QFile::decodeName(block.mid(start, end - start));
     start = end + 1;
   }
-  if (session_->Busy())
+  if (Busy())
     pendingHandOvers_.append(args);
   else
     HandOverWalk(args);
@@ -549,7 +553,7 @@ void TmainKXform::AutosaveChange() {
 
 bool TmainKXform::Exit() {
   exitCancelled_ = false;
-  if (session_->Busy()) return false;
+  if (Busy()) return false;
   if (session_->FileOpen() && !CloseGedcomFile()) exitCancelled_ = true;
   if (exitCancelled_) return false;
   StoreLayout();

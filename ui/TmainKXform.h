@@ -83,6 +83,7 @@ public:
   Settings& GetSettings() { return *settings_; }
   const SplitRatios& Ratios() const { return splits_->Ratios(); }
   TfrmAltInd* AlternateWindow() const { return alt_; }
+  TreeViews& Trees() { return *trees_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -108,6 +109,9 @@ private:
   void RunInitAction(int action);
   void RunKeyCommand(const KeyAction& action);
   void NotYetAvailable();
+  // Opening or closing the file, or building a tree: another open or
+  // close must wait.
+  bool Busy() const;
   // The command needs an open file ("Please open a file first.").
   bool RequireFile();
   void HandOverWalk(const QStringList& args);

@@ -36,9 +36,9 @@ PanelPicture PictureOf(int statePicture) {
 
 } // namespace
 
-TreeItemModel::TreeItemModel(TreeViewState& state, const std::vector<JColorCode>& codes, bool bold,
-                             QObject* parent)
-    : QAbstractItemModel(parent), state_(state), codes_(codes), bold_(bold) {}
+TreeItemModel::TreeItemModel(const TreeViewState& state, const std::vector<JColorCode>& codes,
+                             bool bold, QObject* parent)
+    : QAbstractItemModel(parent), state_(&state), codes_(codes), bold_(bold) {}
 
 void TreeItemModel::Rebuild(bool withDates, const std::function<void()>& change) {
   beginResetModel();
@@ -50,7 +50,7 @@ void TreeItemModel::Rebuild(bool withDates, const std::function<void()>& change)
 void TreeItemModel::MarksChanged() {
   // Rows are read again when painted: one change over the root row makes
   // the view repaint its viewport.
-  if (state_.Empty()) return;
+  if (state_->Empty()) return;
   emit dataChanged(IndexOf(0), IndexOf(0));
 }
 
@@ -59,26 +59,26 @@ int TreeItemModel::NodeOf(const QModelIndex& index) {
 }
 
 QModelIndex TreeItemModel::IndexOf(int node) const {
-  if (node < 0 || node >= state_.NodeCount()) return {};
-  return createIndex(node == 0 ? 0 : state_.Row(node), 0, static_cast<quintptr>(node));
+  if (node < 0 || node >= state_->NodeCount()) return {};
+  return createIndex(node == 0 ? 0 : state_->Row(node), 0, static_cast<quintptr>(node));
 }
 
 QModelIndex TreeItemModel::index(int row, int column, const QModelIndex& parent) const {
   if (column != 0 || row < 0) return {};
   const int parentNode = NodeOf(parent);
-  if (row >= state_.ChildCount(parentNode)) return {};
-  return createIndex(row, 0, static_cast<quintptr>(state_.Child(parentNode, row)));
+  if (row >= state_->ChildCount(parentNode)) return {};
+  return createIndex(row, 0, static_cast<quintptr>(state_->Child(parentNode, row)));
 }
 
 QModelIndex TreeItemModel::parent(const QModelIndex& child) const {
   const int node = NodeOf(child);
   if (node <= 0) return {};
-  return IndexOf(state_.Parent(node));
+  return IndexOf(state_->Parent(node));
 }
 
 int TreeItemModel::rowCount(const QModelIndex& parent) const {
   if (parent.column() > 0) return 0;
-  return state_.ChildCount(NodeOf(parent));
+  return state_->ChildCount(NodeOf(parent));
 }
 
 int TreeItemModel::columnCount(const QModelIndex&) const {
@@ -91,8 +91,8 @@ bool TreeItemModel::hasChildren(const QModelIndex& parent) const {
 
 QVariant TreeItemModel::data(const QModelIndex& index, int role) const {
   const int node = NodeOf(index);
-  if (node < 0 || node >= state_.NodeCount()) return {};
-  const JInd& person = state_.PersonOf(node);
+  if (node < 0 || node >= state_->NodeCount()) return {};
+  const JInd& person = state_->PersonOf(node);
   switch (role) {
   case Qt::DisplayRole:
     return ToQString(TreeNodeText(person, withDates_));

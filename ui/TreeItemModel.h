@@ -3,8 +3,9 @@
 // only when the view asks for them, so a tree of a million people is shown
 // at once; the internal id of an index is its node number.
 //
-// Reads the model on every paint: the TreeViewState must outlive it, and
-// Reset() must run after every build or clear of the state.
+// Reads the model on every paint: the TreeViewState must outlive it (or be
+// replaced inside Rebuild), and every build or clear of it runs inside
+// Rebuild.
 // User-interface thread only.
 
 #include <QAbstractItemModel>
@@ -24,12 +25,14 @@ class TreeItemModel : public QAbstractItemModel {
   Q_OBJECT
 public:
   // bold: the colour codes' bold flag applies (tree 1 only).
-  TreeItemModel(TreeViewState& state, const std::vector<JColorCode>& codes, bool bold,
+  TreeItemModel(const TreeViewState& state, const std::vector<JColorCode>& codes, bool bold,
                 QObject* parent = nullptr);
 
   // Runs change (a build or clear of the state) as a reset of the rows;
   // withDates: "DisDatesOnTrees" for the texts.
   void Rebuild(bool withDates, const std::function<void()>& change);
+  // Inside Rebuild's change: the rows now come from state.
+  void SetState(const TreeViewState& state) { state_ = &state; }
   // The pictures and colours changed (texts are not rebuilt).
   void MarksChanged();
 
@@ -45,7 +48,7 @@ public:
   QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-  TreeViewState& state_;
+  const TreeViewState* state_;
   const std::vector<JColorCode>& codes_;
   bool bold_;
   bool withDates_ = false;

@@ -11,6 +11,9 @@
 #include <QToolTip>
 #include <QTreeView>
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <utility>
 
 #include "browse/BrowseSession.h"
 #include "browse/PersonInfoLong.h"
@@ -43,8 +46,9 @@ void Paint(QLineEdit* box, const QColor& color) {
 
 TreeViewPane::TreeViewPane(FileSession& session, TreeTarget target,
                            const TreePaneControls& controls, QObject* parent)
-    : QObject(parent), session_(session), state_(target), c_(controls) {
-  model_ = std::make_unique<TreeItemModel>(state_, session_.Browse().ColorCodes, Tree1());
+    : QObject(parent), session_(session), target_(target),
+      state_(std::make_unique<TreeViewState>(target)), c_(controls) {
+  model_ = std::make_unique<TreeItemModel>(*state_, session_.Browse().ColorCodes, Tree1());
   QTreeView* tree = c_.Tree;
   tree->setModel(model_.get());
   tree->setHeaderHidden(true);
@@ -59,7 +63,7 @@ TreeViewPane::TreeViewPane(FileSession& session, TreeTarget target,
   tree->setContextMenuPolicy(Qt::CustomContextMenu);
   BuildPopup();
   connect(tree, &QTreeView::customContextMenuRequested, this, [this](const QPoint& pos) {
-    if (state_.Empty() || CurrentNode() < 0) return;
+    if (state_->Empty() || CurrentNode() < 0) return;
     popup_->popup(c_.Tree->viewport()->mapToGlobal(pos));
   });
   connect(tree, &QTreeView::doubleClicked, this, &TreeViewPane::DoubleClicked);
@@ -107,14 +111,14 @@ void TreeViewPane::BuildPopup() {
   };
   add(popup_, p + "Current", "Make &Current", [this] {
     if (CurrentNode() >= 0)
-      session_.Browse().ShowPerson(&state_.PersonOf(CurrentNode()), WindowTarget::Main);
+      session_.Browse().ShowPerson(&state_->PersonOf(CurrentNode()), WindowTarget::Main);
   });
   add(popup_, p + "Alternate", Tree1() ? "Show As Alternate" : "Show as Alternate", [this] {
     if (CurrentNode() >= 0)
-      session_.Browse().ShowPerson(&state_.PersonOf(CurrentNode()), WindowTarget::Alternate);
+      session_.Browse().ShowPerson(&state_->PersonOf(CurrentNode()), WindowTarget::Alternate);
   });
   add(popup_, p + "Top", Tree1() ? "Make Top of T&ree" : "Make Top of Tree &2", [this] {
-    if (CurrentNode() >= 0) MakeRoot(state_.PersonOf(CurrentNode()));
+    if (CurrentNode() >= 0) MakeRoot(state_->PersonOf(CurrentNode()));
   });
   popup_->addSeparator();
   QMenu* colors = BuildColorMenu(popup_, p + "Color", "Color Codes");
@@ -125,7 +129,7 @@ void TreeViewPane::BuildPopup() {
   add(popup_, p + "Copy", "Cop&y Selected", [this] { CopySelected(); });
   add(popup_, p + "Relationship", "Find Relationship to Current", [this] {
     if (CurrentNode() >= 0 && OnFindRelationship)
-      OnFindRelationship(state_.PersonOf(CurrentNode()));
+      OnFindRelationship(state_->PersonOf(CurrentNode()));
   });
   popup_->addSeparator();
   add(popup_, p + "SelectAll", "Select &All", [this] { SelectAll(); });
@@ -173,7 +177,7 @@ std::vector<JInd*> TreeViewPane::SelectedPeople() const {
   std::vector<JInd*> people;
   for (const QModelIndex& index : c_.Tree->selectionModel()->selectedIndexes())
     if (const int node = TreeItemModel::NodeOf(index); node >= 0)
-      people.push_back(&state_.PersonOf(node));
+      people.push_back(&state_->PersonOf(node));
   return people;
 }
 
@@ -182,37 +186,64 @@ void TreeViewPane::MakeRoot(std::string_view id) {
 }
 
 void TreeViewPane::MakeRoot(JInd& person) {
+  if (building_) return;
+  building_ = true;
   Busy(true);
   Settings& settings = session_.Browse().GetSettings();
   SurnameCaseSwitch = settings.GetBool("UpperDsp", false);
-  c_.Tree->setUpdatesEnabled(false);
-  model_->Rebuild(settings.GetBool("DisDatesOnTrees", false), [&] {
-    state_.Build(person, c_.Pedigree->isChecked(), TreeDepthLimits::FromSettings(settings));
+  const bool dates = settings.GetBool("DisDatesOnTrees", false);
+  const bool pedigree = c_.Pedigree->isChecked();
+  const TreeDepthLimits limits = TreeDepthLimits::FromSettings(settings);
+  const bool spouseWatch = settings.GetBool("SpouseWatch", false);
+  std::vector<std::string> alerts;
+  std::unique_ptr<TreeViewState> old;
+  model_->Rebuild(dates, [&] {
+    old = std::exchange(state_, std::make_unique<TreeViewState>(target_));
+    model_->SetState(*state_);
   });
+  // A tree of a million people takes most of a second to build: a worker
+  // builds it while the window keeps painting. The build only reads the
+  // model, and without user input nothing changes it meanwhile (the window
+  // refuses opens and closes while Building()).
+  auto built = std::async(std::launch::async, [&person, &alerts, pedigree, limits, spouseWatch,
+                                               target = target_, old = std::move(old)]() mutable {
+    old.reset();
+    auto fresh = std::make_unique<TreeViewState>(target);
+    fresh->Build(person, pedigree, limits);
+    alerts = fresh->WatchAlerts(spouseWatch);
+    return fresh;
+  });
+  while (built.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  c_.Tree->setUpdatesEnabled(false);
+  model_->Rebuild(dates, [&] {
+    state_ = built.get();
+    model_->SetState(*state_);
+  });
+  state_->LogPopulation();
+  building_ = false;
   const QModelIndex root = model_->IndexOf(0);
-  if (state_.NodeCount() >= 2) c_.Tree->expand(root);
+  if (state_->NodeCount() >= 2) c_.Tree->expand(root);
   c_.Tree->selectionModel()->setCurrentIndex(root, QItemSelectionModel::ClearAndSelect);
   c_.Tree->scrollTo(root);
   c_.Tree->setUpdatesEnabled(true);
   Busy(false);
   if (OnTreeChanged) OnTreeChanged();
   if (OnShowWindow) OnShowWindow();
-  ShowAlerts();
+  ShowAlerts(alerts);
 }
 
 void TreeViewPane::Rebuild() {
-  if (!session_.FileOpen() || state_.Empty()) return;
-  MakeRoot(*state_.RootPerson());
+  if (building_ || !session_.FileOpen() || state_->Empty()) return;
+  MakeRoot(*state_->RootPerson());
 }
 
 void TreeViewPane::Clear() {
-  model_->Rebuild(false, [this] { state_.Clear(); });
+  model_->Rebuild(false, [this] { state_->Clear(); });
   if (OnTreeChanged) OnTreeChanged();
 }
 
-void TreeViewPane::ShowAlerts() {
-  const std::vector<std::string> alerts =
-      state_.WatchAlerts(session_.Browse().GetSettings().GetBool("SpouseWatch", false));
+void TreeViewPane::ShowAlerts(const std::vector<std::string>& alerts) {
   if (alerts.empty()) return;
   std::string text;
   for (const std::string& alert : alerts)
@@ -221,10 +252,10 @@ void TreeViewPane::ShowAlerts() {
 }
 
 void TreeViewPane::RefreshMarks() {
-  if (state_.Empty()) return;
+  if (state_->Empty()) return;
   model_->MarksChanged();
   c_.Tree->viewport()->update();
-  ShowAlerts();
+  ShowAlerts(state_->WatchAlerts(session_.Browse().GetSettings().GetBool("SpouseWatch", false)));
 }
 
 void TreeViewPane::LevelsEdited(const QString& text) {
@@ -264,7 +295,7 @@ void TreeViewPane::Hover(const QModelIndex& index) {
   const Settings& settings = session_.Browse().GetSettings();
   const int node = TreeItemModel::NodeOf(index);
   if (!settings.GetBool("TreeMouseOver", false) || node < 0) return;
-  const JInd& person = state_.PersonOf(node);
+  const JInd& person = state_->PersonOf(node);
   const std::string text =
       settings.GetBool("TreeInfoBox", false) ? PersonInfoLong(person) : PersonInfoShort(person);
   QToolTip::showText(QCursor::pos(), ToQString(text), c_.Tree);
@@ -274,7 +305,7 @@ void TreeViewPane::DoubleClicked(const QModelIndex& index) {
   const int node = TreeItemModel::NodeOf(index);
   if (!session_.FileOpen() || node < 0) return;
   c_.Tree->setExpanded(index, !c_.Tree->isExpanded(index));
-  session_.Browse().ShowPerson(&state_.PersonOf(node), WindowTarget::Main);
+  session_.Browse().ShowPerson(&state_->PersonOf(node), WindowTarget::Main);
 }
 
 void TreeViewPane::AfterMarkChange() {
@@ -306,7 +337,7 @@ void TreeViewPane::Branch(const QString& itemName) {
     request.Command = BranchCommand::Copy;
   }
   SurnameCaseSwitch = settings.GetBool("UpperDsp", false);
-  const std::string copied = RunBranchCommand(state_.PersonOf(node), request,
+  const std::string copied = RunBranchCommand(state_->PersonOf(node), request,
                                               {session_.TagListChanged, session_.Changes()});
   // The refresh re-shows the person, whose status would hide this one.
   AfterMarkChange();
@@ -328,9 +359,9 @@ void TreeViewPane::ExpandBranch(bool expand) {
     // The branch's own node first: its descendants then leave the shown
     // rows, so collapsing each of them is cheap.
     c_.Tree->collapse(index);
-    const int end = node + state_.SubtreeSize(node);
+    const int end = node + state_->SubtreeSize(node);
     for (int k = node + 1; k < end; ++k)
-      if (state_.ChildCount(k) > 0) {
+      if (state_->ChildCount(k) > 0) {
         const QModelIndex child = model_->IndexOf(k);
         if (c_.Tree->isExpanded(child)) c_.Tree->collapse(child);
       }
@@ -339,28 +370,28 @@ void TreeViewPane::ExpandBranch(bool expand) {
 }
 
 void TreeViewPane::ExpandAll() {
-  if (state_.Empty()) return;
+  if (state_->Empty()) return;
   Busy(true);
   c_.Tree->expandAll();
   Busy(false);
 }
 
 void TreeViewPane::CollapseAll() {
-  if (state_.Empty()) return;
+  if (state_->Empty()) return;
   Busy(true);
   c_.Tree->collapseAll();
   Busy(false);
 }
 
 void TreeViewPane::SelectAll() {
-  if (state_.Empty()) return;
+  if (state_->Empty()) return;
   Busy(true);
   QItemSelection all;
   all.select(model_->IndexOf(0), model_->IndexOf(0));
-  for (int k = 0; k < state_.NodeCount(); ++k)
-    if (const int count = state_.ChildCount(k); count > 0)
-      all.append(QItemSelectionRange(model_->IndexOf(state_.Child(k, 0)),
-                                     model_->IndexOf(state_.Child(k, count - 1))));
+  for (int k = 0; k < state_->NodeCount(); ++k)
+    if (const int count = state_->ChildCount(k); count > 0)
+      all.append(QItemSelectionRange(model_->IndexOf(state_->Child(k, 0)),
+                                     model_->IndexOf(state_->Child(k, count - 1))));
   QItemSelectionModel* selection = c_.Tree->selectionModel();
   selection->setCurrentIndex(model_->IndexOf(0), QItemSelectionModel::NoUpdate);
   selection->select(all, QItemSelectionModel::ClearAndSelect);
@@ -391,7 +422,7 @@ void TreeViewPane::SelectNodes(const std::vector<int>& nodes) {
 }
 
 void TreeViewPane::Hilite(std::string_view id) {
-  const TreeViewState::Hilite found = state_.FindForHilite(session_.GetModel(), id);
+  const TreeViewState::Hilite found = state_->FindForHilite(session_.GetModel(), id);
   if (!found.Warning.empty()) {
     session_.Browse().GetFrontEnd().ShowStatus(StatusKind::Warning, found.Warning);
     return;
@@ -401,11 +432,11 @@ void TreeViewPane::Hilite(std::string_view id) {
 }
 
 void TreeViewPane::HiliteResults() {
-  SelectNodes(state_.ResultNodes());
+  SelectNodes(state_->ResultNodes());
 }
 
 void TreeViewPane::TagTree(bool tagged, bool withSpouses) {
-  TagWholeTree(state_.List(), tagged, withSpouses, {session_.TagListChanged, session_.Changes()});
+  TagWholeTree(state_->List(), tagged, withSpouses, {session_.TagListChanged, session_.Changes()});
   AfterMarkChange();
 }
 

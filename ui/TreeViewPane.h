@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,7 +50,9 @@ public:
                QObject* parent);
   ~TreeViewPane() override;
 
-  TreeViewState& State() { return state_; }
+  TreeViewState& State() { return *state_; }
+  // A build is running (on a worker, the window painting meanwhile).
+  bool Building() const { return building_; }
   QTreeView* View() const { return c_.Tree; }
   QMenu* Popup() const { return popup_; }
 
@@ -87,7 +90,8 @@ private:
   void LevelsEdited(const QString& text);
   void LevelsDone(bool always);
   void AfterMarkChange();
-  void ShowAlerts();
+  // One message with every alert of the pass, one per line.
+  void ShowAlerts(const std::vector<std::string>& alerts);
   void Hover(const QModelIndex& index);
   void DoubleClicked(const QModelIndex& index);
   void Branch(const QString& itemName);
@@ -99,15 +103,17 @@ private:
   int CurrentNode() const;
   std::vector<JInd*> SelectedPeople() const;
   void SelectNodes(const std::vector<int>& nodes);
-  bool Tree1() const { return state_.Target() == TreeTarget::Tree1; }
+  bool Tree1() const { return target_ == TreeTarget::Tree1; }
   QString Prefix() const;
 
   FileSession& session_;
-  TreeViewState state_;
+  TreeTarget target_;
+  std::unique_ptr<TreeViewState> state_;
   TreePaneControls c_;
   std::unique_ptr<TreeItemModel> model_;
   QMenu* popup_ = nullptr;
   bool levelsChanged_ = false;
+  bool building_ = false;
 };
 
 } // namespace kx::ui

@@ -163,6 +163,10 @@ bool TreeViews::MenuEnabled(std::string_view menu) const {
   return menu == "mnTree2" ? built2_ : built1_;
 }
 
+bool TreeViews::Building() const {
+  return tree1_->Building() || tree2_->Building();
+}
+
 TfrmTree2* TreeViews::Tree2Window() const {
   return frmTree2_;
 }

@@ -53,6 +53,8 @@ public:
   // Whether a tree menu ("mnTree", "mnTree2") is enabled: after the first
   // build into its list.
   bool MenuEnabled(std::string_view menu) const;
+  // A tree is being built: the file must not be opened or closed.
+  bool Building() const;
   // The sizes of the two tree lists (statistics window).
   int Tree1Count() const;
   int Tree2Count() const;

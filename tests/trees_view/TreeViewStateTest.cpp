@@ -55,7 +55,7 @@ protected:
   JStateChange changes;
 };
 
-TEST_F(TreeViewStateTest, NodesFollowTheListAndEachPersonKnowsHisNodes) {
+TEST_F(TreeViewStateTest, NodesFollowTheListAndEveryNodeOfAPersonIsFound) {
   TreeViewState view(TreeTarget::Tree1);
   view.Build(b.Get("G"), false, {});
   EXPECT_EQ(Shape(view),
@@ -64,18 +64,16 @@ TEST_F(TreeViewStateTest, NodesFollowTheListAndEachPersonKnowsHisNodes) {
   EXPECT_EQ(view.ChildCount(0), 2);
   EXPECT_EQ(view.SubtreeSize(1), 4);
   EXPECT_EQ(view.NodesOf(b.Get("C")), (std::vector<int>{4, 7}));
-  EXPECT_EQ(b.Get("C").TreeNodes2Count(), 0);
 
   view.Clear();
-  EXPECT_EQ(b.Get("C").TreeNodes1Count(), 0);
   EXPECT_EQ(view.ChildCount(-1), 0);
+  EXPECT_TRUE(view.NodesOf(b.Get("C")).empty());
 }
 
 TEST_F(TreeViewStateTest, PedigreeWithOnlyTheMotherShowsHerAsTheOnlyChildNode) {
   TreeViewState view(TreeTarget::Tree2);
   view.Build(b.Get("P"), true, {});
   EXPECT_EQ(Shape(view), (std::vector<std::string>{"P<", "M<P"}));
-  EXPECT_EQ(b.Get("M").TreeNodes2Count(), 1);
 }
 
 TEST_F(TreeViewStateTest, NodeTextAndPicture) {

@@ -35,7 +35,6 @@ void TreeViewState::Index() {
   size_.assign(static_cast<std::size_t>(n), 1);
   std::vector<int> childCount(static_cast<std::size_t>(n) + 1, 0);
   std::vector<int> open; // open[level] = node
-  const bool tree1 = Target() == TreeTarget::Tree1;
   for (int k = 0; k < n; ++k) {
     const JTreeInfo& entry = entries[static_cast<std::size_t>(k)];
     const int level = k == 0 ? 0 : std::max(1, entry.Level);
@@ -47,8 +46,6 @@ void TreeViewState::Index() {
     if (parent >= 0)
       row_[static_cast<std::size_t>(k)] = childCount[static_cast<std::size_t>(parent)]++;
     open.push_back(k);
-    JInd& person = *entry.Person;
-    (tree1 ? person.TreeNodes1() : person.TreeNodes2()).push_back(const_cast<JTreeInfo*>(&entry));
   }
   for (int k = n - 1; k > 0; --k)
     size_[static_cast<std::size_t>(parent_[static_cast<std::size_t>(k)])] +=
@@ -63,9 +60,14 @@ void TreeViewState::Index() {
     children_[static_cast<std::size_t>(childStart_[static_cast<std::size_t>(parent)] +
                                        row_[static_cast<std::size_t>(k)])] = k;
   }
+}
+
+void TreeViewState::LogPopulation() const {
+  const int n = list_.Count();
+  const auto& entries = list_.Entries();
   DebugLog& log = DebugLog::Instance();
-  log.Log(1, tree1 ? "============POPULATING TREE============="
-                   : "============POPULATING TREE 2=============");
+  log.Log(1, Target() == TreeTarget::Tree1 ? "============POPULATING TREE============="
+                                           : "============POPULATING TREE 2=============");
   if (n > 0) log.Log(2, "Root: " + TreeNodeName(*entries.front().Person));
   if (log.LogLevel() >= 3)
     for (int k = 1; k < n; ++k)
@@ -84,14 +86,11 @@ int TreeViewState::Child(int parent, int row) const {
   return children_[static_cast<std::size_t>(childStart_[static_cast<std::size_t>(parent)] + row)];
 }
 
-int TreeViewState::NodeOf(const void* recorded) const {
-  return static_cast<int>(static_cast<const JTreeInfo*>(recorded) - list_.Entries().data());
-}
-
-std::vector<int> TreeViewState::NodesOf(JInd& person) const {
+std::vector<int> TreeViewState::NodesOf(const JInd& person) const {
   std::vector<int> nodes;
-  for (void* recorded : Target() == TreeTarget::Tree1 ? person.TreeNodes1() : person.TreeNodes2())
-    nodes.push_back(NodeOf(recorded));
+  const auto& entries = list_.Entries();
+  for (std::size_t k = 0; k < entries.size(); ++k)
+    if (entries[k].Person == &person) nodes.push_back(static_cast<int>(k));
   return nodes;
 }
 

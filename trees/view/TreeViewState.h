@@ -4,11 +4,13 @@
 // the entry through which it was reached, and its children are in list
 // order, so a window can make rows only as they are shown.
 //
-// Build records every node in its person's TreeNodes1 / TreeNodes2 list as
-// a pointer to the list entry (valid until the next build or Clear), so a
-// person's nodes are found without a walk over the tree.
+// A person's nodes are found by a pass over the list's entries (a few
+// milliseconds for a million), so a build does not touch every person again
+// to record them: the persons' TreeNodes1 / TreeNodes2 lists stay empty.
 //
-// Owns the tree list. User-interface thread only, like the model.
+// Owns the tree list. Build only reads the model, so it may run on a worker
+// thread while the model does not change; everything else belongs to the
+// user-interface thread.
 
 #include <string>
 #include <string_view>
@@ -56,7 +58,9 @@ public:
   int SubtreeSize(int node) const { return size_[static_cast<std::size_t>(node)]; }
 
   // The nodes of person in this view, in list order.
-  std::vector<int> NodesOf(JInd& person) const;
+  std::vector<int> NodesOf(const JInd& person) const;
+  // The debug log lines of populating the view (user-interface thread).
+  void LogPopulation() const;
   // The nodes of the people marked InResults, in list order.
   std::vector<int> ResultNodes() const;
   // HiliteInTree / HiliteInTree2: the nodes of the person with id, or the
@@ -72,7 +76,6 @@ public:
 
 private:
   void Index();
-  int NodeOf(const void* recorded) const;
 
   TreeList list_;
   std::vector<int> parent_, row_, size_, childStart_, children_;
