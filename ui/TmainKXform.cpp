@@ -34,6 +34,7 @@
 #include "ui/PersonPopupMenu.h"
 #include "ui/QtFrontEnd.h"
 #include "ui/QtText.h"
+#include "ui/ResultsHint.h"
 #include "ui/ResultsView.h"
 #include "ui/TAboutBox.h"
 #include "ui/TInfoForm.h"
@@ -185,6 +186,7 @@ void TmainKXform::CreateFrame() {
     JInd* current = session_->Browse().CurrentPerson();
     FindRelationship(this, *session_, person.ID.view(), current ? current->ID.view() : "");
   };
+  AddResultsHint(layout_.resultsPane, *results_);
   trees_ = std::make_unique<TreeViews>(*this, *session_);
   trees_->OnFindRelationship = results_->OnFindRelationship;
   results_->OnTreeItem = [this](const char* item, JInd& person) {

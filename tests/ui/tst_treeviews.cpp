@@ -138,14 +138,17 @@ private slots:
     w.reset();
   }
 
-  void makingARootFillsTheEmptyPaneAndTheTreeMenu() {
+  void makingARootFillsTheEmptyPanesAndTheTreeMenu() {
     auto* hint = w->findChild<QLabel*>("lblTreeHint");
     QVERIFY(hint->isVisibleTo(w.get()));
     QVERIFY(!MenuItem(*w, "mnTree")->isEnabled());
+    auto* resultsHint = w->findChild<QLabel*>("lblResultsHint");
+    QVERIFY(resultsHint->isVisibleTo(w.get()));
     ResultsItem("I2", "pmiSRTopOfTree");
     QCOMPARE(Shown(), (QStringList{"Thomas Walker (I2)", "  Robert Walker (I5)",
                                    "  Henry Walker (I1)", "  Jane Walker (I6)"}));
     QVERIFY(!hint->isVisibleTo(w.get()));
+    QVERIFY(!resultsHint->isVisibleTo(w.get()));
     QVERIFY(MenuItem(*w, "mnTree")->isEnabled());
     QVERIFY(!MenuItem(*w, "mnTree2")->isEnabled());
     QCOMPARE(Tree().currentIndex().data().toString(), QString("Thomas Walker (I2)"));
@@ -155,10 +158,10 @@ private slots:
     MenuItem(*w, "mnCollapseTree")->trigger();
     QCOMPARE(Shown().size(), 1);
 
-    // Closing the file empties both trees and brings the hint back.
+    // Closing the file empties both trees and the results: the hints are back.
     QVERIFY(w->CloseGedcomFile());
     QCOMPARE(Tree().model()->rowCount(), 0);
-    QVERIFY(hint->isVisibleTo(w.get()));
+    QVERIFY(hint->isVisibleTo(w.get()) && resultsHint->isVisibleTo(w.get()));
     QCOMPARE(w->GetSettings().GetSetting("LastTree"), std::string("I2"));
   }
 
