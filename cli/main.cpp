@@ -10,6 +10,7 @@
 #include "cli/CliVerbs.h"
 #include "cli/SearchVerbs.h"
 #include "cli/TreeVerbs.h"
+#include "cli/UsedByVerb.h"
 #include "gedcom/session/FileSession.h"
 
 namespace {
@@ -85,6 +86,13 @@ int main(int argc, char** argv) {
       ->required()
       ->check(CLI::IsMember({"names", "roots", "surnames", "places"}));
 
+  std::string usedByKind;
+  CLI::App* usedby = AddVerb(app, "usedby", "print who uses a note, source or citation", options);
+  usedby->add_option("KIND", usedByKind, "notes, sources or citations")
+      ->required()
+      ->check(CLI::IsMember({"notes", "sources", "citations"}));
+  usedby->add_option("ID", id1, "record ID")->required();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -110,6 +118,11 @@ int main(int argc, char** argv) {
         options, std::cerr, [&](kx::FileSession& session, kx::Settings&, kx::FrontEnd& frontEnd) {
           return kx::RunStatsVerb(session.Stats(), session.GetModel(), frontEnd, options.File,
                                   std::cout, std::cerr);
+        }));
+  if (usedby->parsed())
+    ExitNow(kx::RunOnLoadedFile(
+        options, std::cerr, [&](kx::FileSession& session, kx::Settings&, kx::FrontEnd&) {
+          return kx::RunUsedByVerb(session.GetModel(), usedByKind, id1, std::cout, std::cerr);
         }));
   if (find->parsed()) ExitNow(kx::RunFind(options, findOptions, std::cout, std::cerr));
   if (text->parsed()) ExitNow(kx::RunText(options, textTarget, textPattern, std::cout, std::cerr));

@@ -40,8 +40,13 @@ UsedByIndex::UsedByIndex(const Model& model) {
   for (int i = 1; i < people.Count(); ++i) {
     JInd* person = people.Item(i);
     if (!person) continue;
-    auto note = [&](JNote& n) { AddOnce(notes_[Key(n.ID.view())], person); };
-    auto notesOf = [&](auto& owner) { ForEach(owner.Notes(), note); };
+    // A note reference is kept by its ID (its object is set for inline
+    // notes only).
+    auto notesOf = [&](auto& owner) {
+      const auto& notes = owner.Notes();
+      for (int k = 0; k < notes.Count(); ++k)
+        AddOnce(notes_[Key(notes.Strings(k).view())], person);
+    };
     // Citations in the order of the source's "Citations" tab.
     auto citation = [&](JSourCite& c) {
       AddOnce(citations_[&c], person);

@@ -75,8 +75,9 @@ TEST(UsedByIndexTest, EachRecordKnowsItsPeopleInFileOrder) {
   JNote& n1 = *note;
   b.model.Notes.AddItem("N1", note.release());
   auto event = std::make_unique<JGEDEvent>(ids);
-  event->Notes().AddItem("N1", &n1);
-  p1.Events().AddItem(event->ID, event.release()); // the person owns his events
+  event->Notes().AddItem("N1", nullptr); // a reference: the ID only
+  JGEDEvent* owned = event.release();    // the person owns his events
+  p1.Events().AddItem(owned->ID, owned);
   family.Notes().AddItem("N1", &n1);
   auto cite = [&](const char* source) {
     auto made = std::make_unique<JSourCite>(ids);
