@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "cli/CliVerbs.h"
+#include "cli/InLawsVerb.h"
 #include "cli/SearchVerbs.h"
 #include "cli/TreeVerbs.h"
 #include "cli/UsedByVerb.h"
@@ -86,6 +87,10 @@ int main(int argc, char** argv) {
       ->required()
       ->check(CLI::IsMember({"names", "roots", "surnames", "places"}));
 
+  std::string spouseId;
+  CLI::App* inlaws = AddVerb(app, "inlaws", "print the in-laws of a person", options);
+  inlaws->add_option("ID", id1, "person ID")->required();
+  inlaws->add_option("SPOUSE-ID", spouseId, "the spouse to go through (default: the first)");
   std::string usedByKind;
   CLI::App* usedby = AddVerb(app, "usedby", "print who uses a note, source or citation", options);
   usedby->add_option("KIND", usedByKind, "notes, sources or citations")
@@ -118,6 +123,12 @@ int main(int argc, char** argv) {
         options, std::cerr, [&](kx::FileSession& session, kx::Settings&, kx::FrontEnd& frontEnd) {
           return kx::RunStatsVerb(session.Stats(), session.GetModel(), frontEnd, options.File,
                                   std::cout, std::cerr);
+        }));
+  if (inlaws->parsed())
+    ExitNow(kx::RunOnLoadedFile(
+        options, std::cerr, [&](kx::FileSession& session, kx::Settings&, kx::FrontEnd& frontEnd) {
+          return kx::RunInLawsVerb(session.GetModel(), frontEnd, id1, spouseId, std::cout,
+                                   std::cerr);
         }));
   if (usedby->parsed())
     ExitNow(kx::RunOnLoadedFile(
