@@ -24,6 +24,9 @@
 #include "export/ExportAll.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
+#include "relations/InLawFinder.h"
+#include "search/find/ResultKind.h"
+#include "search/find/ResultsState.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Language.h"
 #include "services/base/Settings.h"
@@ -43,6 +46,7 @@
 #include "ui/TfrmFind.h"
 #include "ui/TfrmFindID.h"
 #include "ui/TfrmFindText.h"
+#include "ui/TfrmSpouseSelect.h"
 #include "ui/TreeViewPane.h"
 #include "ui/TreeViews.h"
 
@@ -66,7 +70,7 @@ const char* const kLaterWithFile[] = {
     "mnUnTagFam", "mnTagFP", "mnUnTagFP", "mnSaveTL", "mnLoadTL",
     "mnIndRp", "mnFGSrp", "mnDescRp", "mnAntRp", "mnRegRp", "mnPrtNameList", "mnPrtPartNameList",
     "mnPrtTagList", "mnPrintSR", "mnPrintBlankFGS",
-    "mnToolsInLaw", "mnExportSR", "mnExportTPD", "mnToolsSplit", "mnToolsEdit",
+    "mnExportSR", "mnExportTPD", "mnToolsSplit", "mnToolsEdit",
     "mnCalc"};
 // clang-format on
 const char* const kLaterWithoutFile[] = {"mnPrefs",    "mnHelpTopics",   "mbDebugWin",
@@ -300,6 +304,24 @@ bool TmainKXform::RequireFile() {
   return session_->Browse().RequireOpenFile(true);
 }
 
+void TmainKXform::FindInLawsOfCurrent() {
+  JInd* person = session_->Browse().CurrentPerson();
+  if (!person) return;
+  InLawRun run;
+  run.ChooseSpouse = [this](const std::vector<std::string>& items) {
+    QStringList texts;
+    for (const std::string& item : items)
+      texts << ToQString(item);
+    TfrmSpouseSelect dialog(this);
+    return dialog.Choose(texts);
+  };
+  run.ShowResults = [this] {
+    session_->Results().SetResultKind(ResultKind::INLAW);
+    session_->Results().DisplaySR();
+  };
+  FindInLaws(session_->GetModel(), *person, *frontEnd_, run);
+}
+
 void TmainKXform::NotYetAvailable() {
   frontEnd_->Message("This feature is not yet available.");
 }
@@ -359,6 +381,9 @@ void TmainKXform::ConnectMenus() {
   });
   on("mnFindLocate", [this] { findMenu_->LocateInResults(); });
   on("mnFindSearch", [this] { findMenu_->SearchInPanelText(); });
+  on("mnToolsInLaw", [this] {
+    if (RequireFile()) FindInLawsOfCurrent();
+  });
   on("mnToolsRelationship", [this] {
     if (RequireFile()) FindRelationship(this, *session_, {}, {});
   });

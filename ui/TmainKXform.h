@@ -108,6 +108,9 @@ private:
   void OpenFromMenu();
   void RunInitAction(int action);
   void RunKeyCommand(const KeyAction& action);
+  // "In-Law Finder" (Tools): the current person's in-laws, with the
+  // spouse choice when he has several families.
+  void FindInLawsOfCurrent();
   void NotYetAvailable();
   // Opening or closing the file, or building a tree: another open or
   // close must wait.
