@@ -42,6 +42,7 @@
 #include "ui/TAboutBox.h"
 #include "ui/TInfoForm.h"
 #include "ui/TRelFinder.h"
+#include "ui/TextViewers.h"
 #include "ui/TfrmAltInd.h"
 #include "ui/TfrmFind.h"
 #include "ui/TfrmFindID.h"
@@ -64,8 +65,7 @@ const char* const kTreeMenus[] = {"mnTree", "mnTree2"};
 // need an open file first, like the rest of their menus.
 // clang-format off
 const char* const kLaterWithFile[] = {
-    "mnWatchList", "mnShowTagList", "mnShowUntagged", "mnNoteViewer",
-    "mnCiteViewer", "mnSourceViewer",
+    "mnWatchList", "mnShowTagList", "mnShowUntagged",
     "mnTagAll", "mnUnTagAll", "mnInvertTags", "mnResetWatch", "mnTagSR", "mnUnTagSR", "mnTagFam",
     "mnUnTagFam", "mnTagFP", "mnUnTagFP", "mnSaveTL", "mnLoadTL",
     "mnIndRp", "mnFGSrp", "mnDescRp", "mnAntRp", "mnRegRp", "mnPrtNameList", "mnPrtPartNameList",
@@ -192,6 +192,7 @@ void TmainKXform::CreateFrame() {
   };
   AddResultsHint(layout_.resultsPane, *results_);
   trees_ = std::make_unique<TreeViews>(*this, *session_);
+  viewers_ = std::make_unique<TextViewers>(*this, *session_, *panel_);
   trees_->OnFindRelationship = results_->OnFindRelationship;
   results_->OnTreeItem = [this](const char* item, JInd& person) {
     trees_->RunResultsItem(item, person);
@@ -205,6 +206,7 @@ void TmainKXform::ConnectSession() {
   s.Browse().OnWindowChanged = [this](Navigator& window) { WindowChanged(window); };
   s.OnClearViews = [this] {
     if (trees_) trees_->Clear();
+    if (viewers_) viewers_->Clear();
     findMenu_->ReleaseBrowser();
   };
   s.OnOpened = [this] {

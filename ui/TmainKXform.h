@@ -42,6 +42,7 @@ class ResultsView;
 class TfrmFind;
 class TfrmFindID;
 class TfrmFindText;
+class TextViewers;
 class TreeViews;
 
 // What the program's start hands the window besides the command line.
@@ -84,6 +85,7 @@ public:
   const SplitRatios& Ratios() const { return splits_->Ratios(); }
   TfrmAltInd* AlternateWindow() const { return alt_; }
   TreeViews& Trees() { return *trees_; }
+  TextViewers& Viewers() { return *viewers_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -133,6 +135,7 @@ private:
   std::unique_ptr<ResultsView> results_;
   // After session_: unhooks itself from the session and clears the trees.
   std::unique_ptr<TreeViews> trees_;
+  std::unique_ptr<TextViewers> viewers_;
   // Created once, so that they keep their contents between uses.
   TfrmFind* frmFind_ = nullptr;
   TfrmFindID* frmFindID_ = nullptr;
