@@ -87,6 +87,9 @@ TfrmTextView& TextViewers::Viewer() {
   if (!viewer_) {
     viewer_ = new TfrmTextView(
         session_, [this]() -> const UsedByIndex& { return Index(); }, &window_);
+    viewer_->OnPersonItem = [this](const QString& item, JInd& person) {
+      if (OnPersonItem) OnPersonItem(item, person);
+    };
     viewer_->OnExclusions = [this](ExclusionList& words) {
       return ReadExclusions(session_.Browse().GetFrontEnd(), words);
     };

@@ -10,12 +10,14 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QMainWindow;
 
 namespace kx {
 class FileSession;
+class JInd;
 class UsedByIndex;
 } // namespace kx
 
@@ -33,6 +35,8 @@ public:
   // The viewer, made when first needed.
   TfrmTextView& Viewer();
   TfrmTextView* OpenViewer() const;
+  // The "Used By" pop-up's tree and relationship items (TfrmTextView).
+  std::function<void(const QString& item, JInd& person)> OnPersonItem;
   // The file is closing: the viewer closes and the index goes.
   void Clear();
 

@@ -1,11 +1,14 @@
 #include "ui/TfrmTextView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -147,8 +150,75 @@ void TfrmTextView::Build() {
     auto* person = static_cast<JInd*>(item->data(Qt::UserRole).value<void*>());
     if (person) session_.Browse().ShowPerson(person, WindowTarget::Main);
   });
+  BuildUsedByPopup();
   connect(lbxCite_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     ShowCitation(static_cast<JSourCite*>(item->data(Qt::UserRole).value<void*>()));
+  });
+}
+
+std::vector<JInd*> TfrmTextView::SelectedPeople() const {
+  std::vector<JInd*> people;
+  for (int row = 0; row < lbxPeople_->count(); ++row)
+    if (lbxPeople_->item(row)->isSelected())
+      people.push_back(
+          static_cast<JInd*>(lbxPeople_->item(row)->data(Qt::UserRole).value<void*>()));
+  return people;
+}
+
+void TfrmTextView::BuildUsedByPopup() {
+  pmuPeople_ = new QMenu(lbxPeople_);
+  pmuPeople_->setObjectName("pmuUsedBy");
+  auto add = [this](const char* name, const char* caption, auto handler) {
+    QAction* item = pmuPeople_->addAction(caption);
+    item->setObjectName(name);
+    connect(item, &QAction::triggered, this, handler);
+  };
+  auto show = [this](WindowTarget target) {
+    if (popupPerson_) session_.Browse().ShowPerson(popupPerson_, target);
+  };
+  auto forward = [this](const char* name) {
+    return [this, name] {
+      if (popupPerson_ && OnPersonItem) OnPersonItem(name, *popupPerson_);
+    };
+  };
+  add("pmiUsedByCurrent", "&Make Current", [show] { show(WindowTarget::Main); });
+  add("pmiUsedByAlternate", "Show As Alternate", [show] { show(WindowTarget::Alternate); });
+  add("pmiUsedByTree1", "Make Root of Tr&ee", forward("pmiUsedByTree1"));
+  add("pmiUsedByTree2", "Make Root of Tree &2", forward("pmiUsedByTree2"));
+  add("pmiUsedByHilite", "&Hilite in Tree", forward("pmiUsedByHilite"));
+  add("pmiUsedByRelationship", "Find Relationship to Current", forward("pmiUsedByRelationship"));
+  pmuPeople_->addSeparator();
+  auto tag = [this](bool tagged) {
+    for (JInd* person : SelectedPeople())
+      person->Tagged = tagged;
+    session_.TagListChanged = true;
+    session_.Browse().RefreshAllViews();
+  };
+  add("pmiUsedByTag", "&Tag Selected", [tag] { tag(true); });
+  add("pmiUsedByUnTag", "&UnTag Selected", [tag] { tag(false); });
+  add("pmiUsedByCopy", "&Copy Selected", [this] {
+    QString text;
+    for (JInd* person : SelectedPeople())
+      text += ToQString(person->GivenName.str() + " " + SurnameForDisplay(*person) + " (" +
+                        person->ID.str() + ")") +
+              "\n";
+    QGuiApplication::clipboard()->setText(text);
+    session_.Browse().GetFrontEnd().ShowStatus(StatusKind::Status,
+                                               "Selected names have been copied to the clipboard.");
+  });
+  pmuPeople_->addSeparator();
+  add("pmiUsedBySelectAll", "Select &All", [this] { lbxPeople_->selectAll(); });
+  add("pmiUsedByDeselectAll", "&Deselect All", [this] { lbxPeople_->clearSelection(); });
+  add("pmiUsedByInvert", "&Invert Selection", [this] {
+    for (int row = 0; row < lbxPeople_->count(); ++row)
+      lbxPeople_->item(row)->setSelected(!lbxPeople_->item(row)->isSelected());
+  });
+  lbxPeople_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(lbxPeople_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    QListWidgetItem* item = lbxPeople_->itemAt(pos);
+    popupPerson_ = item ? static_cast<JInd*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
+    if (!popupPerson_ || popupPerson_->ID == "0") return;
+    pmuPeople_->popup(lbxPeople_->viewport()->mapToGlobal(pos));
   });
 }
 

@@ -52,6 +52,11 @@ public:
   // read (the caller has said why), which leaves the index empty.
   std::function<bool(ExclusionList&)> OnExclusions;
 
+  // The "Used By" pop-up's items that reach other windows: "Make Root of
+  // Tr&ee", "Make Root of Tree &2", "&Hilite in Tree" and "Find
+  // Relationship to Current" (by the item's name) for the person.
+  std::function<void(const QString& item, JInd& person)> OnPersonItem;
+
   enum class Mode { None, Note, Source, Citation };
   Mode CurrentMode() const { return mode_; }
 
@@ -68,6 +73,8 @@ private:
   void Show(Mode mode, int position, int count, const QString& caption, const std::string& content,
             const std::string& id);
   void SetRolledUp(bool rolledUp);
+  void BuildUsedByPopup();
+  std::vector<JInd*> SelectedPeople() const;
 
   FileSession& session_;
   std::function<const UsedByIndex&()> usedBy_;
@@ -83,6 +90,8 @@ private:
   QPushButton *btnFirst_ = nullptr, *btnPrev_ = nullptr, *btnNext_ = nullptr, *btnLast_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QListWidget* lbxPeople_ = nullptr;
+  class QMenu* pmuPeople_ = nullptr;
+  JInd* popupPerson_ = nullptr;
   QPlainTextEdit* memNotes_ = nullptr;
   QListWidget* lbxAttach_ = nullptr;
   QListWidget* lbxCite_ = nullptr;

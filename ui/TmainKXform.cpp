@@ -193,6 +193,16 @@ void TmainKXform::CreateFrame() {
   AddResultsHint(layout_.resultsPane, *results_);
   trees_ = std::make_unique<TreeViews>(*this, *session_);
   viewers_ = std::make_unique<TextViewers>(*this, *session_, *panel_);
+  viewers_->OnPersonItem = [this](const QString& item, JInd& person) {
+    if (item == "pmiUsedByTree1")
+      trees_->MakeTreeRoot(person.ID.view());
+    else if (item == "pmiUsedByTree2")
+      trees_->MakeTree2Root(person.ID.view());
+    else if (item == "pmiUsedByHilite")
+      trees_->HiliteInTree(person.ID.view());
+    else
+      results_->OnFindRelationship(person);
+  };
   trees_->OnFindRelationship = results_->OnFindRelationship;
   results_->OnTreeItem = [this](const char* item, JInd& person) {
     trees_->RunResultsItem(item, person);

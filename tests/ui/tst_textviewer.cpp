@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include <memory>
 
 #include "gedcom/session/FileSession.h"
+#include "model/JInd.h"
 #include "ui/MainMenus.h"
 #include "ui/TextViewers.h"
 #include "ui/TfrmTextView.h"
@@ -58,6 +60,10 @@ private slots:
     exclusions.write("Met\r\nBoston\r\n");
     exclusions.close();
     QFile::copy(KINVEX_TEST_DATA "/cli/inlaws.ged", home.filePath("inlaws.ged"));
+    QFile ini(home.filePath("Kinvex.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[USERSETTINGS]\r\nPromptSaveTags=0\r\n"); // the tags are not saved
+    ini.close();
     kx::ui::StartOptions options;
     options.SettingsFile = home.filePath("Kinvex.ini").toStdString();
     options.AllowSplash = false;
@@ -78,6 +84,22 @@ private slots:
     QCOMPARE(Control<QLabel>("lblIndexCount")->text(), QString("1 of 1"));
     QVERIFY(!Control<QPushButton>("btnNavNext")->isEnabled());
     QCOMPARE(Lines("lbxPeople"), (QStringList{"Hal Reed [H]", "Sue Ward [S]"}));
+
+    // The Used By pop-up: tag the selected, make the root of tree 1.
+    auto* people = Control<QListWidget>("lbxPeople");
+    people->item(1)->setSelected(true);
+    auto* popup = Viewer().findChild<QMenu*>("pmuUsedBy");
+    QVERIFY(popup);
+    auto item = [&](const char* name) {
+      for (QAction* action : popup->actions())
+        if (action->objectName() == name) return action;
+      return static_cast<QAction*>(nullptr);
+    };
+    item("pmiUsedByTag")->trigger();
+    QVERIFY(w->Session().GetModel().Individuals.ItemOf("S")->Tagged);
+    QVERIFY(!w->Session().GetModel().Individuals.ItemOf("H")->Tagged);
+    item("pmiUsedByInvert")->trigger();
+    QVERIFY(people->item(0)->isSelected() && !people->item(1)->isSelected());
 
     auto* index = Control<QPushButton>("btnViewSource");
     QCOMPARE(index->text(), QString("Inde&x >>"));
