@@ -281,6 +281,20 @@ fi
 if [[ $have_load -eq 1 ]]; then
   echo
   bash "$(dirname "$0")/whole-tree.sh" "$BUILD_DIR" 1000000
+  # The same tree in tree 1 of the window: shown, the longest pause while it
+  # is built, Expand All, Select All, Hilite of the deepest person, Collapse
+  # All (milliseconds, each step repainted).
+  TREE="$BUILD_DIR/bench/kinvex-tree-bench"
+  if [[ -x "$TREE" && -f /tmp/kinvex-bench-wholetree-1000000.ged ]]; then
+    printf '%-9s %8s %13s %13s %13s %9s %15s\n' nodes root_ms root_pause_ms expand_all_ms \
+      select_all_ms hilite_ms collapse_all_ms
+    for ((i = 0; i < RUNS; i++)); do
+      read -r nodes root pause expand select hilite collapse < <(QT_QPA_PLATFORM=offscreen \
+        "$TREE" /tmp/kinvex-bench-wholetree-1000000.ged I1 2>/dev/null)
+      printf '%-9s %8s %13s %13s %13s %9s %15s\n' "${nodes:--}" "${root:--}" "${pause:--}" \
+        "${expand:--}" "${select:--}" "${hilite:--}" "${collapse:--}"
+    done
+  fi
 fi
 
 # Find People on the largest file: a wildcard last name and a birth-year

@@ -9,8 +9,10 @@
 
 #include "cli/CliVerbs.h"
 #include "cli/MarkerVerbs.h"
+#include "cli/InLawsVerb.h"
 #include "cli/SearchVerbs.h"
 #include "cli/TreeVerbs.h"
+#include "cli/UsedByVerb.h"
 #include "gedcom/session/FileSession.h"
 
 namespace {
@@ -92,6 +94,16 @@ int main(int argc, char** argv) {
   CLI::App* markers =
       app.add_subcommand("markers", "print the marker state file kept for FILE, one record a line");
   markers->add_option("FILE", markersFile, "GEDCOM file")->required();
+  std::string spouseId;
+  CLI::App* inlaws = AddVerb(app, "inlaws", "print the in-laws of a person", options);
+  inlaws->add_option("ID", id1, "person ID")->required();
+  inlaws->add_option("SPOUSE-ID", spouseId, "the spouse to go through (default: the first)");
+  std::string usedByKind;
+  CLI::App* usedby = AddVerb(app, "usedby", "print who uses a note, source or citation", options);
+  usedby->add_option("KIND", usedByKind, "notes, sources or citations")
+      ->required()
+      ->check(CLI::IsMember({"notes", "sources", "citations"}));
+  usedby->add_option("ID", id1, "record ID")->required();
 
   try {
     app.parse(argc, argv);
@@ -119,6 +131,17 @@ int main(int argc, char** argv) {
         options, std::cerr, [&](kx::FileSession& session, kx::Settings&, kx::FrontEnd& frontEnd) {
           return kx::RunStatsVerb(session.Stats(), session.GetModel(), frontEnd, options.File,
                                   std::cout, std::cerr);
+        }));
+  if (inlaws->parsed())
+    ExitNow(kx::RunOnLoadedFile(
+        options, std::cerr, [&](kx::FileSession& session, kx::Settings&, kx::FrontEnd& frontEnd) {
+          return kx::RunInLawsVerb(session.GetModel(), frontEnd, id1, spouseId, std::cout,
+                                   std::cerr);
+        }));
+  if (usedby->parsed())
+    ExitNow(kx::RunOnLoadedFile(
+        options, std::cerr, [&](kx::FileSession& session, kx::Settings&, kx::FrontEnd&) {
+          return kx::RunUsedByVerb(session.GetModel(), usedByKind, id1, std::cout, std::cerr);
         }));
   if (find->parsed()) ExitNow(kx::RunFind(options, findOptions, std::cout, std::cerr));
   if (text->parsed()) ExitNow(kx::RunText(options, textTarget, textPattern, std::cout, std::cerr));

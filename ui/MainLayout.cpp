@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace kx::ui {
@@ -40,9 +40,8 @@ QWidget* BuildTreePane(QWidget* parent) {
   typeLayout->addWidget(levels);
   layout->addWidget(type);
 
-  auto* tree = Named(new QTreeWidget(pane), "tvTree");
-  tree->setHeaderHidden(true);
-  tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // TreeViewPane sets the view up over its tree.
+  auto* tree = Named(new QTreeView(pane), "tvTree");
   layout->addWidget(tree, 1);
   return pane;
 }

@@ -126,9 +126,6 @@ void ResultsView::ConnectMenus() {
     else
       NotYetAvailable();
   });
-  // The trees come with their own part of the program.
-  for (const char* name : {"pmiSRTopOfTree", "pmiSRTopOfTree2", "pmiSRHilite"})
-    on(personMenu_, name, [this] { NotYetAvailable(); });
   // The marker items act on the selected rows, and on nothing without a
   // focused row.
   auto marker = [this, on](const char* name, auto change) {
@@ -147,6 +144,15 @@ void ResultsView::ConnectMenus() {
   for (int code = 0; code <= 6; ++code)
     marker(QByteArray("pmiSRColor").append(QByteArray::number(code)).constData(),
            [code](MarkerCommands& m, auto people) { m.SetColorCode(people, code); });
+  for (const char* name : {"pmiSRTopOfTree", "pmiSRTopOfTree2", "pmiSRHilite"})
+    on(personMenu_, name, [this, name] {
+      JInd* person = session_.Results().PersonAt(FocusedRow());
+      if (!person) return;
+      if (OnTreeItem)
+        OnTreeItem(name, *person);
+      else
+        NotYetAvailable();
+    });
   connect(personMenu_, &QMenu::aboutToShow, this, &ResultsView::ColorItemTexts);
 
   on(textMenu_, "pmiTRViewDetails", [this] { Activate(FocusedRow()); });

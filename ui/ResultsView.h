@@ -77,6 +77,9 @@ public:
   // Text rows to be viewed (note, source, citation viewers; the bearers of
   // a surname). Without it the user is told the feature is not there yet.
   std::function<void(ResultKind kind, const ResultRow& row)> OnViewDetails;
+  // "Make Top of Tree", "Make Top of Tree 2" and "Hilite in Tree" (the
+  // item's name) with the focused row's person.
+  std::function<void(const char* item, JInd& person)> OnTreeItem;
   // "Find Relationship with Current" with the focused row's person.
   std::function<void(JInd& person)> OnFindRelationship;
 

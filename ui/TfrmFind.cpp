@@ -404,7 +404,7 @@ SearchRequest TfrmFind::Request() const {
   return request;
 }
 
-bool TfrmFind::Run(FileSession& session) {
+bool TfrmFind::Run(FileSession& session, const TreeList* tree1) {
   if (!session.Browse().RequireOpenFile(true)) return false;
   FillToDoCategories(session);
   FillColorCodes(session);
@@ -412,9 +412,7 @@ bool TfrmFind::Run(FileSession& session) {
   exec();
   if (!confirmed_) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  // Tree list 1 belongs to the tree view, which does not exist yet: the
-  // Tree scope walks an empty tree.
-  session.Find().FindPeople(Request(), nullptr);
+  session.Find().FindPeople(Request(), tree1);
   QApplication::restoreOverrideCursor();
   return true;
 }

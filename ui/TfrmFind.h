@@ -20,6 +20,7 @@ class QRadioButton;
 
 namespace kx {
 class FileSession;
+class TreeList;
 } // namespace kx
 
 namespace kx::ui {
@@ -35,7 +36,8 @@ public:
   // of the open file, shows the dialog modally and, when confirmed, runs
   // the search with the wait cursor. False when no file is open or the
   // user cancelled.
-  bool Run(FileSession& session);
+  // tree1: the main window's tree list, for the Tree scope.
+  bool Run(FileSession& session, const TreeList* tree1 = nullptr);
 
   // The controls as a request (texts in the file's encoding, untrimmed:
   // the core trims them).

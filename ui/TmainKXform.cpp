@@ -15,12 +15,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QUrl>
 
 #include <string_view>
@@ -28,6 +28,9 @@
 #include "export/ExportAll.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
+#include "relations/InLawFinder.h"
+#include "search/find/ResultKind.h"
+#include "search/find/ResultsState.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Language.h"
 #include "services/base/Settings.h"
@@ -40,15 +43,20 @@
 #include "ui/PersonPopupMenu.h"
 #include "ui/QtFrontEnd.h"
 #include "ui/QtText.h"
+#include "ui/ResultsHint.h"
 #include "ui/ResultsView.h"
 #include "ui/TAboutBox.h"
 #include "ui/TInfoForm.h"
 #include "ui/TRelFinder.h"
 #include "ui/TagMenu.h"
+#include "ui/TextViewers.h"
 #include "ui/TfrmAltInd.h"
 #include "ui/TfrmFind.h"
 #include "ui/TfrmFindID.h"
 #include "ui/TfrmFindText.h"
+#include "ui/TfrmSpouseSelect.h"
+#include "ui/TreeViewPane.h"
+#include "ui/TreeViews.h"
 
 namespace kx::ui {
 
@@ -64,13 +72,11 @@ const char* const kTreeMenus[] = {"mnTree", "mnTree2"};
 // need an open file first, like the rest of their menus.
 // clang-format off
 const char* const kLaterWithFile[] = {
-    "mnWatchList", "mnShowTagList", "mnShowUntagged", "mnNoteViewer",
-    "mnCiteViewer", "mnSourceViewer",
+    "mnWatchList", "mnShowTagList", "mnShowUntagged",
     "mnIndRp", "mnFGSrp", "mnDescRp", "mnAntRp", "mnRegRp", "mnPrtNameList", "mnPrtPartNameList",
     "mnPrtTagList", "mnPrintSR", "mnPrintBlankFGS",
-    "mnToolsInLaw", "mnExportSR", "mnExportTPD", "mnToolsSplit", "mnToolsEdit",
-    "mnCalc",
-    "mnExpandTree", "mnCollapseTree", "mnShowTree2", "mnExpandTree2", "mnCollapseTree2"};
+    "mnExportSR", "mnExportTPD", "mnToolsSplit", "mnToolsEdit",
+    "mnCalc"};
 // clang-format on
 const char* const kLaterWithoutFile[] = {"mnPrefs",    "mnHelpTopics",   "mbDebugWin",
                                          "mnTraceGED", "mnTraceSR",      "mnEditINI",
@@ -135,6 +141,10 @@ TmainKXform::~TmainKXform() {
   delete splash_;
   delete findMenu_;
   results_.reset();
+  // The viewers and the trees hold the panel and the tree panes: they go
+  // while those still stand.
+  viewers_.reset();
+  trees_.reset();
   const QObjectList children = this->children();
   for (QObject* child : children)
     if (child->isWidgetType()) delete child;
@@ -195,6 +205,7 @@ void TmainKXform::CreateFrame() {
   // Commands of the pop-up that reach beyond the panel, for both windows.
   popup_->OnPersonCommand = [this](PersonCommand command, JInd& person) {
     if (tagMenu_->RunPersonCommand(command, person)) return true;
+    if (trees_ && trees_->RunPersonCommand(command, person)) return true;
     if (command != PersonCommand::FindRelationship) return false;
     JInd* current = session_->Browse().CurrentPerson();
     FindRelationship(this, *session_, person.ID.view(), current ? current->ID.view() : "");
@@ -216,6 +227,29 @@ void TmainKXform::CreateFrame() {
     JInd* current = session_->Browse().CurrentPerson();
     FindRelationship(this, *session_, person.ID.view(), current ? current->ID.view() : "");
   };
+  AddResultsHint(layout_.resultsPane, *results_);
+  trees_ = std::make_unique<TreeViews>(*this, *session_);
+  viewers_ = std::make_unique<TextViewers>(*this, *session_, *panel_);
+  viewers_->OnPersonItem = [this](const QString& item, JInd& person) {
+    if (item == "pmiUsedByTree1")
+      trees_->MakeTreeRoot(person.ID.view());
+    else if (item == "pmiUsedByTree2")
+      trees_->MakeTree2Root(person.ID.view());
+    else if (item == "pmiUsedByHilite")
+      trees_->HiliteInTree(person.ID.view());
+    else
+      results_->OnFindRelationship(person);
+  };
+  trees_->OnFindRelationship = results_->OnFindRelationship;
+  // The Tag menu's tree commands act on the lists the tree views show.
+  tagMenu_->TreeList = [this](int tree) -> const std::vector<JTreeInfo>* {
+    if (!trees_) return nullptr;
+    const TreeViewState& state = (tree == 2 ? trees_->Tree2() : trees_->Tree1()).State();
+    return state.Empty() ? nullptr : &state.List().Entries();
+  };
+  results_->OnTreeItem = [this](const char* item, JInd& person) {
+    trees_->RunResultsItem(item, person);
+  };
   language_->ApplyLanguage();
 }
 
@@ -224,7 +258,8 @@ void TmainKXform::ConnectSession() {
   s.OnCommandsChanged = [this] { CommandsChanged(); };
   s.Browse().OnWindowChanged = [this](Navigator& window) { WindowChanged(window); };
   s.OnClearViews = [this] {
-    if (auto* tree = findChild<QTreeWidget*>("tvTree")) tree->clear();
+    if (trees_) trees_->Clear();
+    if (viewers_) viewers_->Clear();
     findMenu_->ReleaseBrowser();
   };
   // After the file before has really closed (its close may be cancelled).
@@ -244,6 +279,7 @@ void TmainKXform::ConnectSession() {
 void TmainKXform::ViewsRefresh() {
   MenuItem(*this, "mnGoToBookmark")->setEnabled(session_->Browse().GoToBookmarkEnabled());
   if (session_->Results().Kind() != ResultKind::None) session_->Results().DisplaySR();
+  if (trees_) trees_->RefreshMarks();
 }
 
 void TmainKXform::WindowChanged(Navigator& window) {
@@ -315,7 +351,7 @@ void TmainKXform::CommandsChanged() {
   for (const char* name : kTreeMenus) {
     QAction* menu = MenuItem(*this, name);
     menu->setVisible(c.TreeMenus);
-    menu->setEnabled(false); // until the tree views exist
+    menu->setEnabled(c.TreeMenus && trees_ && trees_->MenuEnabled(name));
   }
   const std::pair<const char*, bool> items[] = {
       {"mnClose", c.Close},
@@ -364,8 +400,30 @@ void TmainKXform::ShowStatusLine(StatusKind kind, const QString& text) {
   if (kind != StatusKind::Blank && kind != StatusKind::Status) infomsgTimer_->start();
 }
 
+bool TmainKXform::Busy() const {
+  return session_->Busy() || (trees_ && trees_->Building());
+}
+
 bool TmainKXform::RequireFile() {
   return session_->Browse().RequireOpenFile(true);
+}
+
+void TmainKXform::FindInLawsOfCurrent() {
+  JInd* person = session_->Browse().CurrentPerson();
+  if (!person) return;
+  InLawRun run;
+  run.ChooseSpouse = [this](const std::vector<std::string>& items) {
+    QStringList texts;
+    for (const std::string& item : items)
+      texts << ToQString(item);
+    TfrmSpouseSelect dialog(this);
+    return dialog.Choose(texts);
+  };
+  run.ShowResults = [this] {
+    session_->Results().SetResultKind(ResultKind::INLAW);
+    session_->Results().DisplaySR();
+  };
+  FindInLaws(session_->GetModel(), *person, *frontEnd_, run);
 }
 
 void TmainKXform::NotYetAvailable() {
@@ -414,7 +472,11 @@ void TmainKXform::ConnectMenus() {
   on("mnViewPlaceDist", [this] {
     if (RequireFile()) session_->Find().PlaceDistribution(session_->Pipeline().PlacesReady());
   });
-  on("mnFind2", [this] { frmFind_->Run(*session_); });
+  on("mnFind2", [this] {
+    if (frmFind_->Run(*session_, &trees_->Tree1().State().List()) &&
+        findChild<QRadioButton*>("rbWithinTree")->isChecked())
+      trees_->Tree1().HiliteResults();
+  });
   on("mnFindbyID1", [this] { frmFindID_->RunFindByID(*session_); });
   on("mnGoToBookmark", [this] { frmFindID_->RunGoToBookmark(*session_); });
   on("mnFindText", [this] { frmFindText_->Run(*session_); });
@@ -423,11 +485,14 @@ void TmainKXform::ConnectMenus() {
   });
   on("mnFindLocate", [this] { findMenu_->LocateInResults(); });
   on("mnFindSearch", [this] { findMenu_->SearchInPanelText(); });
+  on("mnToolsInLaw", [this] {
+    if (RequireFile()) FindInLawsOfCurrent();
+  });
   on("mnToolsRelationship", [this] {
     if (RequireFile()) FindRelationship(this, *session_, {}, {});
   });
   on("mnStats", [this] {
-    if (RequireFile()) ShowStatistics(this, *session_, 0, 0);
+    if (RequireFile()) ShowStatistics(this, *session_, trees_->Tree1Count(), trees_->Tree2Count());
   });
   on("mnExportAll", [this] {
     if (!RequireFile()) return;
@@ -492,7 +557,7 @@ void TmainKXform::OpenFromMenu() {
 }
 
 bool TmainKXform::OpenGedcomFile(const QString& fileName) {
-  if (session_->Busy()) {
+  if (Busy()) {
     QApplication::beep();
     return false;
   }
@@ -508,7 +573,7 @@ bool TmainKXform::OpenGedcomFile(const QString& fileName) {
 }
 
 bool TmainKXform::CloseGedcomFile() {
-  if (session_->Busy()) {
+  if (Busy()) {
     QApplication::beep();
     return false;
   }
@@ -541,6 +606,9 @@ void TmainKXform::StartWith(const QStringList& args) {
       if (s.GetBool("UseLastPerson", false) && !person.empty() &&
           session_->GetModel().NavigationList.ItemOf(person))
         session_->Browse().GoToPersonID(person, WindowTarget::Main);
+      const std::string tree = s.GetSetting("LastTree");
+      if (s.GetBool("UseLastTree", false) && !tree.empty() && tree != "nil")
+        trees_->MakeTreeRoot(tree);
       ready();
     }
   } else if (args.size() <= 2) {
@@ -579,7 +647,7 @@ int TmainKXform::HandOverRequest(quint32 tag, const QByteArray& block) {
     args << QFile::decodeName(block.mid(start, end - start));
     start = end + 1;
   }
-  if (session_->Busy())
+  if (Busy())
     pendingHandOvers_.append(args);
   else
     HandOverWalk(args);
@@ -614,7 +682,7 @@ void TmainKXform::BringToFront() {
 
 bool TmainKXform::Exit() {
   exitCancelled_ = false;
-  if (session_->Busy()) return false;
+  if (Busy()) return false;
   if (session_->FileOpen() && !CloseGedcomFile()) exitCancelled_ = true;
   if (exitCancelled_) return false;
   StoreLayout();

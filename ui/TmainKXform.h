@@ -45,6 +45,8 @@ class TagMenu;
 class TfrmFind;
 class TfrmFindID;
 class TfrmFindText;
+class TextViewers;
+class TreeViews;
 
 // What the program's start hands the window besides the command line.
 struct StartOptions {
@@ -87,6 +89,8 @@ public:
   TfrmAltInd* AlternateWindow() const { return alt_; }
   // The marker commands; the tree views hand in their tree lists here.
   TagMenu& Tags() { return *tagMenu_; }
+  TreeViews& Trees() { return *trees_; }
+  TextViewers& Viewers() { return *viewers_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -113,7 +117,13 @@ private:
   void OpenFromMenu();
   void RunInitAction(int action);
   void RunKeyCommand(const KeyAction& action);
+  // "In-Law Finder" (Tools): the current person's in-laws, with the
+  // spouse choice when he has several families.
+  void FindInLawsOfCurrent();
   void NotYetAvailable();
+  // Opening or closing the file, or building a tree: another open or
+  // close must wait.
+  bool Busy() const;
   // The command needs an open file ("Please open a file first.").
   bool RequireFile();
   // window is a dialog or tool window of this one (at any depth).
@@ -132,6 +142,9 @@ private:
   PersonPanel* panel_ = nullptr;
   // After session_: goes first, unhooking itself from the session's results.
   std::unique_ptr<ResultsView> results_;
+  // After session_: unhooks itself from the session and clears the trees.
+  std::unique_ptr<TreeViews> trees_;
+  std::unique_ptr<TextViewers> viewers_;
   // Created once, so that they keep their contents between uses.
   TfrmFind* frmFind_ = nullptr;
   TfrmFindID* frmFindID_ = nullptr;

@@ -1,0 +1,310 @@
+// Both tree views in the main window as a user drives them by name: making
+// roots from the results view, type and levels, the pop-ups and the branch
+// submenu, the tree menus, highlighting, watch alerts, tree 2's window and
+// the hint line of the empty pane. How quickly a tree of a million people
+// shows is measured by kinvex-gui-bench.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+#include "browse/BrowseSession.h"
+#include "gedcom/session/FileSession.h"
+#include "model/JInd.h"
+#include "services/base/Settings.h"
+#include "ui/MainMenus.h"
+#include "ui/ResultsPopupMenu.h"
+#include "ui/TmainKXform.h"
+
+using kx::ui::MenuItem;
+using kx::ui::TmainKXform;
+
+namespace {
+
+const QString kFamily = KINVEX_TEST_DATA "/ui/family.ged";
+
+QAction* PopupItem(QWidget& owner, const char* menu, const char* item) {
+  auto* popup = owner.findChild<QMenu*>(menu);
+  if (!popup) return nullptr;
+  for (QAction* action : popup->findChildren<QAction*>())
+    if (action->objectName() == item) return action;
+  return nullptr;
+}
+
+} // namespace
+
+class TestTreeViews : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir;
+  std::unique_ptr<TmainKXform> w;
+  QStringList messages;
+
+  kx::FileSession& Session() { return w->Session(); }
+  kx::JInd& Person(const char* id) { return *Session().GetModel().Individuals.ItemOf(id); }
+  QTreeView& Tree(int which = 1) {
+    QTreeView* tree = which == 1
+                          ? w->findChild<QTreeView*>("tvTree")
+                          : w->findChild<QWidget*>("TfrmTree2")->findChild<QTreeView*>("tvTree2");
+    return *tree;
+  }
+  // Every message box is answered with OK (or No) and its text kept.
+  void AnswerMessages() {
+    auto* timer = new QTimer(w.get());
+    connect(timer, &QTimer::timeout, this, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        messages << box->text();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        (ok ? ok : box->button(QMessageBox::No))->click();
+      }
+    });
+    timer->start(10);
+  }
+  // The results view's name list, the row of id focused, then item.
+  void ResultsItem(const char* id, const char* item) {
+    Session().Find().NameList();
+    auto* list = w->findChild<QTableView*>("lvResults");
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+      if (list->model()->index(row, 3).data().toString() == id) {
+        list->setCurrentIndex(list->model()->index(row, 0));
+        break;
+      }
+    QAction* action = nullptr;
+    for (QAction* candidate : w->findChildren<QAction*>())
+      if (candidate->objectName() == item) action = candidate;
+    QVERIFY2(action, item);
+    action->trigger();
+  }
+  // The node texts in the order shown, children indented by two spaces.
+  QStringList Shown(int which = 1) {
+    QStringList lines;
+    QTreeView& tree = Tree(which);
+    std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent, int depth) {
+      for (int row = 0; row < tree.model()->rowCount(parent); ++row) {
+        const QModelIndex index = tree.model()->index(row, 0, parent);
+        lines << QString(depth * 2, ' ') + index.data().toString();
+        if (tree.isExpanded(index)) walk(index, depth + 1);
+      }
+    };
+    walk({}, 0);
+    return lines;
+  }
+  QModelIndex NodeOf(const QString& id, int which = 1) {
+    const auto found =
+        Tree(which).model()->match(Tree(which).model()->index(0, 0), Qt::DisplayRole,
+                                   "(" + id + ")", 1, Qt::MatchContains | Qt::MatchRecursive);
+    return found.isEmpty() ? QModelIndex() : found.first();
+  }
+  void Select(const QString& id, int which = 1) { Tree(which).setCurrentIndex(NodeOf(id, which)); }
+  QString Status() { return w->findChild<QLabel*>("txtStatus")->text(); }
+
+private slots:
+  void init() {
+    dir = std::make_unique<QTemporaryDir>();
+    const QString path = dir->filePath("family.ged");
+    QVERIFY(QFile::copy(kFamily, path));
+    QFile ini(dir->filePath("Kinvex.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[USERSETTINGS]\r\nInitSort=0\r\nPromptSaveTags=0\r\n");
+    ini.close();
+    kx::ui::StartOptions options;
+    options.SettingsFile = dir->filePath("Kinvex.ini").toStdString();
+    options.AllowSplash = false;
+    w = std::make_unique<TmainKXform>(options);
+    w->show();
+    messages.clear();
+    AnswerMessages();
+    QVERIFY(w->OpenGedcomFile(path));
+  }
+  void cleanup() {
+    if (w) w->Session().CloseGedcomFile();
+    w.reset();
+  }
+
+  void makingARootFillsTheEmptyPanesAndTheTreeMenu() {
+    auto* hint = w->findChild<QLabel*>("lblTreeHint");
+    QVERIFY(hint->isVisibleTo(w.get()));
+    QVERIFY(!MenuItem(*w, "mnTree")->isEnabled());
+    auto* resultsHint = w->findChild<QLabel*>("lblResultsHint");
+    QVERIFY(resultsHint->isVisibleTo(w.get()));
+    ResultsItem("I2", "pmiSRTopOfTree");
+    QCOMPARE(Shown(), (QStringList{"Thomas Walker (I2)", "  Robert Walker (I5)",
+                                   "  Henry Walker (I1)", "  Jane Walker (I6)"}));
+    QVERIFY(!hint->isVisibleTo(w.get()));
+    QVERIFY(!resultsHint->isVisibleTo(w.get()));
+    QVERIFY(MenuItem(*w, "mnTree")->isEnabled());
+    QVERIFY(!MenuItem(*w, "mnTree2")->isEnabled());
+    QCOMPARE(Tree().currentIndex().data().toString(), QString("Thomas Walker (I2)"));
+
+    MenuItem(*w, "mnExpandTree")->trigger();
+    QCOMPARE(Shown().size(), 8);
+    MenuItem(*w, "mnCollapseTree")->trigger();
+    QCOMPARE(Shown().size(), 1);
+
+    // Closing the file empties both trees and the results: the hints are back.
+    QVERIFY(w->CloseGedcomFile());
+    QCOMPARE(Tree().model()->rowCount(), 0);
+    QVERIFY(hint->isVisibleTo(w.get()) && resultsHint->isVisibleTo(w.get()));
+    QCOMPARE(w->GetSettings().GetSetting("LastTree"), std::string("I2"));
+  }
+
+  void typeButtonsAndTheLevelsBoxRebuildFromTheRoot() {
+    ResultsItem("I1", "pmiSRTopOfTree");
+    w->findChild<QRadioButton*>("radTreePed")->click();
+    QCOMPARE(Shown(),
+             (QStringList{"Henry Walker (I1)", "  Thomas Walker (I2)", "  Agnes Hale (I3)"}));
+    w->findChild<QRadioButton*>("radTreeDesc")->click();
+    QCOMPARE(Tree().model()->rowCount(Tree().model()->index(0, 0)), 3);
+
+    auto* levels = w->findChild<QLineEdit*>("txtTree1Levels");
+    levels->setFocus();
+    levels->selectAll();
+    QTest::keyClicks(levels, "ab");
+    QCOMPARE(levels->palette().color(QPalette::Base), QColor(Qt::red));
+    QCOMPARE(w->GetSettings().GetSetting("MaxTreeDepth"), std::string("9999"));
+    levels->selectAll();
+    QTest::keyClicks(levels, "2");
+    QCOMPARE(levels->palette().color(QPalette::Base), QColor(Qt::white));
+    QTest::keyClick(levels, Qt::Key_Return);
+    QCOMPARE(levels->text(), QString("2"));
+    MenuItem(*w, "mnExpandTree")->trigger();
+    QCOMPARE(Shown().size(), 4); // Henry and his three children only
+  }
+
+  void popupAndBranchItemsMarkAndCopy() {
+    ResultsItem("I2", "pmiSRTopOfTree");
+    MenuItem(*w, "mnExpandTree")->trigger();
+
+    Select("I1");
+    PopupItem(*w, "pmuTree1", "pmiTree1BrTagSP")->trigger();
+    for (const char* id : {"I1", "I8", "I4", "I11", "I7", "I9", "I10"})
+      QVERIFY2(Person(id).Tagged, id);
+    QVERIFY(!Person("I2").Tagged && Session().TagListChanged);
+    PopupItem(*w, "pmuTree1", "pmiTree1BrUnTag")->trigger();
+    QVERIFY(!Person("I9").Tagged && Person("I8").Tagged);
+
+    Select("I10");
+    PopupItem(*w, "pmuTree1", "pmiTree1BrCopy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString("George Walker (I10)\n"));
+    QCOMPARE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+             QString("Branch has been copied to the clipboard."));
+
+    Select("I9");
+    PopupItem(*w, "pmuTree1", "pmiTree1BrColor4")->trigger();
+    QCOMPARE(Person("I9").ColorCode, 4);
+    QCOMPARE(Person("I10").ColorCode, 4);
+    QVERIFY(Session().Changes().ColorCodesChanged());
+
+    PopupItem(*w, "pmuTree1", "pmiTree1SelectAll")->trigger();
+    QCOMPARE(Tree().selectionModel()->selectedIndexes().size(), 8);
+    PopupItem(*w, "pmuTree1", "pmiTree1Tag")->trigger();
+    QVERIFY(Person("I2").Tagged && Person("I10").Tagged);
+    PopupItem(*w, "pmuTree1", "pmiTree1Copy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text().count('\n'), 8);
+    PopupItem(*w, "pmuTree1", "pmiTree1DeselectAll")->trigger();
+    QVERIFY(Tree().selectionModel()->selectedIndexes().isEmpty());
+
+    Select("I1");
+    PopupItem(*w, "pmuTree1", "pmiTree1BrCollapse")->trigger();
+    QVERIFY(!Tree().isExpanded(NodeOf("I1")) && !Tree().isExpanded(NodeOf("I9")));
+    PopupItem(*w, "pmuTree1", "pmiTree1BrExpand")->trigger();
+    QVERIFY(Tree().isExpanded(NodeOf("I9")));
+
+    Select("I1");
+    PopupItem(*w, "pmuTree1", "pmiTree1Top")->trigger();
+    QCOMPARE(Tree().model()->index(0, 0).data().toString(), QString("Henry Walker (I1)"));
+    MenuItem(*w, "mnUnTagTS")->trigger();
+    QVERIFY(!Person("I8").Tagged && !Person("I10").Tagged);
+    QVERIFY(messages.isEmpty());
+  }
+
+  void colourCodesDrawBoldInTreeOneOnlyAndNeverPastTheTable() {
+    auto& codes = Session().Browse().ColorCodes;
+    codes[3].FontColor = "clRed";
+    codes[3].Bold = true;
+    Person("I5").ColorCode = 3;
+    Person("I6").ColorCode = 42;
+    ResultsItem("I2", "pmiSRTopOfTree");
+    ResultsItem("I2", "pmiSRTopOfTree2");
+    QVERIFY(NodeOf("I5").data(Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(NodeOf("I5").data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    QVERIFY(!NodeOf("I5", 2).data(Qt::FontRole).isValid());
+    QCOMPARE(NodeOf("I5", 2).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    for (int role : {Qt::FontRole, Qt::ForegroundRole, Qt::BackgroundRole})
+      QVERIFY(!NodeOf("I6").data(role).isValid());
+  }
+
+  void watchAlertsComeAsOneMessagePerPass() {
+    Person("I5").Watched = true;
+    Person("I8").Watched = true;
+    w->GetSettings().SetBool("SpouseWatch", true);
+    ResultsItem("I2", "pmiSRTopOfTree");
+    // The results view's own alerts for the name list come first.
+    QCOMPARE(messages.filter("in Tree"),
+             QStringList{"Watch Found: Robert Walker (I5) was found in Tree.\nWatch Found: Sarah "
+                         "Green (I8) was found as a Spouse of Henry Walker (I1) in Tree."});
+    messages.clear();
+    Session().Browse().RefreshAllViews();
+    QCOMPARE(messages.filter("in Tree").size(), 1);
+  }
+
+  void hiliteSelectsEveryNodeOrWarns() {
+    ResultsItem("I10", "pmiSRHilite");
+    QCOMPARE(Status(), QString("The Tree is empty."));
+    ResultsItem("I2", "pmiSRTopOfTree");
+    ResultsItem("I10", "pmiSRHilite");
+    QCOMPARE(Tree().currentIndex().data().toString(), QString("George Walker (I10)"));
+    QVERIFY(Tree().selectionModel()->isSelected(Tree().currentIndex()));
+    QVERIFY(Tree().isExpanded(NodeOf("I9")));
+    ResultsItem("I4", "pmiSRHilite");
+    QCOMPARE(Status(), QString("Ellen is not in the tree."));
+  }
+
+  void treeTwoHasItsOwnWindowThatRollsUp() {
+    auto* window = w->findChild<QWidget*>("TfrmTree2");
+    QVERIFY(!window->isVisible());
+    w->GetSettings().SetBool("DisDatesOnTrees", true);
+    w->findChild<QRadioButton*>("radTreePed2")->click();
+    ResultsItem("I9", "pmiSRTopOfTree2");
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QString("Kinvex Tree2 - family.ged"));
+    QCOMPARE(Shown(2), (QStringList{"William Walker (I9)  - ", "  Henry Walker (I1) 1801-1870",
+                                    "  Ellen Moss (I4)  - "}));
+    QVERIFY(MenuItem(*w, "mnTree2")->isEnabled());
+
+    Select("I1", 2);
+    PopupItem(*window, "pmuTree2", "pmiTree2Color2")->trigger();
+    QCOMPARE(Person("I1").ColorCode, 2);
+    QVERIFY(!Session().Changes().ColorCodesChanged());
+    // Also the grandparents in the collapsed part, but not William's son.
+    MenuItem(*w, "mnTagTree2")->trigger();
+    QVERIFY(Person("I4").Tagged && Person("I2").Tagged && !Person("I10").Tagged);
+
+    window->findChild<QToolButton*>("btnShade")->click();
+    QVERIFY(!Tree(2).isVisible());
+    window->close();
+    QVERIFY(!window->isVisible());
+    MenuItem(*w, "mnShowTree2")->trigger();
+    QVERIFY(window->isVisible() && Tree(2).isVisible());
+  }
+};
+
+QTEST_MAIN(TestTreeViews)
+#include "tst_treeviews.moc"

@@ -1,0 +1,470 @@
+#include "ui/TfrmTextView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "browse/BrowseSession.h"
+#include "browse/viewer/NameFinder.h"
+#include "browse/viewer/UsedByIndex.h"
+#include "browse/viewer/ViewerContent.h"
+#include "gedcom/session/FileSession.h"
+#include "model/JAttachInfo.h"
+#include "model/JInd.h"
+#include "model/JNote.h"
+#include "model/JSour.h"
+#include "model/JSourCite.h"
+#include "model/Model.h"
+#include "model/SurnameForDisplay.h"
+#include "ui/PanelIcons.h"
+#include "ui/QtText.h"
+
+namespace kx::ui {
+
+namespace {
+
+template <class T> T* Named(T* widget, const char* name) {
+  widget->setObjectName(name);
+  return widget;
+}
+
+void PaintBase(QLineEdit* edit, const QColor& color) {
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, color);
+  edit->setPalette(palette);
+}
+
+// The file's texts break lines with CR LF.
+QString Text(const std::string& bytes) {
+  return ToQString(bytes).replace("\r\n", "\n");
+}
+
+} // namespace
+
+TfrmTextView::TfrmTextView(FileSession& session, std::function<const UsedByIndex&()> usedBy,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), session_(session),
+      usedBy_(std::move(usedBy)) {
+  setObjectName("TfrmTextView");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle("Kinvex Text Viewer");
+  Build();
+  resize(520, 560);
+}
+
+void TfrmTextView::Build() {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(2, 2, 2, 2);
+  auto* bar = new QHBoxLayout;
+  btnFirst_ =
+      Named(new QPushButton(PanelIcon(PanelPicture::First), QString(), this), "btnNavFirst");
+  btnPrev_ =
+      Named(new QPushButton(PanelIcon(PanelPicture::Previous), QString(), this), "btnNavPrev");
+  edtnav_ = Named(new QLineEdit(this), "edtnav");
+  edtnav_->setMaximumWidth(140);
+  btnNext_ = Named(new QPushButton(PanelIcon(PanelPicture::Next), QString(), this), "btnNavNext");
+  btnLast_ = Named(new QPushButton(PanelIcon(PanelPicture::Last), QString(), this), "btnNavLast");
+  lblIndexCount_ = Named(new QLabel("(none)", this), "lblIndexCount");
+  btnViewSource_ = Named(new QPushButton("View &Source", this), "btnViewSource");
+  btnShade_ = Named(new QToolButton(this), "btnShade");
+  btnShade_->setCheckable(true);
+  btnShade_->setAutoRaise(true);
+  btnShade_->setIcon(PanelIcon(PanelPicture::RollUp));
+  for (QWidget* w : std::initializer_list<QWidget*>{btnFirst_, btnPrev_, edtnav_, btnNext_,
+                                                    btnLast_, lblIndexCount_})
+    bar->addWidget(w);
+  bar->addStretch(1);
+  bar->addWidget(btnViewSource_);
+  bar->addWidget(btnShade_);
+  outer->addLayout(bar);
+
+  auto* split = Named(new QSplitter(Qt::Horizontal, this), "splTextView");
+  body_ = split;
+  auto* left = new QSplitter(Qt::Vertical, split);
+  memContents_ = Named(new QPlainTextEdit(left), "memContents");
+  memContents_->setReadOnly(true);
+  tabs_ = Named(new QTabWidget(left), "tabsBottom");
+  lbxPeople_ = Named(new QListWidget, "lbxPeople");
+  lbxPeople_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  memNotes_ = Named(new QPlainTextEdit, "memNotes");
+  memNotes_->setReadOnly(true);
+  lbxAttach_ = Named(new QListWidget, "lbxAttach");
+  lbxCite_ = Named(new QListWidget, "lbxCite");
+  tabs_->addTab(lbxPeople_, "Used By");
+  tabs_->addTab(memNotes_, "Notes");
+  tabs_->addTab(lbxAttach_, "Attachments");
+  tabs_->addTab(lbxCite_, "Citations");
+  left->setSizes({300, 100});
+
+  indexPanel_ = Named(new QWidget(split), "pnlIndex");
+  auto* index = new QVBoxLayout(indexPanel_);
+  auto* buttons = new QHBoxLayout;
+  auto* reindex = Named(new QPushButton("&Index", indexPanel_), "btnReIndex");
+  auto* clear = Named(new QPushButton("&Clear List", indexPanel_), "btnClearIndex");
+  auto* remove = Named(new QPushButton("&Delete ", indexPanel_), "btnDeleteIndex");
+  auto* done = Named(new QPushButton("D&one", indexPanel_), "btnIndexDone");
+  for (QPushButton* b : {reindex, clear, remove, done})
+    buttons->addWidget(b);
+  index->addLayout(buttons);
+  auto* apply = Named(new QCheckBox("Apply Exclusions", indexPanel_), "cbApplyExclusions");
+  apply->setChecked(true);
+  index->addWidget(apply);
+  lbxIndex_ = Named(new QListWidget(indexPanel_), "lbxIndex");
+  lbxIndex_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lbxIndex_->setSortingEnabled(true);
+  index->addWidget(lbxIndex_, 1);
+  indexPanel_->hide();
+  outer->addWidget(split, 1);
+
+  connect(btnFirst_, &QPushButton::clicked, this, [this] { Step(-1, true); });
+  connect(btnPrev_, &QPushButton::clicked, this, [this] { Step(-1, false); });
+  connect(btnNext_, &QPushButton::clicked, this, [this] { Step(1, false); });
+  connect(btnLast_, &QPushButton::clicked, this, [this] { Step(1, true); });
+  connect(edtnav_, &QLineEdit::returnPressed, this, &TfrmTextView::JumpToTypedId);
+  connect(btnViewSource_, &QPushButton::clicked, this, &TfrmTextView::ViewSourceClicked);
+  connect(btnShade_, &QToolButton::toggled, this, &TfrmTextView::SetRolledUp);
+  connect(reindex, &QPushButton::clicked, this, &TfrmTextView::Index);
+  connect(clear, &QPushButton::clicked, lbxIndex_, &QListWidget::clear);
+  connect(remove, &QPushButton::clicked, this, [this] { qDeleteAll(lbxIndex_->selectedItems()); });
+  connect(done, &QPushButton::clicked, this, [this] {
+    indexPanel_->hide();
+    btnViewSource_->setText("Inde&x >>");
+  });
+  connect(lbxIndex_, &QListWidget::currentRowChanged, this, &TfrmTextView::IndexLineClicked);
+  connect(lbxPeople_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    auto* person = static_cast<JInd*>(item->data(Qt::UserRole).value<void*>());
+    if (person) session_.Browse().ShowPerson(person, WindowTarget::Main);
+  });
+  BuildUsedByPopup();
+  connect(lbxCite_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    ShowCitation(static_cast<JSourCite*>(item->data(Qt::UserRole).value<void*>()));
+  });
+}
+
+std::vector<JInd*> TfrmTextView::SelectedPeople() const {
+  std::vector<JInd*> people;
+  for (int row = 0; row < lbxPeople_->count(); ++row)
+    if (lbxPeople_->item(row)->isSelected())
+      people.push_back(
+          static_cast<JInd*>(lbxPeople_->item(row)->data(Qt::UserRole).value<void*>()));
+  return people;
+}
+
+void TfrmTextView::BuildUsedByPopup() {
+  pmuPeople_ = new QMenu(lbxPeople_);
+  pmuPeople_->setObjectName("pmuUsedBy");
+  auto add = [this](const char* name, const char* caption, auto handler) {
+    QAction* item = pmuPeople_->addAction(caption);
+    item->setObjectName(name);
+    connect(item, &QAction::triggered, this, handler);
+  };
+  auto show = [this](WindowTarget target) {
+    if (popupPerson_) session_.Browse().ShowPerson(popupPerson_, target);
+  };
+  auto forward = [this](const char* name) {
+    return [this, name] {
+      if (popupPerson_ && OnPersonItem) OnPersonItem(name, *popupPerson_);
+    };
+  };
+  add("pmiUsedByCurrent", "&Make Current", [show] { show(WindowTarget::Main); });
+  add("pmiUsedByAlternate", "Show As Alternate", [show] { show(WindowTarget::Alternate); });
+  add("pmiUsedByTree1", "Make Root of Tr&ee", forward("pmiUsedByTree1"));
+  add("pmiUsedByTree2", "Make Root of Tree &2", forward("pmiUsedByTree2"));
+  add("pmiUsedByHilite", "&Hilite in Tree", forward("pmiUsedByHilite"));
+  add("pmiUsedByRelationship", "Find Relationship to Current", forward("pmiUsedByRelationship"));
+  pmuPeople_->addSeparator();
+  auto tag = [this](bool tagged) {
+    for (JInd* person : SelectedPeople())
+      person->Tagged = tagged;
+    session_.TagListChanged = true;
+    session_.Browse().RefreshAllViews();
+  };
+  add("pmiUsedByTag", "&Tag Selected", [tag] { tag(true); });
+  add("pmiUsedByUnTag", "&UnTag Selected", [tag] { tag(false); });
+  add("pmiUsedByCopy", "&Copy Selected", [this] {
+    QString text;
+    for (JInd* person : SelectedPeople())
+      text += ToQString(person->GivenName.str() + " " + SurnameForDisplay(*person, UpperDsp()) + " (" +
+                        person->ID.str() + ")") +
+              "\n";
+    QGuiApplication::clipboard()->setText(text);
+    session_.Browse().GetFrontEnd().ShowStatus(StatusKind::Status,
+                                               "Selected names have been copied to the clipboard.");
+  });
+  pmuPeople_->addSeparator();
+  add("pmiUsedBySelectAll", "Select &All", [this] { lbxPeople_->selectAll(); });
+  add("pmiUsedByDeselectAll", "&Deselect All", [this] { lbxPeople_->clearSelection(); });
+  add("pmiUsedByInvert", "&Invert Selection", [this] {
+    for (int row = 0; row < lbxPeople_->count(); ++row)
+      lbxPeople_->item(row)->setSelected(!lbxPeople_->item(row)->isSelected());
+  });
+  lbxPeople_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(lbxPeople_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    QListWidgetItem* item = lbxPeople_->itemAt(pos);
+    popupPerson_ = item ? static_cast<JInd*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
+    if (!popupPerson_ || popupPerson_->ID == "0") return;
+    pmuPeople_->popup(lbxPeople_->viewport()->mapToGlobal(pos));
+  });
+}
+
+void TfrmTextView::Show(Mode mode, int position, int count, const QString& caption,
+                        const std::string& content, const std::string& id) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const Mode before = mode_;
+  mode_ = mode;
+  setWindowTitle(caption);
+  memContents_->setPlainText(Text(content));
+  edtnav_->setText(ToQString(id));
+  PaintBase(edtnav_, Qt::white);
+  tabs_->setTabVisible(1, mode != Mode::Note);
+  tabs_->setTabVisible(2, mode != Mode::Note);
+  tabs_->setTabVisible(3, mode == Mode::Source);
+  lblIndexCount_->setText(QString("%1 of %2").arg(position + 1).arg(count));
+  btnFirst_->setEnabled(position > 0);
+  btnPrev_->setEnabled(position > 0);
+  btnNext_->setEnabled(position < count - 1);
+  btnLast_->setEnabled(position < count - 1);
+  lbxPeople_->clear();
+  lbxAttach_->clear();
+  lbxCite_->clear();
+  memNotes_->clear();
+  if (mode == Mode::Note) {
+    btnViewSource_->setVisible(true);
+    btnViewSource_->setEnabled(true);
+    if (before != Mode::Note) {
+      btnViewSource_->setText("Inde&x >>");
+      indexPanel_->hide();
+    }
+    lbxIndex_->clear();
+  } else {
+    indexPanel_->hide();
+    btnViewSource_->setText("View &Source");
+    btnViewSource_->setVisible(mode == Mode::Citation);
+  }
+  QApplication::restoreOverrideCursor();
+  memContents_->moveCursor(QTextCursor::Start);
+  show();
+  raise();
+}
+
+SurnameCase TfrmTextView::UpperDsp() const {
+  return SurnameCaseFor(session_.Browse().GetSettings().GetBool("UpperDsp", false));
+}
+
+void TfrmTextView::FillUsedBy(const std::vector<JInd*>& people) {
+  const SurnameCase names =
+      SurnameCaseFor(session_.Browse().GetSettings().GetBool("UpperDsp", false));
+  lbxPeople_->setUpdatesEnabled(false);
+  for (JInd* person : people) {
+    auto* item = new QListWidgetItem(ToQString(UsedByLine(*person, names)), lbxPeople_);
+    item->setData(Qt::UserRole, QVariant::fromValue<void*>(person));
+  }
+  lbxPeople_->setUpdatesEnabled(true);
+  tabs_->setTabIcon(0, people.empty() ? QIcon() : PanelIcon(PanelPicture::TabMark));
+}
+
+void TfrmTextView::FillNotesAndAttachments(const std::vector<std::string>& notes,
+                                           const std::vector<std::string>& attachments) {
+  QString text;
+  for (const std::string& note : notes)
+    text += "Note: " + Text(note) + "\n \n";
+  memNotes_->setPlainText(text);
+  memNotes_->moveCursor(QTextCursor::Start);
+  for (const std::string& line : attachments)
+    lbxAttach_->addItem(ToQString(line));
+  tabs_->setTabIcon(1, notes.empty() ? QIcon() : PanelIcon(PanelPicture::TabMark));
+  tabs_->setTabIcon(2, attachments.empty() ? QIcon() : PanelIcon(PanelPicture::TabMark));
+}
+
+namespace {
+
+// Its notes found in Notes, and its attachments' lines.
+template <class Record>
+void NotesAndAttachments(const Model& model, const Record& record, std::vector<std::string>& notes,
+                         std::vector<std::string>& attachments) {
+  const auto& ids = record.Notes();
+  for (int k = 0; k < ids.Count(); ++k)
+    if (const JNote* note = model.Notes.ItemOf(ids.Strings(k).view()))
+      notes.push_back(note->Text.str());
+  const auto& list = record.Attachments();
+  for (int k = 0; k < list.Count(); ++k)
+    if (const JAttachInfo* a = list.Item(k))
+      attachments.push_back((a->NotesCount() > 0 ? "[N] " : "") +
+                            (a->Title.empty() ? a->FileName.str() : a->Title.str()));
+}
+
+} // namespace
+
+void TfrmTextView::ShowNote(JNote* note) {
+  const auto& notes = session_.GetModel().Notes;
+  if (!note) {
+    if (notes.Count() == 0) return;
+    note = notes.Item(0);
+  }
+  note_ = note;
+  source_ = nullptr;
+  citation_ = nullptr;
+  Show(Mode::Note, notes.IndexOf(note->ID.view()), notes.Count(), "Kinvex - Note Viewer",
+       NoteContent(*note), note->ID.str());
+  FillUsedBy(usedBy_().NoteUsers(note->ID.view()));
+}
+
+void TfrmTextView::ShowSource(JSour* source) {
+  const Model& model = session_.GetModel();
+  if (!source) {
+    if (model.Sources.Count() == 0) return;
+    source = model.Sources.Item(0);
+  }
+  note_ = nullptr;
+  source_ = source;
+  citation_ = nullptr;
+  Show(Mode::Source, model.Sources.IndexOf(source->ID.view()), model.Sources.Count(),
+       "Kinvex - Source Viewer", SourceContent(*source), source->ID.str());
+  const UsedByIndex& index = usedBy_();
+  FillUsedBy(index.SourceUsers(source->ID.view()));
+  std::vector<std::string> notes, attachments;
+  NotesAndAttachments(model, *source, notes, attachments);
+  FillNotesAndAttachments(notes, attachments);
+  for (const UsedByIndex::CitationUse& use : index.SourceCitations(source->ID.view())) {
+    auto* item = new QListWidgetItem(ToQString(use.Citation->Context.str() + " for " +
+                                               use.Person->GivenName.str() + " " +
+                                               SurnameForDisplay(*use.Person, UpperDsp())),
+                                     lbxCite_);
+    item->setData(Qt::UserRole, QVariant::fromValue<void*>(use.Citation));
+  }
+  tabs_->setTabIcon(3, lbxCite_->count() == 0 ? QIcon() : PanelIcon(PanelPicture::TabMark));
+}
+
+void TfrmTextView::ShowCitation(JSourCite* citation) {
+  const Model& model = session_.GetModel();
+  if (!citation) {
+    if (model.Citations.empty()) return;
+    citation = model.Citations.front().get();
+  }
+  int position = 0;
+  for (std::size_t k = 0; k < model.Citations.size(); ++k)
+    if (model.Citations[k].get() == citation) position = static_cast<int>(k);
+  note_ = nullptr;
+  source_ = nullptr;
+  citation_ = citation;
+  Show(Mode::Citation, position, static_cast<int>(model.Citations.size()),
+       "Kinvex - Source Citation Viewer", CitationContent(*citation), citation->ID.str());
+  // An unresolved source cannot be shown.
+  btnViewSource_->setEnabled(citation->Source != nullptr);
+  FillUsedBy(usedBy_().CitationUsers(*citation));
+  std::vector<std::string> notes, attachments;
+  NotesAndAttachments(model, *citation, notes, attachments);
+  FillNotesAndAttachments(notes, attachments);
+}
+
+void TfrmTextView::Step(int delta, bool toEnd) {
+  const Model& model = session_.GetModel();
+  auto target = [&](int position, int count) {
+    if (toEnd) return delta < 0 ? 0 : count - 1;
+    return std::clamp(position + delta, 0, count - 1);
+  };
+  if (mode_ == Mode::Note && note_)
+    ShowNote(model.Notes.Item(target(model.Notes.IndexOf(note_->ID.view()), model.Notes.Count())));
+  else if (mode_ == Mode::Source && source_)
+    ShowSource(model.Sources.Item(
+        target(model.Sources.IndexOf(source_->ID.view()), model.Sources.Count())));
+  else if (mode_ == Mode::Citation && citation_) {
+    int position = 0;
+    for (std::size_t k = 0; k < model.Citations.size(); ++k)
+      if (model.Citations[k].get() == citation_) position = static_cast<int>(k);
+    ShowCitation(model
+                     .Citations[static_cast<std::size_t>(
+                         target(position, static_cast<int>(model.Citations.size())))]
+                     .get());
+  }
+}
+
+void TfrmTextView::JumpToTypedId() {
+  const Model& model = session_.GetModel();
+  const std::string id = FromQString(edtnav_->text());
+  if (mode_ == Mode::Note) {
+    if (JNote* note = model.Notes.ItemOf(id)) return ShowNote(note);
+  } else if (mode_ == Mode::Source) {
+    if (JSour* source = model.Sources.ItemOf(id)) return ShowSource(source);
+  } else if (mode_ == Mode::Citation) {
+    for (const auto& citation : model.Citations)
+      if (citation->ID.view() == id) return ShowCitation(citation.get());
+  }
+  PaintBase(edtnav_, Qt::red);
+}
+
+void TfrmTextView::ViewSourceClicked() {
+  if (mode_ == Mode::Citation) {
+    if (citation_ && citation_->Source) ShowSource(citation_->Source);
+    return;
+  }
+  if (mode_ != Mode::Note) return;
+  if (indexPanel_->isVisible()) {
+    btnViewSource_->setText("Inde&x >>");
+    indexPanel_->hide();
+    resize(340, height());
+  } else {
+    btnViewSource_->setText("&Hide <<");
+    indexPanel_->show();
+    resize(680, height());
+  }
+}
+
+void TfrmTextView::Index() {
+  lbxIndex_->clear();
+  lastIndexLine_ = -9;
+  const std::string text = FromQString(memContents_->toPlainText());
+  if (text.empty()) return;
+  ExclusionList excluded;
+  if (OnExclusions && !OnExclusions(excluded)) return;
+  for (const FoundName& name : FindNames(text, excluded))
+    lbxIndex_->addItem(ToQString(IndexLine(name)));
+}
+
+void TfrmTextView::IndexLineClicked(int row) {
+  if (row < 0) return;
+  if (row != lastIndexLine_) memContents_->moveCursor(QTextCursor::Start);
+  lastIndexLine_ = row;
+  const QString line = lbxIndex_->item(row)->text();
+  const int start = line.indexOf("// [");
+  if (start < 0) return;
+  const int end = line.indexOf(']', start + 4);
+  const QString found = line.mid(start + 4, end < 0 ? -1 : end - start - 4);
+  if (!memContents_->find(found)) {
+    memContents_->moveCursor(QTextCursor::Start);
+    memContents_->find(found);
+  }
+}
+
+void TfrmTextView::SetRolledUp(bool rolledUp) {
+  if (rolledUp == rolledUp_) return;
+  rolledUp_ = rolledUp;
+  btnShade_->setIcon(PanelIcon(rolledUp ? PanelPicture::RollDown : PanelPicture::RollUp));
+  if (rolledUp) {
+    unrolledHeight_ = height();
+    body_->hide();
+    setFixedHeight(minimumSizeHint().height());
+  } else {
+    body_->show();
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    resize(width(), unrolledHeight_);
+  }
+}
+
+} // namespace kx::ui

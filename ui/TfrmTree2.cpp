@@ -1,0 +1,94 @@
+#include "ui/TfrmTree2.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "ui/PanelIcons.h"
+#include "ui/TreeViewPane.h"
+
+namespace kx::ui {
+
+TfrmTree2::TfrmTree2(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("TfrmTree2"));
+  setWindowTitle(QStringLiteral("Kinvex Tree2 - "));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);
+
+  auto* bar = new QHBoxLayout;
+  auto* type = new QGroupBox(QStringLiteral("Tree T&ype"), this);
+  type->setObjectName(QStringLiteral("gbxTree2Type"));
+  auto* typeLayout = new QHBoxLayout(type);
+  auto* descendant = new QRadioButton(QStringLiteral("Descendant"), type);
+  descendant->setObjectName(QStringLiteral("radTreeDesc2"));
+  descendant->setChecked(true);
+  auto* pedigree = new QRadioButton(QStringLiteral("Pedigree"), type);
+  pedigree->setObjectName(QStringLiteral("radTreePed2"));
+  typeLayout->addWidget(descendant);
+  typeLayout->addWidget(pedigree);
+  typeLayout->addStretch(1);
+  auto* levels = new QLineEdit(type);
+  levels->setObjectName(QStringLiteral("txtTree2Levels"));
+  levels->setMaximumWidth(60);
+  auto* label = new QLabel(QStringLiteral("Ma&x Levels"), type);
+  label->setBuddy(levels);
+  typeLayout->addWidget(label);
+  typeLayout->addWidget(levels);
+  bar->addWidget(type, 1);
+  btnShade_ = new QToolButton(this);
+  btnShade_->setObjectName(QStringLiteral("btnShade"));
+  btnShade_->setCheckable(true);
+  btnShade_->setAutoRaise(true);
+  btnShade_->setIcon(PanelIcon(PanelPicture::RollUp));
+  btnShade_->setToolTip(QStringLiteral("Roll Up"));
+  connect(btnShade_, &QToolButton::toggled, this, &TfrmTree2::SetRolledUp);
+  bar->addWidget(btnShade_, 0, Qt::AlignTop);
+  layout->addLayout(bar);
+
+  auto* tree = new QTreeView(this);
+  tree->setObjectName(QStringLiteral("tvTree2"));
+  body_ = tree;
+  layout->addWidget(tree, 1);
+  resize(380, 520);
+}
+
+TreePaneControls TfrmTree2::Controls() const {
+  return {findChild<QTreeView*>("tvTree2"), findChild<QRadioButton*>("radTreeDesc2"),
+          findChild<QRadioButton*>("radTreePed2"), findChild<QLineEdit*>("txtTree2Levels")};
+}
+
+void TfrmTree2::SetFileName(const QString& fileName) {
+  setWindowTitle(QStringLiteral("Kinvex Tree2 - ") + fileName);
+}
+
+void TfrmTree2::ShowWindow() {
+  SetRolledUp(false);
+  show();
+  raise();
+}
+
+void TfrmTree2::SetRolledUp(bool rolledUp) {
+  if (rolledUp == rolledUp_) return;
+  rolledUp_ = rolledUp;
+  if (btnShade_->isChecked() != rolledUp) btnShade_->setChecked(rolledUp);
+  btnShade_->setIcon(PanelIcon(rolledUp ? PanelPicture::RollDown : PanelPicture::RollUp));
+  btnShade_->setToolTip(rolledUp ? QStringLiteral("Unroll") : QStringLiteral("Roll Up"));
+  if (rolledUp) {
+    unrolledHeight_ = height();
+    body_->hide();
+    setFixedHeight(minimumSizeHint().height());
+  } else {
+    body_->show();
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    resize(width(), unrolledHeight_);
+  }
+}
+
+} // namespace kx::ui
