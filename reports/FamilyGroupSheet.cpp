@@ -186,7 +186,7 @@ private:
 
 ReportOutcome Refuse(const ReportContext& context, const char* message) {
   context.frontEnd.Message(message);
-  return {ReportStatus::Refused, {}, message};
+  return {ReportStatus::Refused, {}, message, true};
 }
 
 } // namespace

@@ -43,6 +43,8 @@ struct ReportOutcome {
   ReportStatus status = ReportStatus::Refused;
   std::filesystem::path file;
   std::string message;
+  // Whether message was shown in a message box (else on the status line).
+  bool inMessageBox = false;
 };
 
 } // namespace kx

@@ -6,13 +6,13 @@
 
 namespace kx {
 
+std::string CitationSource(const ReportRun& run, const JSourCite& citation) {
+  if (citation.Source) return run.E(citation.Source->Title);
+  return "[#" + run.E(citation.SourceID) + "]";
+}
+
 std::string CitationText(const ReportRun& run, const JSourCite& citation) {
-  std::string text = run.E(citation.Context) + ": ";
-  if (citation.Source)
-    text += run.E(citation.Source->Title);
-  else
-    text += "[#" + run.E(citation.SourceID) + "]";
-  return text;
+  return run.E(citation.Context) + ": " + CitationSource(run, citation);
 }
 
 std::string CitationList(const ReportRun& run, const JStringItemList<JSourCite>& citations,
@@ -58,6 +58,11 @@ std::string ReplaceLineBreaks(std::string_view text, std::string_view replacemen
 
 std::string_view Head(std::string_view text, std::size_t count) {
   return text.substr(0, std::min(count, text.size()));
+}
+
+std::string Framed(std::string_view prefix, std::string_view text, std::string_view suffix) {
+  if (text.empty()) return {};
+  return std::string(prefix) + std::string(text) + std::string(suffix);
 }
 
 std::string_view Year(std::string_view sortField) {

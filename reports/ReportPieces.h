@@ -17,6 +17,8 @@ template <class T> class JStringItemList;
 // Context + ": " + source title. A citation whose source did not resolve
 // prints its SourceID in its place: "[#" + SourceID + "]", no title.
 std::string CitationText(const ReportRun& run, const JSourCite& citation);
+// Just the source part of CitationText.
+std::string CitationSource(const ReportRun& run, const JSourCite& citation);
 // The citations' texts joined by separator.
 std::string CitationList(const ReportRun& run, const JStringItemList<JSourCite>& citations,
                          std::string_view separator);
@@ -28,6 +30,8 @@ std::vector<std::string> OpenToDos(const Model& model, const JInd& person);
 std::string ReplaceLineBreaks(std::string_view text, std::string_view replacement);
 // The first count bytes of text.
 std::string_view Head(std::string_view text, std::size_t count);
+// prefix + text + suffix, or nothing when text is empty.
+std::string Framed(std::string_view prefix, std::string_view text, std::string_view suffix);
 // A year field, empty for "INVALID".
 std::string_view Year(std::string_view sortField);
 

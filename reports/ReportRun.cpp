@@ -94,6 +94,7 @@ bool ReportRun::Open(const fs::path& file, std::string_view cancelMessage) {
     outcome_.status = ReportStatus::Refused;
     outcome_.message =
         "Report file would overwrite the GEDCOM file; nothing was written: \r\n" + file.string();
+    outcome_.inMessageBox = true;
     frontEnd.Message(outcome_.message);
     return false;
   }
@@ -144,6 +145,7 @@ void ReportRun::Fail(int error, std::string_view what) {
   file_.reset();
   outcome_.status = ReportStatus::Failed;
   outcome_.message = std::string(what) + "\r\n" + SystemErrorText(error);
+  outcome_.inMessageBox = true;
   context_.frontEnd.Message(outcome_.message);
 }
 
