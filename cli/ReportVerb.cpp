@@ -52,8 +52,9 @@ int RunReportVerb(FileSession& session, Settings& settings, FrontEnd& frontEnd,
                   const std::string& gedcomFile, const ReportVerbOptions& options,
                   std::ostream& out, std::ostream& err) {
   Model& model = session.GetModel();
-  ReportContext context{model, settings, frontEnd, gedcomFile, DetectCharacterSet(gedcomFile),
-                        options.OutFolder, false};
+  ReportContext context{
+      model, settings, frontEnd, gedcomFile, DetectCharacterSet(gedcomFile), options.OutFolder,
+      false};
   const auto personOf = [&](const std::string& id) -> JInd* {
     if (id.empty()) return session.Browse().CurrentPerson();
     return model.Individuals.ItemOf(id);

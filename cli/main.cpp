@@ -87,15 +87,16 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"names", "roots", "surnames", "places"}));
 
   kx::ReportVerbOptions reportOptions;
-  CLI::App* report =
-      app.add_subcommand("report", "write a report of FILE as the Reports menu does; print its path");
+  CLI::App* report = app.add_subcommand(
+      "report", "write a report of FILE as the Reports menu does; print its path");
   report->add_option("KIND", reportOptions.Kind, "the report")
       ->required()
       ->check(CLI::IsMember({"fgs", "blank-fgs", "register", "individual", "tree", "ahnentafel",
                              "names", "tags", "partial", "results"}));
   report->add_option("FILE", options.File, "GEDCOM file")->required();
-  report->add_option("--settings", options.SettingsFile,
-                     "settings file to use instead of the built-in defaults")
+  report
+      ->add_option("--settings", options.SettingsFile,
+                   "settings file to use instead of the built-in defaults")
       ->check(CLI::ExistingFile);
   report->add_option("--person", reportOptions.PersonId,
                      "the person (default: the one the file opens on)");

@@ -90,9 +90,9 @@ public:
             details += "\\b  d. \\b0 " + run_.E(p.DeathDate) + " " + run_.E(p.DeathPlace);
         }
         run_.WriteLine("{\\li320 \\fi-320 " + colour + symbol + " \\cf1\\b " +
-                       std::to_string(a.number) + " \\b0" + colour + (detail_ ? "\\b" : "") +
-                       " " + run_.G(&p) + " " + run_.S(&p) + "\\b0  [#" + run_.Id(&p) +
-                       "] \\cf1" + details + "\\par}");
+                       std::to_string(a.number) + " \\b0" + colour + (detail_ ? "\\b" : "") + " " +
+                       run_.G(&p) + " " + run_.S(&p) + "\\b0  [#" + run_.Id(&p) + "] \\cf1" +
+                       details + "\\par}");
       }
     }
     for (const std::string& note : notes_)

@@ -38,12 +38,15 @@ void WriteEvents(ReportRun& run, const Model& model, const JInd& person) {
     if (event->Tag == "ADOP") {
       if (const JFam* family = model.Families.ItemOf(event->AdoptionFamilyID)) {
         const std::string_view by = event->AdoptedBy;
-        const char* who = by == "HUSB" ? "(father) " : by == "WIFE" ? "(mother) " : by == "BOTH" ? "(both) " : "";
+        const char* who = by == "HUSB"   ? "(father) "
+                          : by == "WIFE" ? "(mother) "
+                          : by == "BOTH" ? "(both) "
+                                         : "";
         const JInd& h = run.Who(family->Husband);
         const JInd& w = run.Who(family->Wife);
-        run.WriteLine("\\par Adopted by: " + std::string(who) + run.G(&h) + " " + run.S(&h) +
-                      " (" + run.Id(&h) + ")" + " and " + run.G(&w) + " " + run.S(&w) + " (" +
-                      run.Id(&w) + ")");
+        run.WriteLine("\\par Adopted by: " + std::string(who) + run.G(&h) + " " + run.S(&h) + " (" +
+                      run.Id(&h) + ")" + " and " + run.G(&w) + " " + run.S(&w) + " (" + run.Id(&w) +
+                      ")");
       }
     }
     const std::pair<const char*, const KString*> fields[] = {
@@ -110,11 +113,12 @@ ReportOutcome IndividualReport(const ReportContext& context, const JInd& person)
     const JInd& c = run.Who(child);
     ++n;
     std::string text = Bracketed(run, c);
-    const std::string years =
-        JoinSep(JoinIfBoth("b.", Year(c.BirthDateSort)), "-", JoinIfBoth("d.", Year(c.DeathDateSort)));
+    const std::string years = JoinSep(JoinIfBoth("b.", Year(c.BirthDateSort)), "-",
+                                      JoinIfBoth("d.", Year(c.DeathDateSort)));
     if (!years.empty()) text += " (" + run.E(years) + ")";
     const std::string number = std::to_string(n);
-    const std::string lineText = number.substr(number.size() >= 2 ? number.size() - 2 : 0) + ". " + text;
+    const std::string lineText =
+        number.substr(number.size() >= 2 ? number.size() - 2 : 0) + ". " + text;
     line((n == 1 ? "\\par \\tab \\b CHILDREN: \\b0 \\tab " : "\\par \\tab \\tab ") + lineText);
   }
 

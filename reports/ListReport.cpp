@@ -42,10 +42,14 @@ KindText TextOf(ListKind kind) {
 
 bool Selected(ListKind kind, const JInd& p) {
   switch (kind) {
-  case ListKind::Tag: return p.Tagged;
-  case ListKind::Partial: return p.InPartial;
-  case ListKind::Results: return p.InResults;
-  case ListKind::Name: break;
+  case ListKind::Tag:
+    return p.Tagged;
+  case ListKind::Partial:
+    return p.InPartial;
+  case ListKind::Results:
+    return p.InResults;
+  case ListKind::Name:
+    break;
   }
   return true;
 }
@@ -79,9 +83,9 @@ void WritePerson(ReportRun& run, const Options& options, const JInd& p) {
               run.E(Trim(family->MarriageDate.str() + " " + family->MarriagePlace.str())) + ")";
     else
       line += " Married";
-    const JInd* partner = family->Husband == &p   ? family->Wife
-                          : family->Wife == &p    ? family->Husband
-                                                  : nullptr;
+    const JInd* partner = family->Husband == &p ? family->Wife
+                          : family->Wife == &p  ? family->Husband
+                                                : nullptr;
     if (family->Husband == &p || family->Wife == &p)
       line += " " + NameWithId(run, run.Who(partner)) + ";";
   }
@@ -140,8 +144,8 @@ ReportOutcome ListReport(const ReportContext& context, ListKind kind,
   const std::string headerComment =
       comment && !comment->empty() ? "\\qc \\fs20 " + run.E(*comment) + " \\par" : std::string();
   run.WriteLine("\\pard\\cf1\\f0\\fs20");
-  run.WriteLine("{\\header  \\fs32 \\qc \\b " + word + " List Report \\b0 \\par " +
-                headerComment + " }");
+  run.WriteLine("{\\header  \\fs32 \\qc \\b " + word + " List Report \\b0 \\par " + headerComment +
+                " }");
   run.WriteLine(FooterB(run.E(run.GedcomFileName())));
   frontEnd.ShowStatus(StatusKind::Status, "Generating " + word + " List Report...");
   const Options options(context.settings);

@@ -89,13 +89,12 @@ std::string RegisterAnnotations::Resolve(std::string_view line) {
 
 std::string RegisterAnnotations::X(const JInd& p, std::string_view marriedSurname) const {
   const std::string_view b = Year(p.BirthDateSort), d = Year(p.DeathDateSort);
-  const std::string y = !b.empty() || !d.empty()
-                            ? " (" + run_.E(b) + "-" + run_.E(d) + ")} } }"
-                            : std::string("} } }");
+  const std::string y = !b.empty() || !d.empty() ? " (" + run_.E(b) + "-" + run_.E(d) + ")} } }"
+                                                 : std::string("} } }");
   std::string text = "{\\v {\\xe {" + run_.S(&p) + "\\:" + run_.G(&p) + y;
   if (indexMarried_ && !marriedSurname.empty())
-    text += "{\\v {\\xe {" + run_.E(marriedSurname) + "\\:" + run_.G(&p) + " (" + run_.S(&p) +
-            ")" + y;
+    text +=
+        "{\\v {\\xe {" + run_.E(marriedSurname) + "\\:" + run_.G(&p) + " (" + run_.S(&p) + ")" + y;
   return text;
 }
 
@@ -133,9 +132,9 @@ std::string RegisterAnnotations::InlineNotes(const JInd& p, bool withHeader) con
   std::string text;
   bool first = true;
   for (const JNote* note : ExistingNotes(run_.Context().model, p.Notes())) {
-    const std::string header = first && withHeader ? "\\b\\ul Notes for " + run_.G(&p) + " " +
-                                                         S(p) + " \\ulnone\\b0 : "
-                                                   : std::string();
+    const std::string header =
+        first && withHeader ? "\\b\\ul Notes for " + run_.G(&p) + " " + S(p) + " \\ulnone\\b0 : "
+                            : std::string();
     first = false;
     text += "\\tab\\tab\\tab " + header + NoteText(note->Text) + " \\par";
   }

@@ -57,8 +57,7 @@ struct Options {
         lineage(s.GetBool("RptRegLineage")), smallCaps(s.GetBool("RptRegSmallCaps")),
         omitTagged(s.GetBool("RptRegOmitTagBranch")), combine(s.GetBool("RptRegConsecFtN")),
         customStart(s.GetBool("RptRegCustomStart")), burial(s.GetBool("RptRegBurial")),
-        detail(s.GetBool("RptRegDetail")),
-        generations(StrToIntDef(s.GetText("RptRegGen"), 9999)) {}
+        detail(s.GetBool("RptRegDetail")), generations(StrToIntDef(s.GetText("RptRegGen"), 9999)) {}
 };
 
 class Register {
@@ -139,8 +138,8 @@ private:
     const std::string death = run_.E(Vital(p.DeathDate, p.DeathPlace, true, " "));
     const std::string burial = Burial(p);
     if (birth.empty() && death.empty() && burial.empty()) return {};
-    return "(" + JoinIfBoth("b. ", birth) + JoinIfBoth("; d. ", death) +
-           JoinIfBoth("; ", burial) + ")";
+    return "(" + JoinIfBoth("b. ", birth) + JoinIfBoth("; d. ", death) + JoinIfBoth("; ", burial) +
+           ")";
   }
 
   // A parent: NAME + X + ID (no footnote), NONAME for nobody.
@@ -196,8 +195,8 @@ private:
       if (&partner == &f0Partner) continue;
       ++counter;
       furtherPartners.push_back(&partner);
-      const std::string lead = (isHusband ? "" : " ") + std::string("\\b (") +
-                               std::to_string(counter) + ") \\b0 ";
+      const std::string lead =
+          (isHusband ? "" : " ") + std::string("\\b (") + std::to_string(counter) + ") \\b0 ";
       if (IsPlaceholder(&partner)) {
         further += lead + "{\\b Unknown \\b0}";
       } else if (isHusband) {
@@ -205,8 +204,8 @@ private:
                    a_.X(partner, run_.PrintedSurname(p)) + a_.F(partner) + a_.ID(partner) + " ";
       } else {
         further += lead + run_.E(g.MarriageDate) + " {\\b " + run_.G(&partner) + " " +
-                   a_.S(partner) + " \\b0}" + a_.X(partner, "") + a_.F(partner) +
-                   a_.ID(partner) + " ";
+                   a_.S(partner) + " \\b0}" + a_.X(partner, "") + a_.F(partner) + a_.ID(partner) +
+                   " ";
       }
     }
     const std::string firstPrefix = counter > 1 ? "\\b (1) \\b0 " : "";
@@ -215,17 +214,17 @@ private:
     if (o_.lineage) {
       if (const auto it = lineage_.find(&p); it != lineage_.end()) {
         const std::string& parent = parentNumbers_[&p];
-        lineage = "(" + (parent.empty() ? std::string() : "{\\sub #" + parent + "} ") +
-                  it->second + ") ";
+        lineage =
+            "(" + (parent.empty() ? std::string() : "{\\sub #" + parent + "} ") + it->second + ") ";
       }
     }
     const std::string parentage =
         isHusband ? Parentage(w, ", dau. of ") : Parentage(h, ", son of ");
     const std::string spaced = parentage.empty() ? " " : parentage + " ";
     const std::string head = "{\\li220 \\fi-220 {\\b " + Number(&p) + "\\b0}. ";
-    const std::string married =
-        isHusband ? std::string(Trim(m + " " + firstPrefix + wn + " " + wv))
-                  : std::string(Trim(m + " " + firstPrefix + hn + " " + hv));
+    const std::string married = isHusband
+                                    ? std::string(Trim(m + " " + firstPrefix + wn + " " + wv))
+                                    : std::string(Trim(m + " " + firstPrefix + hn + " " + hv));
     lines.push_back(head + (isHusband ? hn : wn) + " " + lineage + (isHusband ? hv : wv) +
                     "; married " + married + spaced + further + "\\par}\\par");
 
@@ -290,26 +289,25 @@ private:
         spouseText = "{\\b " + qName + x + a_.ID(q) + a_.F(q) + parentage + "}";
         spousePlain = "{\\b " + qName + x + a_.ID(q) + "}";
       } else {
-        further += "{\\b (" + std::to_string(i + 1) + ") \\b0 " + run_.E(f.MarriageDate) +
-                   " \\b " + qName + a_.X(q, "") + a_.ID(q) + a_.F(q) + parentage + "}";
+        further += "{\\b (" + std::to_string(i + 1) + ") \\b0 " + run_.E(f.MarriageDate) + " \\b " +
+                   qName + a_.X(q, "") + a_.ID(q) + a_.F(q) + parentage + "}";
       }
     }
     const bool omitted = o_.omitTagged && c.Tagged;
     const bool plus = !omitted && c.SpouseFamiliesCount() > 0 && HasChildren(c);
-    const JFam& first = run_.Which(c.SpouseFamiliesCount() > 0 ? c.SpouseFamilies().Item(0)
-                                                              : nullptr);
+    const JFam& first =
+        run_.Which(c.SpouseFamiliesCount() > 0 ? c.SpouseFamilies().Item(0) : nullptr);
     const std::string marriage = run_.E(Vital(first.MarriageDate, first.MarriagePlace, true, " "));
     const std::string birth = run_.E(Vital(c.BirthDate, c.BirthPlace, false, " "));
     const std::string death = run_.E(Vital(c.DeathDate, c.DeathPlace, false, " "));
 
     std::string line = "{\\li1800 \\ri0 \\fi-1800 " + std::string(plus ? "+" : " ") + "\\tab\\b " +
-                       Number(&c) + " \\b0\\tab " + LowerRoman(k) + "\\tab\\b " + run_.G(&c) +
-                       " " + a_.S(c) + "\\b0" + a_.X(c, marriedSurname) + a_.ID(c);
+                       Number(&c) + " \\b0\\tab " + LowerRoman(k) + "\\tab\\b " + run_.G(&c) + " " +
+                       a_.S(c) + "\\b0" + a_.X(c, marriedSurname) + a_.ID(c);
     if (!plus) {
       line += a_.F(c) + Framed(" b. ", birth, ".") + Framed(" d. ", death, ".") +
               JoinIfBoth("; ", Burial(c)) +
-              JoinIfBoth(" Married ", Trim(marriage + " " + spouseText)) + " " + further +
-              " \\par";
+              JoinIfBoth(" Married ", Trim(marriage + " " + spouseText)) + " " + further + " \\par";
       if (o_.noIssueNotes) {
         line += a_.InlineNotes(c, false);
         for (int i = 0; i < families.Count(); ++i) {

@@ -45,8 +45,7 @@ ReportOutcome TreeReport(const ReportContext& context, const TreeList& list, boo
   }
   ReportRun run(context, context.settings.GetBool("UpperRpt"));
   const JInd& root = run.Who(list.Entry(0).Person);
-  if (!run.Open(run.PersonFile("DSC_", root), "Descendant Report Cancelled."))
-    return run.Outcome();
+  if (!run.Open(run.PersonFile("DSC_", root), "Descendant Report Cancelled.")) return run.Outcome();
   run.WriteLine("\\pard\\cf1\\f3\\fs18 \\margl900 \\margr720");
   run.WriteLine(std::string("{\\header  \\fs32 \\qc \\b") +
                 (pedigree ? " Ancestors of " : " Descendants of ") + " \\line \\fs40 " +

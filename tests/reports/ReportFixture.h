@@ -29,7 +29,7 @@ public:
     session.WaitForBackgroundThreads();
   }
   ReportContext Context() {
-    ReportContext context{session.GetModel(), settings, frontEnd, gedcom,
+    ReportContext context{session.GetModel(),         settings,   frontEnd, gedcom,
                           DetectCharacterSet(gedcom), dir.path(), false};
     return context;
   }
