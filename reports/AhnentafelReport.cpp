@@ -6,6 +6,7 @@
 #include "model/Model.h"
 #include "reports/JRTF.h"
 #include "reports/ReportRun.h"
+#include "services/base/Log.h"
 #include "services/base/Settings.h"
 #include "trees/BuildDescendantList.h"
 
@@ -162,6 +163,7 @@ private:
 } // namespace
 
 ReportOutcome AhnentafelReport(const ReportContext& context, const JInd& person) {
+  Log(1, "============TAFEL REPORT =============");
   ReportRun run(context, context.settings.GetBool("UpperRpt"));
   if (!run.Open(run.PersonFile("TAFEL_", person), "Ahnentafel Report Cancelled."))
     return run.Outcome();

@@ -56,7 +56,7 @@ void WriteEvents(ReportRun& run, const Model& model, const JInd& person) {
     for (const auto& [label, value] : fields)
       if (!value->empty()) run.WriteLine(label + run.E(*value));
     for (const JNote* note : ExistingNotes(model, event->Notes()))
-      run.WriteLine("\\par      Note: " + run.E(note->Text));
+      run.WriteLine("\\par      Note: " + WithLineBreaks(run.E(note->Text)));
     const auto& citations = event->Citations();
     for (int k = 0; k < citations.Count(); ++k)
       if (const JSourCite* citation = citations.Item(k))
@@ -126,7 +126,7 @@ ReportOutcome IndividualReport(const ReportContext& context, const JInd& person)
   if (!person.UserComment.empty()) {
     line("\\par");
     line("\\par \\b -- USER COMMENTS: -------------------------------------------- \\b0");
-    line("\\par " + run.E(person.UserComment));
+    line("\\par " + WithLineBreaks(run.E(person.UserComment)));
   }
   line("\\par");
   line("\\par \\b -- HISTORY NOTES: -------------------------------------------- \\b0");
@@ -136,7 +136,7 @@ ReportOutcome IndividualReport(const ReportContext& context, const JInd& person)
   line("\\par" + ReplaceLineBreaks(notes, " \\par "));
   for (const JFam* family : families) {
     for (const JNote* note : ExistingNotes(model, family->Notes()))
-      line("\\par  Marriage Note: " + run.E(note->Text));
+      line("\\par  Marriage Note: " + WithLineBreaks(run.E(note->Text)));
     line("\\par");
   }
   line("\\par");

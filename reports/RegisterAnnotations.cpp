@@ -106,7 +106,7 @@ std::string RegisterAnnotations::NoteText(std::string_view text) const {
   std::string bracketed(text);
   for (char& c : bracketed)
     c = c == '{' ? '[' : c == '}' ? ']' : c;
-  return run_.E(bracketed);
+  return WithLineBreaks(run_.E(bracketed));
 }
 
 void RegisterAnnotations::NoteBlock(const JInd& p, std::vector<std::string>& lines) const {

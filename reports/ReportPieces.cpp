@@ -56,6 +56,10 @@ std::string ReplaceLineBreaks(std::string_view text, std::string_view replacemen
   return out;
 }
 
+std::string WithLineBreaks(std::string_view escaped) {
+  return ReplaceLineBreaks(escaped, "\\line ");
+}
+
 std::string_view Head(std::string_view text, std::size_t count) {
   return text.substr(0, std::min(count, text.size()));
 }

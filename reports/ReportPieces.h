@@ -28,6 +28,9 @@ std::vector<const JNote*> ExistingNotes(const Model& model, const JStringItemLis
 std::vector<std::string> OpenToDos(const Model& model, const JInd& person);
 // Every CR LF of text replaced by replacement.
 std::string ReplaceLineBreaks(std::string_view text, std::string_view replacement);
+// Escaped text whose CR LF line breaks (a note's continuation lines) would
+// vanish in RTF, where a raw line break is nothing: each becomes "\line ".
+std::string WithLineBreaks(std::string_view escaped);
 // The first count bytes of text.
 std::string_view Head(std::string_view text, std::size_t count);
 // prefix + text + suffix, or nothing when text is empty.
