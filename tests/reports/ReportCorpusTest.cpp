@@ -23,7 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kCorpus = fs::path(KINVEX_SOURCE_DIR) / "../../shared/corpus/files";
+// Beside the project (../shared), or beside the folder of work trees that
+// holds this copy of it.
+fs::path CorpusFolder() {
+  for (const char* up : {"..", "../.."}) {
+    const fs::path folder = fs::path(KINVEX_SOURCE_DIR) / up / "shared" / "corpus" / "files";
+    if (fs::is_directory(folder)) return folder;
+  }
+  return fs::path(KINVEX_SOURCE_DIR) / ".." / "shared" / "corpus" / "files";
+}
 
 class ReportCorpusTest : public ReportFixture {
 protected:
@@ -51,9 +59,10 @@ std::string Decoded(const RtfText& rtf, std::string_view text) {
 }
 
 TEST_F(ReportCorpusTest, EveryKindForEveryFileReadsAsSoundRtf) {
-  if (!fs::is_directory(kCorpus)) GTEST_SKIP() << "no corpus at " << kCorpus;
+  const fs::path corpus = CorpusFolder();
+  if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(kCorpus))
+  for (const auto& entry : fs::directory_iterator(corpus))
     if (entry.is_regular_file()) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   // Every report is synced to disk; a memory folder keeps the test to its
