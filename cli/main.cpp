@@ -8,8 +8,9 @@
 #include <iostream>
 
 #include "cli/CliVerbs.h"
-#include "cli/MarkerVerbs.h"
 #include "cli/InLawsVerb.h"
+#include "cli/MarkerVerbs.h"
+#include "cli/ReportVerb.h"
 #include "cli/SearchVerbs.h"
 #include "cli/TreeVerbs.h"
 #include "cli/UsedByVerb.h"
@@ -104,6 +105,26 @@ int main(int argc, char** argv) {
       ->required()
       ->check(CLI::IsMember({"notes", "sources", "citations"}));
   usedby->add_option("ID", id1, "record ID")->required();
+  kx::ReportVerbOptions reportOptions;
+  CLI::App* report = app.add_subcommand(
+      "report", "write a report of FILE as the Reports menu does; print its path");
+  report->add_option("KIND", reportOptions.Kind, "the report")
+      ->required()
+      ->check(CLI::IsMember({"fgs", "blank-fgs", "register", "individual", "tree", "ahnentafel",
+                             "names", "tags", "partial", "results"}));
+  report->add_option("FILE", options.File, "GEDCOM file")->required();
+  report
+      ->add_option("--settings", options.SettingsFile,
+                   "settings file to use instead of the built-in defaults")
+      ->check(CLI::ExistingFile);
+  report->add_option("--person", reportOptions.PersonId,
+                     "the person (default: the one the file opens on)");
+  report->add_option("--spouse", reportOptions.SpouseId, "fgs: the family with this spouse");
+  report->add_option("--tags", reportOptions.TagsFile, "tags: tag the people of this tag list")
+      ->check(CLI::ExistingFile);
+  report->add_option("--root", reportOptions.RootId, "tree: the root (default: the person)");
+  report->add_option("--out", reportOptions.OutFolder, "folder for the report (default: FILE's)")
+      ->check(CLI::ExistingDirectory);
 
   try {
     app.parse(argc, argv);
@@ -147,6 +168,13 @@ int main(int argc, char** argv) {
   if (text->parsed()) ExitNow(kx::RunText(options, textTarget, textPattern, std::cout, std::cerr));
   if (list->parsed()) ExitNow(kx::RunList(options, listName, std::cout, std::cerr));
   if (markers->parsed()) ExitNow(kx::RunMarkers(markersFile, std::cout, std::cerr));
+  if (report->parsed())
+    ExitNow(kx::RunOnLoadedFile(
+        options, std::cerr,
+        [&](kx::FileSession& session, kx::Settings& settings, kx::FrontEnd& frontEnd) {
+          return kx::RunReportVerb(session, settings, frontEnd, options.File, reportOptions,
+                                   std::cout, std::cerr);
+        }));
   std::cout << app.help();
   return 0;
 }
