@@ -6,11 +6,11 @@
 #include "browse/order/FamilyLinks.h"
 #include "cli/CliVerbs.h"
 #include "gedcom/LoadPipeline.h"
-#include "search/match/TextRoutines.h"
 #include "search/find/CriteriaKeys.h"
 #include "search/find/FindCommands.h"
 #include "search/find/ResultsState.h"
 #include "search/find/SearchRequestFields.h"
+#include "search/match/TextRoutines.h"
 #include "services/stats/Statistics.h"
 #include "trees/BuildDescendantList.h"
 

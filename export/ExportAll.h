@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 
 namespace kx {

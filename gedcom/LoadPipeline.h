@@ -39,8 +39,8 @@
 #include "gedcom/TParseThread.h"
 #include "gedcom/YearRange.h"
 #include "model/Model.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 
 namespace kx {

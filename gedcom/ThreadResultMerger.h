@@ -26,8 +26,8 @@
 
 #include "gedcom/TParseThread.h"
 #include "model/Model.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 
 namespace kx {
 

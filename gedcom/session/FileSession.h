@@ -23,8 +23,8 @@
 #include "model/JStateChange.h"
 #include "search/find/FindCommands.h"
 #include "search/find/ResultsState.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 #include "services/stats/Statistics.h"
 

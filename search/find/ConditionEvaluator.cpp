@@ -6,12 +6,12 @@
 #include "model/JAttachInfo.h"
 #include "model/JNote.h"
 #include "model/JSourCite.h"
+#include "search/find/OtherConditions.h"
+#include "search/find/PersonWalk.h"
 #include "search/match/OperatorMatch.h"
 #include "search/match/Soundex.h"
 #include "search/match/TextRoutines.h"
 #include "search/match/WildcardMatch.h"
-#include "search/find/OtherConditions.h"
-#include "search/find/PersonWalk.h"
 
 namespace kx {
 

@@ -13,8 +13,8 @@
 #include "model/Model.h"
 #include "search/find/ResultsState.h"
 #include "search/find/SearchRequest.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "trees/TreeList.h"
 
 namespace kx {

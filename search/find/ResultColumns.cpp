@@ -3,8 +3,8 @@
 #include "browse/order/FamilyLinks.h"
 #include "model/JFam.h"
 #include "model/JInd.h"
-#include "search/match/TextRoutines.h"
 #include "search/find/PersonWalk.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

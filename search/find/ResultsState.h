@@ -24,8 +24,8 @@
 #include "search/find/ResultColumns.h"
 #include "search/find/ResultKind.h"
 #include "search/find/ResultRow.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 
 namespace kx {

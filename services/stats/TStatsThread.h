@@ -34,8 +34,8 @@
 
 #include "model/JIndexList.h"
 #include "model/Model.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "trees/TreeDepthIndex.h"
 
 namespace kx {

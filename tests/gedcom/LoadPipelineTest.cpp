@@ -176,8 +176,8 @@ TEST_F(LoadPipelineTest, LargeFileIsParsedWhileReadWithTheSameResult) {
   // Past 75,000 groups the five threads start while the file is still read;
   // groups dealt before and after that point land in the same threads as
   // they would after a whole read, so the same duplicate survives.
-  auto records = Concat(Filler(80000), {"0 @D1@ INDI\n1 NAME Group /One/",
-                                        "0 @d1@ INDI\n1 NAME Group /Two/"});
+  auto records =
+      Concat(Filler(80000), {"0 @D1@ INDI\n1 NAME Group /One/", "0 @d1@ INDI\n1 NAME Group /Two/"});
   records.insert(records.begin() + 10, "0 @E1@ INDI\n1 NAME Early /One/");
   records.push_back("0 @e1@ INDI\n1 NAME Late /Two/");
   for (int run = 0; run < 2; ++run) {
