@@ -59,7 +59,8 @@ sanitize: bootstrap
 # The thread sanitizer over the loader, the state and statistics threads and
 # the open and close sequences.
 TSAN_TESTS := gedcom_tests stats_tests session_tests
-TSAN_FILTER ?=
+# The corpus tests only read files on one thread: skipped here for time.
+TSAN_FILTER ?= --gtest_filter=-Corpus.*:CharacterSetCorpus.*
 tsan: bootstrap
 	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINVEX_TSAN=ON -DKINVEX_GUI=OFF \
 	  -DKINVEX_BENCH=OFF -DKINVEX_WERROR=$(WERROR)
