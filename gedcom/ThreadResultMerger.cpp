@@ -24,7 +24,7 @@ void AddWithIdentifiers(std::vector<std::unique_ptr<T>>& objects, JStringItemLis
   for (std::unique_ptr<T>& object : objects) {
     if (!object || object->ID.empty()) continue;
     list.AddItem(object->ID, object.get());
-    object.release();
+    static_cast<void>(object.release()); // the list owns it now
   }
 }
 
@@ -131,7 +131,7 @@ void ThreadResultMerger::AddSources(TParseThread& thread, const std::vector<bool
       ++duplicates;
     }
     model_.Sources.AddItem(source->ID, source.get());
-    source.release();
+    static_cast<void>(source.release()); // the list owns it now
   }
   if (duplicates > 0)
     frontEnd_.Message("Warning: There are " + std::to_string(duplicates) +
@@ -146,7 +146,7 @@ void ThreadResultMerger::MergeRecords(TParseThread& thread) {
   for (std::unique_ptr<JNote>& note : thread.ThreadNotes) {
     if (!note) continue;
     model_.Notes.AddItem(note->ID, note.get());
-    note.release();
+    static_cast<void>(note.release()); // the list owns it now
   }
   model_.Citations.reserve(model_.Citations.size() + thread.ThreadCitations.size());
   for (std::unique_ptr<JSourCite>& citation : thread.ThreadCitations)
