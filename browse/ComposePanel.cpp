@@ -105,7 +105,7 @@ private:
                                  family.MarriagePlace.str());
       AddNoteLines(family.Notes(), panel_.Marriages);
       AddCitations(family.Citations());
-      panel_.Marriages.push_back(kSeparator);
+      panel_.Marriages.emplace_back(kSeparator);
       const auto& events = family.Events();
       for (int i = 0; i < events.Count(); ++i)
         if (const JGEDEvent* event = events.Item(i)) AddEvent(*event, false, panel_.Marriages);
@@ -130,7 +130,7 @@ private:
     for (int i = 0; i < notes.Count(); ++i) {
       if (const JNote* note = model_.Notes.ItemOf(notes.Strings(i))) {
         panel_.Notes.push_back(note->Text.str());
-        panel_.Notes.push_back(kSeparator);
+        panel_.Notes.emplace_back(kSeparator);
       }
     }
     panel_.TabMarks[TabNotes] = !panel_.Notes.empty();
@@ -157,7 +157,7 @@ private:
       if (!value->empty()) lines.push_back(indent + label + value->str());
     AddNoteLines(event.Notes(), lines);
     AddCitations(event.Citations());
-    lines.push_back(kSeparator);
+    lines.emplace_back(kSeparator);
   }
 
   void AddAdoption(const JGEDEvent& event, std::vector<std::string>& lines) const {
@@ -192,7 +192,7 @@ private:
       if (!attachment) continue;
       std::string text =
           attachment->Title.empty() ? attachment->FileName.str() : attachment->Title.str();
-      if (attachment->NotesCount() > 0) text = "[N] " + text;
+      if (attachment->NotesCount() > 0) text.insert(0, "[N] ");
       panel_.Attachments.push_back({std::move(text), attachment});
     }
   }

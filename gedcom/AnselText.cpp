@@ -424,7 +424,7 @@ std::string Utf8ToAnsel(std::string_view utf8) {
     std::size_t end = at + 1;
     while (end < chars.size() && IsCombining(chars[end]))
       ++end;
-    c.Start(chars[at], std::vector<char32_t>(chars.begin() + at + 1, chars.begin() + end));
+    c.Start(chars[at], std::vector<char32_t>(chars.data() + at + 1, chars.data() + end));
     return end;
   };
   if (!chars.empty()) i = startAt(cluster, 0);

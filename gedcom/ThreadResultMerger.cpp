@@ -64,7 +64,7 @@ void AddWithIdentifiers(std::vector<std::unique_ptr<T>>& objects, std::size_t be
     std::unique_ptr<T>& object = objects[i];
     if (!object || object->ID.empty()) continue;
     list.AddItem(object->ID, object.get());
-    object.release();
+    static_cast<void>(object.release()); // the list owns it now
   }
 }
 
@@ -217,7 +217,7 @@ void ThreadResultMerger::MergeSources(TParseThread& thread, const GroupTally& gr
       ++duplicateSourceKeys_;
     }
     model_.Sources.AddItem(kept->ID, kept.get());
-    kept.release();
+    static_cast<void>(kept.release()); // the list owns it now
   }
 }
 
@@ -231,7 +231,7 @@ void ThreadResultMerger::MergeRecords(TParseThread& thread, const GroupTally& gr
     std::unique_ptr<JNote>& note = thread.ThreadNotes[i];
     if (!note) continue;
     model_.Notes.AddItem(note->ID, note.get());
-    note.release();
+    static_cast<void>(note.release()); // the list owns it now
   }
   for (std::size_t i = begin.Citations; i < end.Citations; ++i)
     if (thread.ThreadCitations[i]) model_.Citations.push_back(std::move(thread.ThreadCitations[i]));

@@ -4,12 +4,12 @@ namespace kx {
 
 void JInd::AddEvent(std::unique_ptr<JGEDEvent> event) {
   events_.Get().AddItem(event->ID, event.get());
-  event.release();
+  static_cast<void>(event.release()); // the list owns it now
 }
 
 void JInd::AddAttachment(std::unique_ptr<JAttachInfo> attachment) {
   attachments_.Get().AddItem(attachment->ID, attachment.get());
-  attachment.release();
+  static_cast<void>(attachment.release()); // the list owns it now
 }
 
 } // namespace kx

@@ -13,7 +13,7 @@ void JSour::SetNotes(const JStringItemList<JNote>* list) {
 void JSour::AddAttachment(std::unique_ptr<JAttachInfo> attachment) {
   JStringItemList<JAttachInfo>& list = attachments_.Get();
   list.AddItem(attachment->ID, attachment.get());
-  attachment.release();
+  static_cast<void>(attachment.release()); // the list owns it now
 }
 
 void JSour::TitleFromText() {

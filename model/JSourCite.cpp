@@ -5,7 +5,7 @@ namespace kx {
 void JSourCite::AddAttachment(std::unique_ptr<JAttachInfo> attachment) {
   JStringItemList<JAttachInfo>& list = attachments_.Get();
   list.AddItem(attachment->ID, attachment.get());
-  attachment.release();
+  static_cast<void>(attachment.release()); // the list owns it now
 }
 
 std::string JSourCite::SearchText() const {

@@ -36,7 +36,7 @@ void Model::CreatePlaceholders() {
   person->ID = "0";
   person->Surname = "Unknown";
   const int personIndex = Individuals.AddItem(person->ID, person.get());
-  if (Individuals.Item(personIndex) == person.get()) person.release();
+  if (Individuals.Item(personIndex) == person.get()) static_cast<void>(person.release());
   placeholderPerson_ = Individuals.Item(personIndex);
 
   auto family = std::make_unique<JFam>();
@@ -44,7 +44,7 @@ void Model::CreatePlaceholders() {
   family->Husband = placeholderPerson_;
   family->Wife = placeholderPerson_;
   const int familyIndex = Families.AddItem(family->ID, family.get());
-  if (Families.Item(familyIndex) == family.get()) family.release();
+  if (Families.Item(familyIndex) == family.get()) static_cast<void>(family.release());
   placeholderFamily_ = Families.Item(familyIndex);
   placeholderPerson_->ParentFamily = placeholderFamily_;
 }

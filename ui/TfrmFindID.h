@@ -6,7 +6,6 @@
 //
 // User-interface thread.
 
-
 class QComboBox;
 class QLabel;
 class QPushButton;

@@ -5,7 +5,6 @@
 //
 // User-interface thread.
 
-
 #include "search/find/TextSearch.h"
 
 class QLineEdit;

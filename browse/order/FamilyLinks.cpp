@@ -5,7 +5,9 @@
 
 namespace kx {
 
-bool IsPlaceholder(const JInd* person) { return person == nullptr || person->ID == "0"; }
+bool IsPlaceholder(const JInd* person) {
+  return person == nullptr || person->ID == "0";
+}
 
 JInd* FatherOf(const JInd& person) {
   return person.ParentFamily ? person.ParentFamily->Husband : nullptr;

@@ -43,6 +43,7 @@ std::string_view CriteriaKeyText(CriteriaKey key) {
 std::vector<std::string> EventTypeTexts() {
   std::vector<std::string> texts;
   const TStringListEx& tags = TagDescriptions();
+  texts.reserve(static_cast<std::size_t>(tags.Count()) + 2);
   for (int i = 0; i < tags.Count(); ++i)
     texts.push_back(tags.ValueFromIndex(i));
   texts.emplace_back(AnyEventText);

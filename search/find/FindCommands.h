@@ -16,8 +16,8 @@
 #include "search/find/ResultsState.h"
 #include "search/find/SearchRequest.h"
 #include "search/find/TextSearch.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "trees/TreeList.h"
 
 namespace kx {

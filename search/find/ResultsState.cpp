@@ -258,6 +258,7 @@ std::string ResultsState::CellOf(const ResultRow& r, int column) const {
 
 std::vector<std::string> ResultsState::RowCells(int row) const {
   std::vector<std::string> cells;
+  cells.reserve(static_cast<std::size_t>(ColumnCount()));
   for (int column = 0; column < ColumnCount(); ++column)
     cells.push_back(CellText(row, column));
   return cells;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "search/match/TextRoutines.h"
 #include "search/find/CriteriaKeys.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 

@@ -41,7 +41,8 @@ DebugLog& DebugLog::Instance() {
   return log;
 }
 
-DebugLog::DebugLog(std::string path, Clock clock) : path_(std::move(path)), clock_(clock) {
+DebugLog::DebugLog(std::string path, Clock clock)
+    : path_(std::move(path)), clock_(std::move(clock)) {
   if (!clock_) clock_ = [] { return std::chrono::system_clock::now(); };
 }
 
@@ -122,7 +123,7 @@ int DebugLog::OpenSafely(bool append) const {
   struct stat st {};
   int error = 0;
   if (::fstat(fd, &st) != 0)
-    error = errno;
+    error = errno; // NOLINT(bugprone-branch-clone): every failed step keeps its errno
   else if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
     error = EPERM;
   else if (::fcntl(fd, F_SETFL, append ? O_APPEND : 0) != 0)

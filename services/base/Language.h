@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 
 namespace kx {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 
 namespace kx {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 
 namespace kx {
 

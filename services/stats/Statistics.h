@@ -18,8 +18,8 @@
 #include <thread>
 
 #include "model/Model.h"
-#include "services/base/FrontEnd.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FrontEnd.h"
 #include "services/stats/RStats.h"
 #include "services/stats/TStatsThread.h"
 #include "trees/TreeList.h"

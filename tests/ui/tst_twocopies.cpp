@@ -54,8 +54,7 @@ class TestTwoCopies : public QObject {
   // The first copy, running and listening.
   bool StartFirst(const QByteArray& extraSettings) {
     const QString settings = dir_.filePath("first.ini");
-    const QByteArray text =
-        "[USERSETTINGS]\nShowSplash=0\n" + extraSettings;
+    const QByteArray text = "[USERSETTINGS]\nShowSplash=0\n" + extraSettings;
     if (!WriteFile(settings, text)) return false;
     first_ = Start(settings, {}, dir_.path());
     const QString path = CheckStartup::ServerPath(name_);

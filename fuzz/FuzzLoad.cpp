@@ -1,0 +1,65 @@
+// Bytes in, a loaded model or a refusal out: the bytes become a GEDCOM file
+// that goes through the same road as `kinvex-cli load` (read, parse threads,
+// link resolution, state thread), then the navigation list is sorted and the
+// object dump walks every link. The sanitizers turn any fault into a crash
+// that libFuzzer keeps as a reproducer.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "cli/ConsoleFrontEnd.h"
+#include "export/ObjectDump.h"
+#include "gedcom/LoadPipeline.h"
+#include "services/base/Settings.h"
+
+namespace {
+
+// One file per fuzzing process, rewritten for every input and removed at exit.
+const std::string& InputPath() {
+  static const std::string path = [] {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "kinvex-fuzz-XXXXXX.ged").string();
+    const int fd = mkstemps(pattern.data(), 4);
+    if (fd < 0) {
+      std::perror("kinvex-fuzz-load: temporary file");
+      std::abort();
+    }
+    close(fd);
+    std::atexit([] { std::remove(InputPath().c_str()); });
+    return pattern;
+  }();
+  return path;
+}
+
+bool WriteInput(const std::uint8_t* data, std::size_t size) {
+  std::FILE* file = std::fopen(InputPath().c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(data, 1, size, file) == size;
+  return std::fclose(file) == 0 && written;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (!WriteInput(data, size)) std::abort();
+  std::ostringstream messages; // message boxes, answered OK or Yes
+  kx::ConsoleFrontEnd frontEnd(messages);
+  kx::Settings settings(frontEnd);
+  kx::LoadPipeline pipeline(frontEnd, settings);
+  const bool loaded = pipeline.LoadFile(InputPath());
+  frontEnd.ProcessPendingEvents();
+  if (loaded) {
+    pipeline.WaitForBackgroundThreads();
+    frontEnd.ProcessPendingEvents();
+    pipeline.BuildNavigationList(kx::BrowsingOrder::Name);
+    static_cast<void>(kx::ObjectDumpLines(pipeline.GetModel()));
+  }
+  return 0;
+}
