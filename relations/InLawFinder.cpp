@@ -29,7 +29,8 @@ void AddSiblingsOf(JInd* person, std::vector<JInd*>& into) {
 }
 
 std::string NameOf(const JInd* person) {
-  return person ? person->GivenName.str() + " " + SurnameForDisplay(*person, SurnameCase::AsWritten) : std::string(" ");
+  return person ? person->GivenName.str() + " " + SurnameForDisplay(*person, SurnameCase::AsWritten)
+                : std::string(" ");
 }
 
 } // namespace
@@ -89,7 +90,8 @@ InLaws FindInLaws(Model& model, JInd& person, FrontEnd& frontEnd, const InLawRun
   if (person.SpouseFamilies().Count() > 1 && run.ChooseSpouse) {
     std::vector<std::string> items;
     for (const JInd* s : spouses)
-      items.push_back(s->GivenName.str() + " " + SurnameForDisplay(*s, SurnameCase::AsWritten) + " [#" + s->ID.str() + "]");
+      items.push_back(s->GivenName.str() + " " + SurnameForDisplay(*s, SurnameCase::AsWritten) +
+                      " [#" + s->ID.str() + "]");
     const int chosen = run.ChooseSpouse(items);
     if (chosen >= 0 && chosen < static_cast<int>(spouses.size()))
       spouse = spouses[static_cast<std::size_t>(chosen)];

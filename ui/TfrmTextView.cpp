@@ -199,8 +199,8 @@ void TfrmTextView::BuildUsedByPopup() {
   add("pmiUsedByCopy", "&Copy Selected", [this] {
     QString text;
     for (JInd* person : SelectedPeople())
-      text += ToQString(person->GivenName.str() + " " + SurnameForDisplay(*person, UpperDsp()) + " (" +
-                        person->ID.str() + ")") +
+      text += ToQString(person->GivenName.str() + " " + SurnameForDisplay(*person, UpperDsp()) +
+                        " (" + person->ID.str() + ")") +
               "\n";
     QGuiApplication::clipboard()->setText(text);
     session_.Browse().GetFrontEnd().ShowStatus(StatusKind::Status,

@@ -91,7 +91,8 @@ UsedByIndex::SourceCitations(std::string_view sourceId) const {
 }
 
 std::string UsedByLine(const JInd& person, SurnameCase names) {
-  return person.GivenName.str() + " " + SurnameForDisplay(person, names) + " [" + person.ID.str() + "]";
+  return person.GivenName.str() + " " + SurnameForDisplay(person, names) + " [" + person.ID.str() +
+         "]";
 }
 
 } // namespace kx
