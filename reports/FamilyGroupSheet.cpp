@@ -90,8 +90,7 @@ private:
           "{\\b \\tqr\\tlth\\tx10720 \\tab \\tab \\tab \\tab \\par}", "\\pard \\tb570 \\tx650",
           "  \\ul \\tab \\b CHILDREN \\b0", "{\\tqr\\tlth\\tx10720 \\tab \\tab \\par}",
           "\\ulnone \\pard",
-          "\\tqr\\tx500 \\tb570 \\tqr\\tx1650 \\tx1720 \\tx4000 "
-          "\\tqr\\tlth\\tx10720"})
+          "\\tqr\\tx500 \\tb570 \\tqr\\tx1650 \\tx1720 \\tx4000 \\tqr\\tlth\\tx10720"})
       Line(text);
   }
 
@@ -248,8 +247,7 @@ ReportOutcome BlankFamilyGroupSheet(const ReportContext& context) {
         "{\\b \\tqr\\tlth\\tx10720 \\tab \\tab \\tab \\tab \\par}", "\\pard \\tb570 \\tx650",
         "  \\ul \\tab \\b CHILDREN \\b0", "{\\tqr\\tlth\\tx10720 \\tab \\tab \\par}",
         "\\ulnone \\pard",
-        "\\tqr\\tx500 \\tb570 \\tqr\\tx1650 \\tx1720 \\tx4000 "
-        "\\tqr\\tlth\\tx10720"})
+        "\\tqr\\tx500 \\tb570 \\tqr\\tx1650 \\tx1720 \\tx4000 \\tqr\\tlth\\tx10720"})
     run.WriteLine(text);
   for (int n = 1; n <= 5; ++n) {
     run.WriteLine("\\tab " + std::to_string(n) + "\\tab Name: \\tab" + blanks(19) + "\\par");

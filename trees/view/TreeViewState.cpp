@@ -57,8 +57,8 @@ void TreeViewState::Index() {
   children_.assign(static_cast<std::size_t>(std::max(0, n - 1)), 0);
   for (int k = 1; k < n; ++k) {
     const int parent = parent_[static_cast<std::size_t>(k)];
-    children_[static_cast<std::size_t>(childStart_[static_cast<std::size_t>(parent)] +
-                                       row_[static_cast<std::size_t>(k)])] = k;
+    children_[static_cast<std::size_t>(childStart_[static_cast<std::size_t>(parent)]) +
+              static_cast<std::size_t>(row_[static_cast<std::size_t>(k)])] = k;
   }
 }
 
@@ -83,7 +83,8 @@ int TreeViewState::ChildCount(int parent) const {
 
 int TreeViewState::Child(int parent, int row) const {
   if (parent < 0) return 0;
-  return children_[static_cast<std::size_t>(childStart_[static_cast<std::size_t>(parent)] + row)];
+  return children_[static_cast<std::size_t>(childStart_[static_cast<std::size_t>(parent)]) +
+                   static_cast<std::size_t>(row)];
 }
 
 std::vector<int> TreeViewState::NodesOf(const JInd& person) const {
