@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "gedcom/session/FileSession.h"
 #include "tests/ui/DialogScript.h"
 #include "ui/MainMenus.h"
 #include "ui/TmainKXform.h"
@@ -83,6 +84,9 @@ private slots:
     w = std::make_unique<TmainKXform>(options);
     w->show();
     QVERIFY(w->OpenGedcomFile(path));
+    // The person lines carry the places' state codes, which the state
+    // thread derives after the open: the export waits as a user would.
+    QTRY_VERIFY_WITH_TIMEOUT(w->Session().Pipeline().PlacesReady(), 60000);
   }
   void cleanup() {
     w.reset();
