@@ -72,7 +72,6 @@ const char* const kTreeMenus[] = {"mnTree", "mnTree2"};
 // need an open file first, like the rest of their menus.
 // clang-format off
 const char* const kLaterWithFile[] = {
-    "mnWatchList", "mnShowTagList", "mnShowUntagged",
     "mnIndRp", "mnFGSrp", "mnDescRp", "mnAntRp", "mnRegRp", "mnPrtNameList", "mnPrtPartNameList",
     "mnPrtTagList", "mnPrintSR", "mnPrintBlankFGS",
     "mnExportSR", "mnExportTPD", "mnToolsSplit", "mnToolsEdit",
@@ -460,6 +459,15 @@ void TmainKXform::ConnectMenus() {
   on("mnShowSR", [this] {
     if (RequireFile()) session_->Find().SearchResults();
   });
+  // The marker lists: the people tagged, untagged or watched.
+  for (auto [name, kind] :
+       {std::pair{"mnShowTagList", ResultKind::TAG}, std::pair{"mnShowUntagged", ResultKind::UNTAG},
+        std::pair{"mnWatchList", ResultKind::WATCH}})
+    on(name, [this, kind] {
+      if (!RequireFile()) return;
+      session_->Results().SetResultKind(kind);
+      session_->Results().DisplaySR();
+    });
   on("mnViewTextSR", [this] {
     if (RequireFile()) session_->Find().TextSearchResults();
   });

@@ -196,6 +196,27 @@ private slots:
     QVERIFY(MenuItem(*w, "mnSaveTL")->isEnabled());
   }
 
+  // The View menu's marker lists show the people marked, and only them.
+  void markerListsShowTheirPeople() {
+    Person("I3").Tagged = true;
+    Person("I2").Watched = true;
+    auto& results = S().Results();
+    const auto ids = [&results] {
+      QStringList listed;
+      for (int row = 0; row < results.RowCount(); ++row)
+        listed << QString::fromStdString(results.PersonAt(row)->ID.str());
+      return listed;
+    };
+    Trigger("mnShowTagList");
+    QCOMPARE(ids(), QStringList{"I3"});
+    Trigger("mnWatchList");
+    QCOMPARE(ids(), QStringList{"I2"});
+    Person("I2").Watched = false;
+    Trigger("mnShowUntagged");
+    QCOMPARE(ids().size(), S().GetModel().Individuals.Count() - 2);
+    QVERIFY(!ids().contains("I3"));
+  }
+
   void treeItemsActOnTheTreeListHandedIn() {
     std::vector<kx::JTreeInfo> tree(1);
     tree[0].Person = &Person("I3");
