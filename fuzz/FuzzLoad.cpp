@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "browse/order/NavigationList.h"
+#include "browse/order/SortOrders.h"
 #include "cli/ConsoleFrontEnd.h"
 #include "export/ObjectDump.h"
 #include "gedcom/LoadPipeline.h"
@@ -58,8 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (loaded) {
     pipeline.WaitForBackgroundThreads();
     frontEnd.ProcessPendingEvents();
-    pipeline.BuildNavigationList(kx::BrowsingOrder::Name);
-    static_cast<void>(kx::ObjectDumpLines(pipeline.GetModel()));
+    kx::Model& model = pipeline.GetModel();
+    kx::FillNavigationList(model);
+    kx::SortPersonList(model.NavigationList, kx::BrowsingOrder::Name);
+    static_cast<void>(kx::ObjectDumpLines(model));
   }
   return 0;
 }
