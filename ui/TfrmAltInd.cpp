@@ -9,6 +9,7 @@
 #include "browse/BrowseSession.h"
 #include "ui/PanelIcons.h"
 #include "ui/PersonPanel.h"
+#include "ui/RollUp.h"
 
 namespace kx::ui {
 
@@ -54,18 +55,8 @@ void TfrmAltInd::SetRolledUp(bool rolledUp) {
   if (rolledUp == rolledUp_) return;
   rolledUp_ = rolledUp;
   if (btnShade_->isChecked() != rolledUp) btnShade_->setChecked(rolledUp);
-  btnShade_->setIcon(PanelIcon(rolledUp ? PanelPicture::RollDown : PanelPicture::RollUp));
   btnShade_->setToolTip(rolledUp ? QStringLiteral("Unroll") : QStringLiteral("Roll Up"));
-  if (rolledUp) {
-    unrolledHeight_ = height();
-    body_->hide();
-    setFixedHeight(minimumSizeHint().height());
-  } else {
-    body_->show();
-    setMinimumHeight(0);
-    setMaximumHeight(QWIDGETSIZE_MAX);
-    resize(width(), unrolledHeight_);
-  }
+  RollWindow(*this, *body_, *btnShade_, rolledUp, unrolledHeight_);
 }
 
 void TfrmAltInd::PlaceAt(const QRect& place) {

@@ -33,6 +33,7 @@
 #include "model/SurnameForDisplay.h"
 #include "ui/PanelIcons.h"
 #include "ui/QtText.h"
+#include "ui/RollUp.h"
 
 namespace kx::ui {
 
@@ -454,17 +455,7 @@ void TfrmTextView::IndexLineClicked(int row) {
 void TfrmTextView::SetRolledUp(bool rolledUp) {
   if (rolledUp == rolledUp_) return;
   rolledUp_ = rolledUp;
-  btnShade_->setIcon(PanelIcon(rolledUp ? PanelPicture::RollDown : PanelPicture::RollUp));
-  if (rolledUp) {
-    unrolledHeight_ = height();
-    body_->hide();
-    setFixedHeight(minimumSizeHint().height());
-  } else {
-    body_->show();
-    setMinimumHeight(0);
-    setMaximumHeight(QWIDGETSIZE_MAX);
-    resize(width(), unrolledHeight_);
-  }
+  RollWindow(*this, *body_, *btnShade_, rolledUp, unrolledHeight_);
 }
 
 } // namespace kx::ui

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/PanelIcons.h"
+#include "ui/RollUp.h"
 #include "ui/TreeViewPane.h"
 
 namespace kx::ui {
@@ -77,18 +78,8 @@ void TfrmTree2::SetRolledUp(bool rolledUp) {
   if (rolledUp == rolledUp_) return;
   rolledUp_ = rolledUp;
   if (btnShade_->isChecked() != rolledUp) btnShade_->setChecked(rolledUp);
-  btnShade_->setIcon(PanelIcon(rolledUp ? PanelPicture::RollDown : PanelPicture::RollUp));
   btnShade_->setToolTip(rolledUp ? QStringLiteral("Unroll") : QStringLiteral("Roll Up"));
-  if (rolledUp) {
-    unrolledHeight_ = height();
-    body_->hide();
-    setFixedHeight(minimumSizeHint().height());
-  } else {
-    body_->show();
-    setMinimumHeight(0);
-    setMaximumHeight(QWIDGETSIZE_MAX);
-    resize(width(), unrolledHeight_);
-  }
+  RollWindow(*this, *body_, *btnShade_, rolledUp, unrolledHeight_);
 }
 
 } // namespace kx::ui

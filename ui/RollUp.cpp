@@ -1,0 +1,25 @@
+#include "ui/RollUp.h"
+
+#include <QToolButton>
+#include <QWidget>
+
+#include "ui/PanelIcons.h"
+
+namespace kx::ui {
+
+void RollWindow(QWidget& window, QWidget& body, QToolButton& shade, bool rolledUp,
+                int& unrolledHeight) {
+  shade.setIcon(PanelIcon(rolledUp ? PanelPicture::RollDown : PanelPicture::RollUp));
+  if (rolledUp) {
+    unrolledHeight = window.height();
+    body.hide();
+    window.setFixedHeight(window.minimumSizeHint().height());
+  } else {
+    body.show();
+    window.setMinimumHeight(0);
+    window.setMaximumHeight(QWIDGETSIZE_MAX);
+    window.resize(window.width(), unrolledHeight);
+  }
+}
+
+} // namespace kx::ui
