@@ -2,8 +2,7 @@
 
 namespace kx {
 
-ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& errors)
-    : errors_(errors), uiThread_(std::this_thread::get_id()) {}
+ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& errors) : errors_(errors) {}
 
 std::string ConsoleFrontEnd::OneLine(std::string_view text) {
   std::string line;
@@ -26,27 +25,11 @@ Answer ConsoleFrontEnd::Message(std::string_view text, Buttons buttons) {
 }
 
 void ConsoleFrontEnd::ProcessPendingEvents() {
-  std::unique_lock lock(mutex_);
-  while (!pending_.empty()) {
-    std::function<void()> call = std::move(pending_.front());
-    pending_.pop_front();
-    lock.unlock();
-    call();
-    lock.lock();
-    ++done_;
-    ran_.notify_all();
-  }
+  calls_.RunPending();
 }
 
 void ConsoleFrontEnd::RunOnUiThread(std::function<void()> call, bool wait) {
-  if (std::this_thread::get_id() == uiThread_) {
-    call();
-    return;
-  }
-  std::unique_lock lock(mutex_);
-  pending_.push_back(std::move(call));
-  const unsigned long long ticket = ++queued_;
-  if (wait) ran_.wait(lock, [&] { return done_ >= ticket; });
+  calls_.Post(std::move(call), wait);
 }
 
 } // namespace kx

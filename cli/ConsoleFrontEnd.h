@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "services/base/FrontEnd.h"
+#include "services/base/UiCallQueue.h"
 
 namespace kx {
 
@@ -49,11 +50,7 @@ public:
 
 private:
   std::ostream& errors_;
-  const std::thread::id uiThread_;
-  std::mutex mutex_;
-  std::condition_variable ran_;
-  std::deque<std::function<void()>> pending_;
-  unsigned long long queued_ = 0, done_ = 0;
+  UiCallQueue calls_;
 };
 
 } // namespace kx

@@ -39,27 +39,11 @@ std::optional<std::string> RecordingFrontEnd::ChooseSaveFile(std::string_view, s
 
 void RecordingFrontEnd::ProcessPendingEvents() {
   ++pendingEventCalls;
-  std::unique_lock lock(queueLock_);
-  while (!pending_.empty()) {
-    std::function<void()> call = std::move(pending_.front());
-    pending_.pop_front();
-    lock.unlock();
-    call();
-    lock.lock();
-    ++done_;
-    ran_.notify_all();
-  }
+  calls_.RunPending();
 }
 
 void RecordingFrontEnd::RunOnUiThread(std::function<void()> call, bool wait) {
-  if (std::this_thread::get_id() == uiThread_) {
-    call();
-    return;
-  }
-  std::unique_lock lock(queueLock_);
-  pending_.push_back(std::move(call));
-  const unsigned long long ticket = ++queued_;
-  if (wait) ran_.wait(lock, [&] { return done_ >= ticket; });
+  calls_.Post(std::move(call), wait);
 }
 
 } // namespace kx::test

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "services/base/FrontEnd.h"
+#include "services/base/UiCallQueue.h"
 
 namespace kx::test {
 
@@ -56,11 +57,7 @@ public:
   int pendingEventCalls = 0;
 
 private:
-  const std::thread::id uiThread_ = std::this_thread::get_id();
-  std::mutex queueLock_;
-  std::condition_variable ran_;
-  std::deque<std::function<void()>> pending_;
-  unsigned long long queued_ = 0, done_ = 0;
+  UiCallQueue calls_;
 };
 
 } // namespace kx::test
