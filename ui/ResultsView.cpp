@@ -13,10 +13,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "browse/viewer/TextResultPeople.h"
+#include "browse/viewer/UsedByIndex.h"
 #include "gedcom/session/FileSession.h"
 #include "search/find/ResultsState.h"
 #include "ui/QtText.h"
@@ -158,7 +161,7 @@ void ResultsView::ConnectMenus() {
   on(textMenu_, "pmiTRViewDetails", [this] { Activate(FocusedRow()); });
   on(textMenu_, "pmiTRRemove", [this] { RemoveSelected(); });
   on(textMenu_, "pmiTRCopy", [this] { CopySelected(); });
-  on(textMenu_, "pmiTRTag", [this] { NotYetAvailable(); });
+  on(textMenu_, "pmiTRTag", [this] { TagIndividuals(); });
 }
 
 void ResultsView::RowsChanged() {
@@ -309,6 +312,22 @@ void ResultsView::ColorItemTexts() {
     if (QAction* action = MenuItem(*personMenu_, item.constData()))
       action->setText("   " + ToQString(name) + "   ");
   }
+}
+
+void ResultsView::TagIndividuals() {
+  const ResultsState& state = session_.Results();
+  if (FocusedRow() < 0 || !state.RowsAreText()) return;
+  FrontEnd& frontEnd = session_.Browse().GetFrontEnd();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::unique_ptr<UsedByIndex> made;
+  if (!UsedBy) made = std::make_unique<UsedByIndex>(session_.GetModel());
+  const TextRowsPeople found =
+      PeopleOfTextRows(state, SelectedRows(), UsedBy ? UsedBy() : *made, session_.GetModel());
+  if (!found.People.empty()) session_.Markers().TagPeople(found.People, true);
+  QApplication::restoreOverrideCursor();
+  frontEnd.ShowStatus(StatusKind::Status,
+                      found.Available ? "Associated Individuals have been Tagged."
+                                      : "Nothing Tagged.  Function not available at this time.");
 }
 
 void ResultsView::NotYetAvailable() {

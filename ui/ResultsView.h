@@ -28,6 +28,7 @@ class QWidget;
 namespace kx {
 class FileSession;
 class JInd;
+class UsedByIndex;
 } // namespace kx
 
 namespace kx::ui {
@@ -82,6 +83,9 @@ public:
   std::function<void(const char* item, JInd& person)> OnTreeItem;
   // "Find Relationship with Current" with the focused row's person.
   std::function<void(JInd& person)> OnFindRelationship;
+  // The open file's Used By index, for "&Tag Individuals" on notes,
+  // sources and citations. Unset: one is made for the command.
+  std::function<const UsedByIndex&()> UsedBy;
 
 signals:
   // After every rebuild of the rows: the window sets the results tab's
@@ -101,6 +105,8 @@ private:
   void SelectionChanged();
   void NotYetAvailable();
   void ColorItemTexts();
+  // "&Tag Individuals": the people of the selected text rows.
+  void TagIndividuals();
 
   FileSession& session_;
   QTableView* list_ = nullptr;

@@ -25,6 +25,8 @@ public:
   // Shows the dialog (or raises it) with the source mark given.
   void Open(int sourceMark);
   int SourceMark() const noexcept { return sourceMark_; }
+  // Where the next find-next looks, without showing the dialog.
+  void SetSourceMark(int sourceMark) noexcept { sourceMark_ = sourceMark; }
   QString FindWhat() const;
 
   // The control the source mark stands for; nullptr beeps.

@@ -7,20 +7,26 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QTextEdit>
 
 #include <cerrno>
 #include <cstring>
 
 #include "browse/BrowseSession.h"
+#include "browse/viewer/TextResultPeople.h"
 #include "browse/viewer/UsedByIndex.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "model/JNote.h"
 #include "model/JSourCite.h"
 #include "model/Model.h"
+#include "services/base/Settings.h"
+#include "ui/AttachmentMenu.h"
 #include "ui/MainMenus.h"
 #include "ui/PersonPanel.h"
+#include "ui/QtText.h"
+#include "ui/TTextFindDialog.h"
 #include "ui/TfrmTextView.h"
 
 namespace kx::ui {
@@ -48,18 +54,19 @@ bool ReadExclusions(FrontEnd& frontEnd, ExclusionList& words) {
 
 } // namespace
 
-TextViewers::TextViewers(QMainWindow& window, FileSession& session, PersonPanel& panel)
-    : window_(window), session_(session), panel_(panel) {
+TextViewers::TextViewers(QMainWindow& window, FileSession& session, PersonPanel& panel,
+                         TTextFindDialog& finder)
+    : window_(window), session_(session), panel_(panel), finder_(finder) {
   auto on = [this](const char* name, auto handler) {
     connect(MenuItem(window_, name), &QAction::triggered, this, [this, handler] {
       if (session_.Browse().RequireOpenFile(true)) handler();
     });
   };
-  on("mnNoteViewer", [this] { Viewer().ShowNote(nullptr); });
-  on("mnCiteViewer", [this] { Viewer().ShowCitation(nullptr); });
-  on("mnSourceViewer", [this] { Viewer().ShowSource(nullptr); });
+  on("mnNoteViewer", [this] { ShowNote(nullptr); });
+  on("mnCiteViewer", [this] { ShowCitation(nullptr); });
+  on("mnSourceViewer", [this] { ShowSource(nullptr); });
   panel_.OnShowSourceViewer = [this](JSourCite& citation) {
-    if (citation.Source) Viewer().ShowSource(citation.Source);
+    if (citation.Source) ShowSource(citation.Source);
   };
   for (QObject* memo : window_.findChildren<QObject*>("memNotes"))
     if (auto* widget = qobject_cast<QWidget*>(memo); widget && widget->window() == &window_) {
@@ -67,11 +74,42 @@ TextViewers::TextViewers(QMainWindow& window, FileSession& session, PersonPanel&
       if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
         area->viewport()->installEventFilter(this);
     }
+  attachments_ = new AttachmentMenu(session_, window_);
+  attachments_->OnViewNotes = [this](const std::string& text) {
+    Viewer().ShowText("Kinvex - Attachment Notes", text);
+  };
+  WirePanel(panel_);
+  ConnectFinder();
 }
 
 TextViewers::~TextViewers() {
   panel_.OnShowSourceViewer = nullptr;
+  panel_.OnAttachmentPopup = nullptr;
+  panel_.OnAttachmentOpen = nullptr;
   delete viewer_;
+  finder_.Target = before_;
+}
+
+void TextViewers::ConnectFinder() {
+  // Marks 1 and 2 are the viewer's memos; 0 (the panel's tabs) stays with
+  // whoever answered before.
+  before_ = finder_.Target;
+  finder_.Target = [this](int mark) -> QPlainTextEdit* {
+    if (mark == 1 || mark == 2) return viewer_ ? viewer_->FindTarget(mark) : nullptr;
+    return before_ ? before_(mark) : nullptr;
+  };
+}
+
+void TextViewers::WirePanel(PersonPanel& panel) {
+  QPointer<AttachmentMenu> menu = attachments_;
+  panel.OnAttachmentPopup = [menu](JAttachInfo& attachment, const QPoint& at) {
+    if (menu) menu->Popup(attachment, at);
+    return !menu.isNull();
+  };
+  panel.OnAttachmentOpen = [menu](JAttachInfo& attachment) {
+    if (menu) menu->Open(attachment);
+    return !menu.isNull();
+  };
 }
 
 TfrmTextView* TextViewers::OpenViewer() const {
@@ -93,8 +131,63 @@ TfrmTextView& TextViewers::Viewer() {
     viewer_->OnExclusions = [this](ExclusionList& words) {
       return ReadExclusions(session_.Browse().GetFrontEnd(), words);
     };
+    viewer_->OnFind = [this](int mark) { finder_.Open(mark); };
+    viewer_->OnMemoEntered = [this](int mark) { finder_.SetSourceMark(mark); };
+    viewer_->OnAttachmentPopup = [this](JAttachInfo& attachment, const QPoint& at) {
+      attachments_->Popup(attachment, at);
+    };
+    viewer_->OnAttachmentOpen = [this](JAttachInfo& attachment) { attachments_->Open(attachment); };
+    // Closing the viewer closes its find and gives the dialog back to the
+    // main window.
+    connect(viewer_, &QObject::destroyed, this, [this] {
+      finder_.hide();
+      finder_.SetSourceMark(0);
+    });
   }
   return *viewer_;
+}
+
+void TextViewers::ShowNote(JNote* note) {
+  TfrmTextView& viewer = Viewer();
+  if (viewer.CurrentMode() != TfrmTextView::Mode::Note) viewer.ResetLayout();
+  viewer.ShowNote(note);
+}
+
+void TextViewers::ShowSource(JSour* source) {
+  TfrmTextView& viewer = Viewer();
+  if (viewer.CurrentMode() != TfrmTextView::Mode::Source) viewer.ResetLayout();
+  viewer.ShowSource(source);
+}
+
+void TextViewers::ShowCitation(JSourCite* citation) {
+  TfrmTextView& viewer = Viewer();
+  if (viewer.CurrentMode() != TfrmTextView::Mode::Citation) viewer.ResetLayout();
+  viewer.ShowCitation(citation);
+}
+
+void TextViewers::ShowTextRow(ResultKind kind, const ResultRow& row) {
+  switch (kind) {
+  case ResultKind::TEXTN:
+    return ShowNote(static_cast<JNote*>(row.Object));
+  case ResultKind::TEXTS:
+    return ShowSource(static_cast<JSour*>(row.Object));
+  case ResultKind::TEXTC:
+    return ShowCitation(static_cast<JSourCite*>(row.Object));
+  case ResultKind::TEXTL: {
+    const SurnameCase names =
+        SurnameCaseFor(session_.Browse().GetSettings().GetBool("UpperDsp", false));
+    const Model& model = session_.GetModel();
+    if (row.Index < 0 || row.Index >= model.SurnameIndex.Count()) return;
+    const std::string caption = model.SurnameIndex.At(row.Index).MainName.str();
+    std::vector<TfrmTextView::PeopleLine> lines;
+    for (const PersonLine& line : SurnameListLines(PeopleOfSurname(model, caption), names))
+      lines.push_back({ToQString(line.Text), line.Person});
+    Viewer().ShowPeopleList("Kinvex - Surname Distribution", lines);
+    return;
+  }
+  default:
+    return;
+  }
 }
 
 void TextViewers::Clear() {
@@ -109,9 +202,9 @@ bool TextViewers::eventFilter(QObject* watched, QEvent* event) {
     JInd* person = session_.Browse().CurrentPerson();
     if (person && person->Notes().Count() > 0) {
       if (JNote* note = session_.GetModel().Notes.ItemOf(person->Notes().Strings(0).view()))
-        Viewer().ShowNote(note);
+        ShowNote(note);
     } else {
-      Viewer().ShowNote(nullptr);
+      ShowNote(nullptr);
     }
     return true;
   }

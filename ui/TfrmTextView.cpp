@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QToolButton>
@@ -71,7 +74,9 @@ TfrmTextView::TfrmTextView(FileSession& session, std::function<const UsedByIndex
 void TfrmTextView::Build() {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(2, 2, 2, 2);
-  auto* bar = new QHBoxLayout;
+  navBar_ = Named(new QWidget(this), "pnlNav");
+  auto* bar = new QHBoxLayout(navBar_);
+  bar->setContentsMargins(0, 0, 0, 0);
   btnFirst_ =
       Named(new QPushButton(PanelIcon(PanelPicture::First), QString(), this), "btnNavFirst");
   btnPrev_ =
@@ -92,13 +97,15 @@ void TfrmTextView::Build() {
   bar->addStretch(1);
   bar->addWidget(btnViewSource_);
   bar->addWidget(btnShade_);
-  outer->addLayout(bar);
+  outer->addWidget(navBar_);
 
   auto* split = Named(new QSplitter(Qt::Horizontal, this), "splTextView");
   body_ = split;
-  auto* left = new QSplitter(Qt::Vertical, split);
+  auto* left = Named(new QSplitter(Qt::Vertical, split), "splContent");
+  contentSplit_ = left;
   memContents_ = Named(new QPlainTextEdit(left), "memContents");
   memContents_->setReadOnly(true);
+  memContents_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   tabs_ = Named(new QTabWidget(left), "tabsBottom");
   lbxPeople_ = Named(new QListWidget, "lbxPeople");
   lbxPeople_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -153,8 +160,129 @@ void TfrmTextView::Build() {
   });
   BuildUsedByPopup();
   connect(lbxCite_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    ShowCitation(static_cast<JSourCite*>(item->data(Qt::UserRole).value<void*>()));
+    auto* citation = static_cast<JSourCite*>(item->data(Qt::UserRole).value<void*>());
+    ResetLayout();
+    ShowCitation(citation);
   });
+  lbxAttach_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(lbxAttach_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    QListWidgetItem* item = lbxAttach_->itemAt(pos);
+    JAttachInfo* attachment = item ? AttachmentAt(lbxAttach_->row(item)) : nullptr;
+    if (!attachment || !OnAttachmentPopup) return;
+    lbxAttach_->setCurrentItem(item);
+    OnAttachmentPopup(*attachment, lbxAttach_->viewport()->mapToGlobal(pos));
+  });
+  connect(lbxAttach_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (JAttachInfo* attachment = AttachmentAt(lbxAttach_->row(item));
+        attachment && OnAttachmentOpen)
+      OnAttachmentOpen(*attachment);
+  });
+
+  auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+  find->setObjectName("scFind");
+  connect(find, &QShortcut::activated, this, &TfrmTextView::FindInViewer);
+  memContents_->installEventFilter(this);
+  memNotes_->installEventFilter(this);
+}
+
+JAttachInfo* TfrmTextView::AttachmentAt(int row) const {
+  if (row < 0 || row >= lbxAttach_->count()) return nullptr;
+  return static_cast<JAttachInfo*>(lbxAttach_->item(row)->data(Qt::UserRole).value<void*>());
+}
+
+QPlainTextEdit* TfrmTextView::FindTarget(int mark) const {
+  return mark == 1 ? memContents_ : mark == 2 ? memNotes_ : nullptr;
+}
+
+void TfrmTextView::FindInViewer() {
+  if (!OnFind) return;
+  if (memNotes_->hasFocus())
+    OnFind(2);
+  else if (memContents_->hasFocus())
+    OnFind(1);
+}
+
+bool TfrmTextView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && OnMemoEntered) {
+    if (watched == memContents_) OnMemoEntered(1);
+    if (watched == memNotes_) OnMemoEntered(2);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TfrmTextView::closeEvent(QCloseEvent* event) {
+  lbxPeople_->clear();
+  mode_ = Mode::None;
+  note_ = nullptr;
+  source_ = nullptr;
+  citation_ = nullptr;
+  QWidget::closeEvent(event);
+}
+
+void TfrmTextView::ResetLayout() {
+  memContents_->show();
+  tabs_->show();
+  PaintBase(edtnav_, Qt::white);
+  btnViewSource_->hide();
+  btnViewSource_->setText("View &Source");
+  indexPanel_->hide();
+  resize(339, height());
+  if (!bottomDocked_) {
+    bottomDocked_ = true;
+    tabs_->tabBar()->show();
+    const int total = std::max(contentSplit_->height(), 200);
+    contentSplit_->setSizes({total - 100, 100});
+    navBar_->setFixedHeight(std::max(28, navBar_->sizeHint().height()));
+    setWindowTitle("Kinvex Text Viewer");
+    navBar_->show();
+    for (int tab = 0; tab < 3; ++tab)
+      tabs_->setTabVisible(tab, true);
+    tabs_->setTabVisible(3, false);
+    tabs_->setTabText(0, "Used By");
+  }
+  for (int tab = 0; tab < 3; ++tab)
+    tabs_->setTabIcon(tab, QIcon());
+}
+
+void TfrmTextView::ShowPeopleList(const QString& caption, const std::vector<PeopleLine>& lines) {
+  mode_ = Mode::None;
+  note_ = nullptr;
+  source_ = nullptr;
+  citation_ = nullptr;
+  bottomDocked_ = false;
+  setWindowTitle(caption);
+  navBar_->hide();
+  memContents_->hide();
+  indexPanel_->hide();
+  tabs_->show();
+  tabs_->tabBar()->hide();
+  tabs_->setCurrentIndex(0);
+  lbxPeople_->setUpdatesEnabled(false);
+  lbxPeople_->clear();
+  for (const PeopleLine& line : lines) {
+    auto* item = new QListWidgetItem(line.Text, lbxPeople_);
+    item->setData(Qt::UserRole, QVariant::fromValue<void*>(line.Person));
+  }
+  lbxPeople_->setUpdatesEnabled(true);
+  show();
+  raise();
+}
+
+void TfrmTextView::ShowText(const QString& caption, const std::string& text) {
+  mode_ = Mode::None;
+  note_ = nullptr;
+  source_ = nullptr;
+  citation_ = nullptr;
+  bottomDocked_ = false;
+  setWindowTitle(caption);
+  navBar_->hide();
+  tabs_->hide();
+  indexPanel_->hide();
+  memContents_->show();
+  memContents_->setPlainText(Text(text));
+  memContents_->moveCursor(QTextCursor::Start);
+  show();
+  raise();
 }
 
 std::vector<JInd*> TfrmTextView::SelectedPeople() const {
@@ -189,12 +317,7 @@ void TfrmTextView::BuildUsedByPopup() {
   add("pmiUsedByHilite", "&Hilite in Tree", forward("pmiUsedByHilite"));
   add("pmiUsedByRelationship", "Find Relationship to Current", forward("pmiUsedByRelationship"));
   pmuPeople_->addSeparator();
-  auto tag = [this](bool tagged) {
-    for (JInd* person : SelectedPeople())
-      person->Tagged = tagged;
-    session_.TagListChanged = true;
-    session_.Browse().RefreshAllViews();
-  };
+  auto tag = [this](bool tagged) { session_.Markers().TagPeople(SelectedPeople(), tagged); };
   add("pmiUsedByTag", "&Tag Selected", [tag] { tag(true); });
   add("pmiUsedByUnTag", "&UnTag Selected", [tag] { tag(false); });
   add("pmiUsedByCopy", "&Copy Selected", [this] {
@@ -229,6 +352,10 @@ void TfrmTextView::Show(Mode mode, int position, int count, const QString& capti
   const Mode before = mode_;
   mode_ = mode;
   setWindowTitle(caption);
+  navBar_->setFixedHeight(std::max(28, navBar_->sizeHint().height()));
+  tabs_->setTabText(0, "Used By");
+  for (int tab = 0; tab < 3; ++tab)
+    tabs_->setTabIcon(tab, QIcon());
   memContents_->setPlainText(Text(content));
   edtnav_->setText(ToQString(id));
   PaintBase(edtnav_, Qt::white);
@@ -280,14 +407,18 @@ void TfrmTextView::FillUsedBy(const std::vector<JInd*>& people) {
 }
 
 void TfrmTextView::FillNotesAndAttachments(const std::vector<std::string>& notes,
-                                           const std::vector<std::string>& attachments) {
+                                           const std::vector<JAttachInfo*>& attachments) {
   QString text;
   for (const std::string& note : notes)
     text += "Note: " + Text(note) + "\n \n";
   memNotes_->setPlainText(text);
   memNotes_->moveCursor(QTextCursor::Start);
-  for (const std::string& line : attachments)
-    lbxAttach_->addItem(ToQString(line));
+  for (JAttachInfo* a : attachments) {
+    const std::string line = (a->NotesCount() > 0 ? "[N] " : "") +
+                             (a->Title.empty() ? a->FileName.str() : a->Title.str());
+    auto* item = new QListWidgetItem(ToQString(line), lbxAttach_);
+    item->setData(Qt::UserRole, QVariant::fromValue<void*>(a));
+  }
   tabs_->setTabIcon(1, notes.empty() ? QIcon() : PanelIcon(PanelPicture::TabMark));
   tabs_->setTabIcon(2, attachments.empty() ? QIcon() : PanelIcon(PanelPicture::TabMark));
 }
@@ -297,16 +428,14 @@ namespace {
 // Its notes found in Notes, and its attachments' lines.
 template <class Record>
 void NotesAndAttachments(const Model& model, const Record& record, std::vector<std::string>& notes,
-                         std::vector<std::string>& attachments) {
+                         std::vector<JAttachInfo*>& attachments) {
   const auto& ids = record.Notes();
   for (int k = 0; k < ids.Count(); ++k)
     if (const JNote* note = model.Notes.ItemOf(ids.Strings(k).view()))
       notes.push_back(note->Text.str());
   const auto& list = record.Attachments();
   for (int k = 0; k < list.Count(); ++k)
-    if (const JAttachInfo* a = list.Item(k))
-      attachments.push_back((a->NotesCount() > 0 ? "[N] " : "") +
-                            (a->Title.empty() ? a->FileName.str() : a->Title.str()));
+    if (JAttachInfo* a = list.Item(k)) attachments.push_back(a);
 }
 
 } // namespace
@@ -338,7 +467,8 @@ void TfrmTextView::ShowSource(JSour* source) {
        "Kinvex - Source Viewer", SourceContent(*source), source->ID.str());
   const UsedByIndex& index = usedBy_();
   FillUsedBy(index.SourceUsers(source->ID.view()));
-  std::vector<std::string> notes, attachments;
+  std::vector<std::string> notes;
+  std::vector<JAttachInfo*> attachments;
   NotesAndAttachments(model, *source, notes, attachments);
   FillNotesAndAttachments(notes, attachments);
   for (const UsedByIndex::CitationUse& use : index.SourceCitations(source->ID.view())) {
@@ -368,7 +498,8 @@ void TfrmTextView::ShowCitation(JSourCite* citation) {
   // An unresolved source cannot be shown.
   btnViewSource_->setEnabled(citation->Source != nullptr);
   FillUsedBy(usedBy_().CitationUsers(*citation));
-  std::vector<std::string> notes, attachments;
+  std::vector<std::string> notes;
+  std::vector<JAttachInfo*> attachments;
   NotesAndAttachments(model, *citation, notes, attachments);
   FillNotesAndAttachments(notes, attachments);
 }

@@ -228,7 +228,11 @@ void TmainKXform::CreateFrame() {
   };
   AddResultsHint(layout_.resultsPane, *results_);
   trees_ = std::make_unique<TreeViews>(*this, *session_);
-  viewers_ = std::make_unique<TextViewers>(*this, *session_, *panel_);
+  viewers_ = std::make_unique<TextViewers>(*this, *session_, *panel_, *findMenu_->TextFinder());
+  results_->OnViewDetails = [this](ResultKind kind, const ResultRow& row) {
+    viewers_->ShowTextRow(kind, row);
+  };
+  results_->UsedBy = [this]() -> const UsedByIndex& { return viewers_->Index(); };
   viewers_->OnPersonItem = [this](const QString& item, JInd& person) {
     if (item == "pmiUsedByTree1")
       trees_->MakeTreeRoot(person.ID.view());
@@ -292,6 +296,7 @@ void TmainKXform::WindowChanged(Navigator& window) {
     connect(alt_, &TfrmAltInd::closed, this, [this] { alt_ = nullptr; });
     PlaceAlternateWindow();
     connect(alt_, &TfrmAltInd::placeChanged, this, &TmainKXform::KeepAlternatePlace);
+    if (viewers_) viewers_->WirePanel(alt_->Panel());
   }
   if (alt_) {
     if (window.WindowOpen()) alt_->show();

@@ -18,11 +18,13 @@
 #include "browse/BrowseSession.h"
 #include "browse/PersonInfoLong.h"
 #include "gedcom/session/FileSession.h"
+#include "markers/MarkerCommands.h"
 #include "model/JInd.h"
 #include "model/SurnameForDisplay.h"
 #include "services/base/Settings.h"
 #include "trees/view/TreeMarking.h"
 #include "trees/view/TreeNodeText.h"
+#include "ui/ColorCodeMenuPainter.h"
 #include "ui/QtText.h"
 #include "ui/TreeItemModel.h"
 
@@ -86,16 +88,13 @@ QString TreeViewPane::Prefix() const {
 QMenu* TreeViewPane::BuildColorMenu(QMenu* parent, const QString& prefix, const QString& caption) {
   QMenu* menu = parent->addMenu(caption);
   menu->setObjectName(prefix);
-  const auto& codes = session_.Browse().ColorCodes;
   for (int code = 0; code <= 6; ++code) {
-    QString text = code == 0 ? QStringLiteral("Reset") : QString::number(code);
-    if (code > 0 && code < static_cast<int>(codes.size()) &&
-        !codes[static_cast<std::size_t>(code)].Name.empty())
-      text = ToQString(std::string(codes[static_cast<std::size_t>(code)].Name));
-    QAction* item = menu->addAction(text);
+    QAction* item = menu->addAction(code == 0 ? QStringLiteral("Reset") : QString::number(code));
     item->setObjectName(prefix + (code == 0 ? QStringLiteral("Reset") : QString::number(code)));
     item->setData(code);
   }
+  // Codes 1 to 6 are drawn in their colours under their names.
+  ColorCodeMenuPainter::Install(*menu, session_.Browse().ColorCodes, prefix);
   return menu;
 }
 
@@ -309,10 +308,6 @@ void TreeViewPane::DoubleClicked(const QModelIndex& index) {
   session_.Browse().ShowPerson(&state_->PersonOf(node), WindowTarget::Main);
 }
 
-void TreeViewPane::AfterMarkChange() {
-  session_.Browse().RefreshAllViews();
-}
-
 void TreeViewPane::Branch(const QString& itemName) {
   const int node = CurrentNode();
   if (node < 0) return;
@@ -337,14 +332,28 @@ void TreeViewPane::Branch(const QString& itemName) {
   } else {
     request.Command = BranchCommand::Copy;
   }
-  const std::string copied = RunBranchCommand(state_->PersonOf(node), request,
-                                              {session_.TagListChanged, session_.Changes()});
-  // The refresh re-shows the person, whose status would hide this one.
-  AfterMarkChange();
-  if (!copied.empty()) {
-    QGuiApplication::clipboard()->setText(ToQString(copied));
+  request.Names = SurnameCaseFor(settings.GetBool("UpperDsp", false));
+  const BranchWork work = CollectBranch(state_->PersonOf(node), request);
+  MarkerCommands& markers = session_.Markers();
+  switch (request.Command) {
+  case BranchCommand::Tag:
+  case BranchCommand::TagSpouses:
+    markers.TagPeople(work.People, true);
+    break;
+  case BranchCommand::UnTag:
+  case BranchCommand::UnTagSpouses:
+    markers.TagPeople(work.People, false);
+    break;
+  case BranchCommand::Color:
+    markers.SetColorCode(work.People, request.ColorCode);
+    break;
+  case BranchCommand::Copy:
+    // The refresh re-shows the person, whose status would hide this one.
+    session_.Browse().RefreshAllViews();
+    QGuiApplication::clipboard()->setText(ToQString(work.Copied));
     session_.Browse().GetFrontEnd().ShowStatus(StatusKind::Status,
                                                "Branch has been copied to the clipboard.");
+    break;
   }
 }
 
@@ -435,19 +444,12 @@ void TreeViewPane::HiliteResults() {
   SelectNodes(state_->ResultNodes());
 }
 
-void TreeViewPane::TagTree(bool tagged, bool withSpouses) {
-  TagWholeTree(state_->List(), tagged, withSpouses, {session_.TagListChanged, session_.Changes()});
-  AfterMarkChange();
-}
-
 void TreeViewPane::ColorSelected(int code) {
-  ColorPeople(SelectedPeople(), code, Tree1(), session_.Changes());
-  AfterMarkChange();
+  session_.Markers().SetColorCode(SelectedPeople(), code);
 }
 
 void TreeViewPane::TagSelected(bool tagged) {
-  TagPeople(SelectedPeople(), tagged, {session_.TagListChanged, session_.Changes()});
-  AfterMarkChange();
+  session_.Markers().TagPeople(SelectedPeople(), tagged);
   session_.Browse().GetFrontEnd().ShowStatus(StatusKind::Status,
                                              tagged ? "Selected nodes have been tagged."
                                                     : "Selected nodes have been untagged.");

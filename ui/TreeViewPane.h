@@ -71,7 +71,6 @@ public:
   void CollapseAll();
   void SelectAll();
   void DeselectAll();
-  void TagTree(bool tagged, bool withSpouses);
 
   // After every build or clear (menus, statistics, hints).
   std::function<void()> OnTreeChanged;
@@ -89,7 +88,6 @@ private:
   void Rebuild();
   void LevelsEdited(const QString& text);
   void LevelsDone(bool always);
-  void AfterMarkChange();
   // One message with every alert of the pass, one per line.
   void ShowAlerts(const std::vector<std::string>& alerts);
   void Hover(const QModelIndex& index);

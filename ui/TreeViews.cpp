@@ -82,17 +82,9 @@ void TreeViews::ConnectMenus() {
   };
   on("mnExpandTree", [this] { tree1_->ExpandAll(); });
   on("mnCollapseTree", [this] { tree1_->CollapseAll(); });
-  on("mnTagTree", [this] { tree1_->TagTree(true, false); });
-  on("mnUnTagTree", [this] { tree1_->TagTree(false, false); });
-  on("mnTagTS", [this] { tree1_->TagTree(true, true); });
-  on("mnUnTagTS", [this] { tree1_->TagTree(false, true); });
   on("mnShowTree2", [this] { frmTree2_->ShowWindow(); });
   on("mnExpandTree2", [this] { tree2_->ExpandAll(); });
   on("mnCollapseTree2", [this] { tree2_->CollapseAll(); });
-  on("mnTagTree2", [this] { tree2_->TagTree(true, false); });
-  on("mnUnTagTree2", [this] { tree2_->TagTree(false, false); });
-  on("mnTagTS2", [this] { tree2_->TagTree(true, true); });
-  on("mnUnTagTS2", [this] { tree2_->TagTree(false, true); });
 }
 
 void TreeViews::TreeChanged() {

@@ -77,6 +77,8 @@ public:
   bool Empty() const noexcept { return rows_.empty(); }
   // Whether the rows shown are a text list (rather than people).
   bool RowsAreText() const noexcept { return IsTextKind(rowsKind_); }
+  // The text list the rows were built for (None for people).
+  TextList RowsTextList() const noexcept { return RowsAreText() ? rowsLetter_ : TextList::None; }
   const ResultRow& Row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
   // Column 0 is the caption; empty for a row or column out of range.
   std::string CellText(int row, int column) const;

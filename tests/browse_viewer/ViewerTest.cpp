@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "browse/viewer/NameFinder.h"
+#include "browse/viewer/TextResultPeople.h"
 #include "browse/viewer/UsedByIndex.h"
 #include "model/IdGenerator.h"
 #include "model/JGEDEvent.h"
@@ -106,6 +107,25 @@ TEST(UsedByIndexTest, EachRecordKnowsItsPeopleInFileOrder) {
   EXPECT_EQ(lines[1].Person, &p1);
   EXPECT_EQ(lines[2].Person, &p2);
   EXPECT_EQ(UsedByLine(p1), "Ann Lee [P1]");
+}
+
+// The surname distribution counts spellings that differ in case as one
+// surname, so its bearers are found the same way.
+TEST(TextResultPeopleTest, SurnameBearersIgnoreCaseAndNoneIsNoSurname) {
+  test::FamilyBuilder b;
+  JInd& ann = b.Person("I1", "Ann", "Lee", 'F');
+  JInd& tom = b.Person("I2", "Tom", "lee ");
+  b.Person("I3", "Sam", "Leer");
+  JInd& kit = b.Person("I4", "Kit", "");
+  ann.BirthDateSort = "1850";
+  tom.DeathDateSort = "1901";
+  EXPECT_EQ(PeopleOfSurname(b.model, " Lee"), (std::vector<JInd*>{&ann, &tom}));
+  EXPECT_EQ(PeopleOfSurname(b.model, "<none>"), (std::vector<JInd*>{&kit}));
+  std::vector<std::string> lines;
+  for (const PersonLine& line : SurnameListLines({&tom, &kit, &ann}, SurnameCase::Upper))
+    lines.push_back(line.Text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Ann LEE [I1] (1850-)", "Kit  [I4] (-)",
+                                             "Tom LEE  [I2] (-1901)"}));
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "model/JStateChange.h"
 #include "model/SurnameForDisplay.h"
 #include "tests/trees/FamilyBuilder.h"
 #include "trees/view/TreeMarking.h"
@@ -48,11 +47,7 @@ protected:
     return shape;
   }
 
-  TreeMarkFlags Flags() { return {tagListChanged, changes}; }
-
   FamilyBuilder b;
-  bool tagListChanged = false;
-  JStateChange changes;
 };
 
 TEST_F(TreeViewStateTest, NodesFollowTheListAndEveryNodeOfAPersonIsFound) {
@@ -127,41 +122,38 @@ TEST_F(TreeViewStateTest, WatchAlertsOncePerNodeInListOrder) {
 }
 
 TEST_F(TreeViewStateTest, BranchIsTheWholeTreeOfThePersonNotTheShownNodes) {
+  auto ids = [](const BranchWork& work) {
+    std::vector<std::string> list;
+    for (const JInd* person : work.People)
+      list.push_back(person->ID.str());
+    return list;
+  };
   BranchRequest copy;
   copy.Command = BranchCommand::Copy;
-  EXPECT_EQ(RunBranchCommand(b.Get("A1"), copy, Flags()), "A1 Test (A1)\n");
+  EXPECT_EQ(CollectBranch(b.Get("A1"), copy).Copied, "A1 Test (A1)\n");
+  EXPECT_TRUE(CollectBranch(b.Get("A1"), copy).People.empty());
   copy.Pedigree = true;
-  EXPECT_EQ(RunBranchCommand(b.Get("A1"), copy, Flags()),
-            "A1 Test (A1)\nA Test (A)\nG Test (G)\nGW Test (GW)\nAW Test (AW)\n");
-  EXPECT_FALSE(tagListChanged);
+  copy.Names = SurnameCase::Upper;
+  EXPECT_EQ(CollectBranch(b.Get("A1"), copy).Copied,
+            "A1 TEST (A1)\nA TEST (A)\nG TEST (G)\nGW TEST (GW)\nAW TEST (AW)\n");
 
+  // Each person's spouses follow him; C, a child of both cousins' lines,
+  // is in the branch of B through B1.
   BranchRequest tag;
   tag.Command = BranchCommand::TagSpouses;
-  RunBranchCommand(b.Get("B"), tag, Flags());
-  EXPECT_TRUE(tagListChanged);
-  for (const char* id : {"B", "BH", "B1", "A2", "C"})
-    EXPECT_TRUE(b.Get(id).Tagged) << id;
-  EXPECT_FALSE(b.Get("G").Tagged);
+  EXPECT_EQ(ids(CollectBranch(b.Get("B"), tag)),
+            (std::vector<std::string>{"B", "BH", "B1", "A2", "C"}));
+  tag.Command = BranchCommand::UnTag;
+  EXPECT_EQ(ids(CollectBranch(b.Get("B"), tag)), (std::vector<std::string>{"B", "B1", "C"}));
 
   BranchRequest colour;
   colour.Command = BranchCommand::Color;
   colour.ColorCode = 3;
   colour.Limits.MaxTreeDepth = 2;
-  RunBranchCommand(b.Get("A"), colour, Flags());
-  EXPECT_TRUE(changes.ColorCodesChanged());
-  EXPECT_EQ(b.Get("A1").ColorCode, 3);
-  EXPECT_EQ(b.Get("C").ColorCode, 0); // below the depth limit
-}
-
-TEST_F(TreeViewStateTest, WholeTreeTagsCollapsedPartsAndSpouses) {
-  TreeViewState view(TreeTarget::Tree1);
-  view.Build(b.Get("A"), false, {});
-  TagWholeTree(view.List(), true, true, Flags());
-  for (const char* id : {"A", "AW", "A1", "A2", "B1", "C"})
-    EXPECT_TRUE(b.Get(id).Tagged) << id;
-  TagWholeTree(view.List(), false, false, Flags());
-  EXPECT_FALSE(b.Get("C").Tagged);
-  EXPECT_TRUE(b.Get("AW").Tagged);
+  // C is below the depth limit.
+  EXPECT_EQ(ids(CollectBranch(b.Get("A"), colour)), (std::vector<std::string>{"A", "A1", "A2"}));
+  for (const char* id : {"A", "A1", "B"})
+    EXPECT_FALSE(b.Get(id).Tagged || b.Get(id).ColorCode != 0) << "collecting marks nobody";
 }
 
 TEST_F(TreeViewStateTest, HiliteFindsEveryNodeOrSaysWhy) {

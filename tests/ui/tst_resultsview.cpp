@@ -417,6 +417,67 @@ private slots:
     QCOMPARE(f.frontEnd.messages.size(), messages + 1);
   }
 
+  // "&Tag Individuals" on each text list: who uses the notes, sources and
+  // citations selected (through events, attachments and families too),
+  // the bearers of a surname whatever its case, and nobody for places.
+  void tagIndividualsTagsThePeopleBehindTheTextRows() {
+    Opened f(KINVEX_TEST_DATA "/ui/viewer.ged");
+    kx::Model& model = f.session.GetModel();
+    auto tagged = [&] {
+      QStringList ids;
+      for (int i = 0; i < model.Individuals.Count(); ++i)
+        if (model.Individuals.Item(i)->Tagged)
+          ids << QString::fromStdString(model.Individuals.Item(i)->ID.str());
+      return ids;
+    };
+    auto show = [&](kx::ResultKind kind, const char* id) {
+      for (int i = 0; i < model.Notes.Count(); ++i)
+        model.Notes.Item(i)->Found = model.Notes.Item(i)->ID == id;
+      for (int i = 0; i < model.Sources.Count(); ++i)
+        model.Sources.Item(i)->Found = model.Sources.Item(i)->ID == id;
+      for (const auto& citation : model.Citations)
+        citation->Found = citation->Page == id;
+      if (kind == kx::ResultKind::TEXTL) {
+        QVERIFY(f.session.Find().SurnameDistribution(f.session.Stats().StatsReady));
+      } else if (kind == kx::ResultKind::TEXTP) {
+        QVERIFY(f.session.Find().PlaceDistribution(f.session.Pipeline().PlacesReady()));
+      } else {
+        f.session.Results().SetResultKind(kind);
+        f.session.Results().DisplaySR();
+      }
+    };
+    struct Case {
+      kx::ResultKind kind;
+      const char* found; // note or source ID, citation page
+      int row;
+      QStringList ids;
+      const char* status;
+    };
+    const char* tagged_ = "Associated Individuals have been Tagged.";
+    const Case cases[] = {
+        {kx::ResultKind::TEXTN, "N1", 0, {"I1"}, tagged_},
+        // On Ann's attachment and on the family.
+        {kx::ResultKind::TEXTN, "N2", 0, {"I1", "I2"}, tagged_},
+        {kx::ResultKind::TEXTS, "S1", 0, {"I1", "I2"}, tagged_},
+        {kx::ResultKind::TEXTS, "S2", 0, {}, tagged_},
+        {kx::ResultKind::TEXTC, "p. 9", 0, {"I2"}, tagged_},
+        {kx::ResultKind::TEXTL, "", 0, {"I1", "I2", "I3"}, tagged_},
+        {kx::ResultKind::TEXTP, "", 0, {}, "Nothing Tagged.  Function not available at this time."},
+    };
+    for (const Case& c : cases) {
+      for (int i = 0; i < model.Individuals.Count(); ++i)
+        model.Individuals.Item(i)->Tagged = false;
+      f.session.TagListChanged = false;
+      show(c.kind, c.found);
+      QVERIFY2(f.Rows() > c.row, c.found);
+      f.List().selectRow(c.row);
+      f.Item("pmiTRTag")->trigger();
+      QCOMPARE(tagged(), c.ids);
+      QCOMPARE(f.session.TagListChanged, !c.ids.isEmpty());
+      QCOMPARE(f.LastStatus('S'), QString(c.status));
+    }
+  }
+
   void locateHighlightsTheRowFound() {
     Opened f(kPeople);
     f.session.Find().NameList();

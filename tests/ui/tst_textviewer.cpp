@@ -11,16 +11,26 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
 
+#include "browse/BrowseSession.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
+#include "ui/AttachmentMenu.h"
 #include "ui/MainMenus.h"
+#include "ui/TTextFindDialog.h"
 #include "ui/TextViewers.h"
 #include "ui/TfrmTextView.h"
 #include "ui/TmainKXform.h"
@@ -34,6 +44,9 @@ class TestTextViewer : public QObject {
 
   QTemporaryDir home;
   std::unique_ptr<TmainKXform> w;
+  QStringList messages;                       // message boxes shown
+  QList<QMessageBox::StandardButton> answers; // the next answers (default OK)
+  QStringList opened, started;                // what went to the desktop
 
   TfrmTextView& Viewer() { return *w->Viewers().OpenViewer(); }
   template <class T> T* Control(const char* name) { return Viewer().findChild<T*>(name); }
@@ -45,6 +58,28 @@ class TestTextViewer : public QObject {
     return lines;
   }
   QString Content() { return Control<QPlainTextEdit>("memContents")->toPlainText(); }
+  bool Shown(const char* name) { return Viewer().findChild<QWidget*>(name)->isVisible(); }
+  // Double click and pop-up on a line of a list.
+  void DoubleClick(QListWidget* list, int row) { emit list->itemDoubleClicked(list->item(row)); }
+  QMenu* PopupOn(QListWidget* list, int row) {
+    emit list->customContextMenuRequested(list->visualItemRect(list->item(row)).center());
+    return w->findChild<QMenu*>("pmuAttach");
+  }
+  QAction* Item(QMenu* menu, const char* name) {
+    for (QAction* action : menu->actions())
+      if (action->objectName() == name) return action;
+    return nullptr;
+  }
+  // The viewer is a tool window: the offscreen platform leaves the main
+  // window active unless told.
+  void ActivateViewer() {
+    QApplication::setActiveWindow(&Viewer());
+    QTRY_COMPARE(QApplication::activeWindow(), &Viewer());
+  }
+  void OpenViewerFile() {
+    QVERIFY(w->OpenGedcomFile(home.filePath("viewer.ged")));
+    QTRY_VERIFY(w->Session().Stats().StatsReady);
+  }
   void Jump(const QString& id) {
     auto* edit = Control<QLineEdit>("edtnav");
     edit->setText(id);
@@ -60,6 +95,7 @@ private slots:
     exclusions.write("Met\r\nBoston\r\n");
     exclusions.close();
     QFile::copy(KINVEX_TEST_DATA "/cli/inlaws.ged", home.filePath("inlaws.ged"));
+    QFile::copy(KINVEX_TEST_DATA "/ui/viewer.ged", home.filePath("viewer.ged"));
     QFile ini(home.filePath("Kinvex.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[USERSETTINGS]\r\nPromptSaveTags=0\r\n"); // the tags are not saved
@@ -70,6 +106,29 @@ private slots:
     w = std::make_unique<TmainKXform>(options);
     w->show();
     QVERIFY(w->OpenGedcomFile(home.filePath("inlaws.ged")));
+    messages.clear();
+    answers.clear();
+    opened.clear();
+    started.clear();
+    kx::ui::AttachmentMenu& attachments = w->Viewers().Attachments();
+    attachments.OpenUrl = [this](const QUrl& url) {
+      opened << url.toString();
+      return true;
+    };
+    attachments.StartProgram = [this](const QString& program, const QStringList& arguments) {
+      started << program + " " + arguments.join(' ');
+      return true;
+    };
+    auto* timer = new QTimer(w.get());
+    connect(timer, &QTimer::timeout, this, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        messages << box->text();
+        const auto answer = answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
+        QAbstractButton* button = box->button(answer);
+        (button ? button : box->buttons().first())->click();
+      }
+    });
+    timer->start(10);
   }
   void cleanup() {
     w->Session().CloseGedcomFile();
@@ -140,6 +199,152 @@ private slots:
     QCOMPARE(cites.size(), 3);
     QVERIFY(cites[0].endsWith(" for Hal Reed") && cites[1].endsWith(" for Hal Reed"));
     QVERIFY(cites[2].endsWith(" for Sue Ward"));
+  }
+
+  // The record layout comes back after the people list of a surname, with
+  // the widths and the docked tabs of the record layout.
+  void layoutResetsAfterTheOtherLayouts() {
+    OpenViewerFile();
+    QVERIFY(w->Session().Find().SurnameDistribution(w->Session().Stats().StatsReady));
+    auto* results = w->findChild<QTableView*>("lvResults");
+    QCOMPARE(results->model()->index(0, 0).data().toString(), QString("Lee"));
+    emit results->doubleClicked(results->model()->index(0, 0));
+    QVERIFY(w->Viewers().OpenViewer());
+    QCOMPARE(Viewer().windowTitle(), QString("Kinvex - Surname Distribution"));
+    QCOMPARE(Lines("lbxPeople"),
+             (QStringList{"Ann Lee [I1] (1850-)", "Eve lee [I3] (-1920)", "Tom Lee [I2] (-)"}));
+    QVERIFY(!Shown("memContents") && !Shown("pnlNav") && Shown("lbxPeople"));
+    // Its people are people of the Used By list: a double click shows one.
+    DoubleClick(Control<QListWidget>("lbxPeople"), 1);
+    QCOMPARE(w->Session().Browse().CurrentPerson()->ID.str(), std::string("I3"));
+
+    MenuItem(*w, "mnNoteViewer")->trigger();
+    QCOMPARE(Viewer().windowTitle(), QString("Kinvex - Note Viewer"));
+    QVERIFY(Shown("memContents") && Shown("pnlNav") && Shown("tabsBottom"));
+    QCOMPARE(Viewer().width(), 339);
+    QCOMPARE(Control<QSplitter>("splContent")->sizes().at(1), 100);
+    auto* tabs = Control<QTabWidget>("tabsBottom");
+    QVERIFY(tabs->tabBar()->isVisible());
+    QCOMPARE(tabs->tabText(0), QString("Used By"));
+    QVERIFY(tabs->isTabVisible(0) && !tabs->isTabVisible(1) && !tabs->isTabVisible(3));
+
+    auto* index = Control<QPushButton>("btnViewSource");
+    index->click();
+    QCOMPARE(Viewer().width(), 680);
+    QVERIFY(Shown("pnlIndex"));
+    Control<QPushButton>("btnIndexDone")->click();
+    QVERIFY(!Shown("pnlIndex"));
+    QCOMPARE(index->text(), QString("Inde&x >>"));
+    index->click();
+    index->click();
+    QCOMPARE(Viewer().width(), 340);
+
+    // Another kind: the layout is reset, the index panel and its button go.
+    index->click();
+    MenuItem(*w, "mnSourceViewer")->trigger();
+    QVERIFY(!Shown("pnlIndex") && !Shown("btnViewSource"));
+    QCOMPARE(Viewer().width(), 339);
+    QVERIFY(tabs->isTabVisible(1) && tabs->isTabVisible(2) && tabs->isTabVisible(3));
+  }
+
+  // The attachment tab: double click and the pop-up go to the desktop
+  // through the seam; the notes show in the text layout.
+  void attachmentsOpenThroughTheDesktop() {
+    OpenViewerFile();
+    MenuItem(*w, "mnSourceViewer")->trigger();
+    auto* list = Control<QListWidget>("lbxAttach");
+    QCOMPARE(Lines("lbxAttach"), (QStringList{"Archive page", "[N] Letter scan"}));
+    QVERIFY(!Control<QTabWidget>("tabsBottom")->tabIcon(2).isNull());
+    Control<QTabWidget>("tabsBottom")->setCurrentIndex(2);
+
+    DoubleClick(list, 0);
+    QCOMPARE(opened, QStringList{"http://example.org/letters"});
+    QMenu* menu = PopupOn(list, 0);
+    QVERIFY(menu && menu->isVisible());
+    QVERIFY(!Item(menu, "pmiAttNotepad")->isEnabled() && !Item(menu, "pmiAttExplore")->isEnabled());
+    QVERIFY(!Item(menu, "pmiAttNotes")->isEnabled());
+    menu->hide();
+
+    // The scan is not there: asked, and No opens nothing.
+    opened.clear();
+    answers << QMessageBox::No;
+    DoubleClick(list, 1);
+    QCOMPARE(messages.takeLast(),
+             QString("The attachment does not appear to exist.  Try to open anyway?"));
+    QVERIFY(opened.isEmpty());
+    // Beside the GEDCOM file it is found.
+    QFile scan(home.filePath("scan.jpg"));
+    QVERIFY(scan.open(QIODevice::WriteOnly));
+    scan.close();
+    DoubleClick(list, 1);
+    QCOMPARE(opened, QStringList{QUrl::fromLocalFile(home.filePath("scan.jpg")).toString()});
+
+    menu = PopupOn(list, 1);
+    QVERIFY(Item(menu, "pmiAttNotepad")->isEnabled() && Item(menu, "pmiAttNotes")->isEnabled());
+    Item(menu, "pmiAttInfo")->trigger();
+    QCOMPARE(messages.takeLast().remove('\r'),
+             QString("Attachment Information:\n\nTitle: Letter scan\nFormat: jpg\nLink: "
+                     "scan.jpg\nNotes: 1\nID: KXA0000000003"));
+    opened.clear();
+    Item(menu, "pmiAttExplore")->trigger();
+    QCOMPARE(opened, QStringList{QUrl::fromLocalFile(QDir(home.path()).absolutePath()).toString()});
+    w->GetSettings().SetSetting("Editor", "myeditor");
+    Item(menu, "pmiAttNotepad")->trigger();
+    QCOMPARE(started, QStringList{"myeditor " + home.filePath("scan.jpg")});
+
+    Item(menu, "pmiAttNotes")->trigger();
+    QCOMPARE(Viewer().windowTitle(), QString("Kinvex - Attachment Notes"));
+    QCOMPARE(Content(), QString("{N2} The farm in 1890."));
+    QVERIFY(Shown("memContents") && !Shown("pnlNav") && !Shown("tabsBottom"));
+
+    // The person panel's attachments use the same menu.
+    opened.clear();
+    QDir(home.path()).mkpath("photos");
+    QFile farm(home.filePath("photos/farm.jpg"));
+    QVERIFY(farm.open(QIODevice::WriteOnly));
+    farm.close();
+    w->Session().Browse().GoToPersonID("I1", kx::WindowTarget::Main);
+    auto* page = w->findChild<QWidget*>("TabSheetAtt");
+    w->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(page);
+    auto* panelList = page->findChild<QListWidget*>("lbxAttach");
+    QCOMPARE(panelList->count(), 1);
+    panelList->setCurrentRow(0);
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTest::mouseDClick(panelList->viewport(), Qt::LeftButton, {},
+                       panelList->visualItemRect(panelList->item(0)).center());
+    QCOMPARE(opened, QStringList{QUrl::fromLocalFile(home.filePath("photos/farm.jpg")).toString()});
+    QVERIFY(!messages.contains("This feature is not yet available."));
+  }
+
+  // Ctrl+S opens the main window's find dialog over the viewer's memo that
+  // has the focus; entering a memo makes it the dialog's target.
+  void ctrlSFindsInTheViewer() {
+    OpenViewerFile();
+    MenuItem(*w, "mnNoteViewer")->trigger();
+    ActivateViewer();
+    auto* contents = Control<QPlainTextEdit>("memContents");
+    contents->setFocus();
+    QTest::keyClick(contents, Qt::Key_S, Qt::ControlModifier);
+    auto* finder = w->findChild<kx::ui::TTextFindDialog*>("TTextFindDialog");
+    QVERIFY(finder->isVisible());
+    QCOMPARE(finder->SourceMark(), 1);
+    QTest::keyClicks(finder->findChild<QLineEdit*>("edtFindWhat"), "ann lee");
+    QVERIFY(finder->FindNext());
+    QVERIFY(finder->FindNext());
+    QCOMPARE(contents->textCursor().selectedText(), QString("Ann Lee"));
+    QVERIFY(contents->textCursor().position() > 30); // the second one, on the next line
+
+    MenuItem(*w, "mnSourceViewer")->trigger();
+    auto* tabs = Control<QTabWidget>("tabsBottom");
+    tabs->setCurrentIndex(1);
+    ActivateViewer();
+    Control<QPlainTextEdit>("memNotes")->setFocus();
+    QTRY_COMPARE(finder->SourceMark(), 2);
+
+    Viewer().close();
+    QTRY_VERIFY(!w->Viewers().OpenViewer());
+    QVERIFY(!finder->isVisible());
+    QCOMPARE(finder->SourceMark(), 0);
   }
 };
 

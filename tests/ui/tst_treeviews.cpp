@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -251,6 +252,58 @@ private slots:
       QVERIFY(!NodeOf("I6").data(role).isValid());
   }
 
+  // The colour items of both pop-ups and of their "Branch" submenus are
+  // drawn in the codes' colours and named by them.
+  void colourItemsOfThePopupsAreDrawnInTheirColours() {
+    auto& codes = Session().Browse().ColorCodes;
+    codes[2].Name = "Cousins";
+    codes[2].BackColor = "clYellow";
+    codes[2].FontColor = "clBlue";
+    ResultsItem("I2", "pmiSRTopOfTree");
+    ResultsItem("I2", "pmiSRTopOfTree2");
+    auto* window = w->findChild<QWidget*>("TfrmTree2");
+    const std::pair<QWidget*, const char*> menus[] = {{w.get(), "pmiTree1Color"},
+                                                      {w.get(), "pmiTree1BrColor"},
+                                                      {window, "pmiTree2Color"},
+                                                      {window, "pmiTree2BrColor"}};
+    for (const auto& [owner, name] : menus) {
+      auto* menu = owner->findChild<QMenu*>(name);
+      QVERIFY2(menu, name);
+      menu->popup(QPoint(10, 10));
+      QVERIFY(QTest::qWaitForWindowExposed(menu));
+      QAction* item = PopupItem(*owner, name, (QByteArray(name) + "2").constData());
+      QCOMPARE(item->text(), QString("   Cousins   "));
+      const QImage shot = menu->grab().toImage();
+      const QRect box = menu->actionGeometry(item);
+      QCOMPARE(shot.pixelColor(box.left() + 2, box.center().y()), QColor(Qt::yellow));
+      menu->hide();
+    }
+  }
+
+  // The Tag menu's tree-2 items wait for tree 2 and then tag tree list 2
+  // only, ancestors in the collapsed part included.
+  void tagMenuTreeTwoItemsFollowTreeTwo() {
+    ResultsItem("I2", "pmiSRTopOfTree");
+    const char* items[] = {"mnTagTree2", "mnUnTagTree2", "mnTagTS2", "mnUnTagTS2"};
+    emit kx::ui::Menu(*w, "mnTree2")->aboutToShow();
+    for (const char* item : items)
+      QVERIFY2(!MenuItem(*w, item)->isEnabled(), item);
+    MenuItem(*w, "mnTagTree2")->trigger(); // a stale short-cut does nothing
+    QVERIFY(!Person("I2").Tagged && !Session().TagListChanged);
+
+    w->findChild<QRadioButton*>("radTreePed2")->click();
+    ResultsItem("I9", "pmiSRTopOfTree2");
+    emit kx::ui::Menu(*w, "mnTree2")->aboutToShow();
+    for (const char* item : items)
+      QVERIFY2(MenuItem(*w, item)->isEnabled(), item);
+    MenuItem(*w, "mnTagTS2")->trigger();
+    for (const char* id : {"I9", "I1", "I4", "I2", "I3", "I8"})
+      QVERIFY2(Person(id).Tagged, id);
+    QVERIFY(!Person("I10").Tagged && !Person("I5").Tagged && Session().TagListChanged);
+    MenuItem(*w, "mnUnTagTree2")->trigger();
+    QVERIFY(!Person("I9").Tagged && !Person("I2").Tagged && Person("I8").Tagged);
+  }
+
   void watchAlertsComeAsOneMessagePerPass() {
     Person("I5").Watched = true;
     Person("I8").Watched = true;
@@ -289,10 +342,12 @@ private slots:
                                     "  Ellen Moss (I4)  - "}));
     QVERIFY(MenuItem(*w, "mnTree2")->isEnabled());
 
+    // Colour codes set in tree 2 are saved by the autosave like all others.
     Select("I1", 2);
     PopupItem(*window, "pmuTree2", "pmiTree2Color2")->trigger();
     QCOMPARE(Person("I1").ColorCode, 2);
-    QVERIFY(!Session().Changes().ColorCodesChanged());
+    QVERIFY(Session().Changes().ColorCodesChanged());
+    QVERIFY(w->findChild<QTimer*>("autosaveTimer")->isActive());
     // Also the grandparents in the collapsed part, but not William's son.
     MenuItem(*w, "mnTagTree2")->trigger();
     QVERIFY(Person("I4").Tagged && Person("I2").Tagged && !Person("I10").Tagged);

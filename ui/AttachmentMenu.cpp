@@ -1,0 +1,138 @@
+#include "ui/AttachmentMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QUrl>
+
+#include <filesystem>
+
+#include "browse/BrowseSession.h"
+#include "browse/viewer/AttachmentLinks.h"
+#include "gedcom/session/FileSession.h"
+#include "model/JAttachInfo.h"
+#include "services/base/Settings.h"
+#include "ui/QtText.h"
+
+namespace kx::ui {
+
+namespace {
+
+bool IsFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+QString PathText(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// Windows' shell failure codes, for the messages the program has always
+// given: 2 a missing file, 3 a missing folder, 31 no program for it.
+constexpr int kFileNotFound = 2, kPathNotFound = 3, kNoApplication = 31;
+
+} // namespace
+
+AttachmentMenu::AttachmentMenu(FileSession& session, QWidget& window)
+    : QObject(&window), session_(session) {
+  setObjectName(QStringLiteral("AttachmentMenu"));
+  OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  StartProgram = [](const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+  };
+  menu_ = new QMenu(&window);
+  Build();
+}
+
+void AttachmentMenu::Build() {
+  menu_->setObjectName(QStringLiteral("pmuAttach"));
+  auto add = [this](const char* name, const char* caption, auto handler) {
+    QAction* item = menu_->addAction(QString::fromLatin1(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    connect(item, &QAction::triggered, this, [this, handler] {
+      if (attachment_) handler();
+    });
+    return item;
+  };
+  add("pmiAttOpen", "&Open", [this] { Open(*attachment_); });
+  add("pmiAttInfo", "File &Info",
+      [this] { session_.Browse().GetFrontEnd().Message(AttachmentInfoText(*attachment_)); });
+  add("pmiAttNotes", "&View Note(s)", [this] {
+    if (OnViewNotes) OnViewNotes(AttachmentNotesText(*attachment_, session_.GetModel()));
+  });
+  add("pmiAttNotepad", "Open with &Notepad", [this] { OpenWithEditor(); });
+  add("pmiAttExplore", "E&xplore Folder", [this] { ExploreFolder(); });
+}
+
+void AttachmentMenu::Popup(JAttachInfo& attachment, const QPoint& globalPos) {
+  attachment_ = &attachment;
+  const bool web = IsWebLink(attachment);
+  for (QAction* item : menu_->actions()) {
+    const QString name = item->objectName();
+    if (name == "pmiAttNotepad" || name == "pmiAttExplore") item->setEnabled(!web);
+    if (name == "pmiAttNotes") item->setEnabled(attachment.NotesCount() > 0);
+  }
+  menu_->popup(globalPos);
+}
+
+std::string AttachmentMenu::GedcomFolder() const {
+  return std::filesystem::path(session_.FileName()).parent_path().string();
+}
+
+void AttachmentMenu::Fail(int code, const std::string& target) {
+  session_.Browse().GetFrontEnd().Message(ShellErrorText(code, target));
+}
+
+bool AttachmentMenu::OpenPath(const std::string& path, bool showErrors) {
+  const QFileInfo info(PathText(path));
+  int failure = 0;
+  if (path.empty() || !info.exists())
+    failure = kFileNotFound;
+  else if (!OpenUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
+    failure = kNoApplication;
+  if (failure != 0 && showErrors) Fail(failure, path);
+  return failure == 0;
+}
+
+void AttachmentMenu::Open(JAttachInfo& attachment) {
+  attachment_ = &attachment;
+  const AttachmentOpen plan = PlanAttachmentOpen(attachment, GedcomFolder(), IsFile);
+  if (plan.Target.empty() && !plan.AskFirst) return;
+  if (plan.AskFirst && session_.Browse().GetFrontEnd().Message(
+                           "The attachment does not appear to exist.  Try to open anyway?",
+                           Buttons::YesNo) != Answer::Yes)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (plan.WebLink)
+    OpenUrl(QUrl::fromUserInput(ToQString(plan.Target))); // silent, as a web link always was
+  else
+    OpenPath(plan.Target, true);
+  QApplication::restoreOverrideCursor();
+}
+
+void AttachmentMenu::OpenWithEditor() {
+  const AttachmentFile found = ResolveAttachmentFile(*attachment_, GedcomFolder(), IsFile);
+  if (found.File.empty()) return Fail(kFileNotFound, attachment_->FileName.str());
+  const std::string editor = session_.Browse().GetSettings().GetSetting("Editor");
+  if (editor.empty() || editor == "notepad") {
+    OpenPath(found.File, true);
+    return;
+  }
+  if (!StartProgram(QFile::decodeName(QByteArray::fromStdString(editor)), {PathText(found.File)}))
+    Fail(kFileNotFound, editor);
+}
+
+void AttachmentMenu::ExploreFolder() {
+  const AttachmentFile found = ResolveAttachmentFile(*attachment_, GedcomFolder(), IsFile);
+  const QFileInfo folder(PathText(found.Folder));
+  if (found.Folder.empty() || !folder.isDir())
+    Fail(kPathNotFound, found.Folder);
+  else if (!OpenUrl(QUrl::fromLocalFile(folder.absoluteFilePath())))
+    Fail(kNoApplication, found.Folder);
+}
+
+} // namespace kx::ui

@@ -1,0 +1,71 @@
+#pragma once
+// AttachmentMenu: the pop-up of the attachment lists (the person panels'
+// and the text viewer's) and their double click. "&Open" hands the link to
+// the desktop's program for it, "File &Info" describes the attachment,
+// "&View Note(s)" shows its notes in the text viewer, "Open with &Notepad"
+// opens the file in the "Editor" setting's program (the desktop's text
+// program when none is set) and "E&xplore Folder" shows its folder.
+//
+// Nothing is ever run through a shell: links go to QDesktopServices, the
+// editor is started with the file as its one argument. Both calls are
+// members that tests replace, so that no program is launched.
+//
+// A child of the main window; the session outlives it. The attachment it
+// was opened on must stay alive while the menu is up (closing the file
+// closes the viewer and re-shows the panels first).
+// User-interface thread only.
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class QMenu;
+class QPoint;
+class QUrl;
+class QWidget;
+
+namespace kx {
+class FileSession;
+class JAttachInfo;
+} // namespace kx
+
+namespace kx::ui {
+
+class AttachmentMenu : public QObject {
+  Q_OBJECT
+public:
+  AttachmentMenu(FileSession& session, QWidget& window);
+
+  QMenu* Menu() const { return menu_; }
+  // The pop-up (pmuAttach) for attachment at the screen position given.
+  void Popup(JAttachInfo& attachment, const QPoint& globalPos);
+  // "&Open" and the double click.
+  void Open(JAttachInfo& attachment);
+
+  // "&View Note(s)": the notes' text (lines broken by CR LF).
+  std::function<void(const std::string& text)> OnViewNotes;
+
+  // The seam to the desktop: opening an address or a file with its
+  // program, and starting a program with arguments; each true when it was
+  // handed over. Defaults: QDesktopServices::openUrl,
+  // QProcess::startDetached.
+  std::function<bool(const QUrl& url)> OpenUrl;
+  std::function<bool(const QString& program, const QStringList& arguments)> StartProgram;
+
+private:
+  void Build();
+  // Opens a file or folder path (not an address); the failure message
+  // when showErrors, as the shell's failure codes word it.
+  bool OpenPath(const std::string& path, bool showErrors);
+  void OpenWithEditor();
+  void ExploreFolder();
+  std::string GedcomFolder() const;
+  void Fail(int code, const std::string& target);
+
+  FileSession& session_;
+  QMenu* menu_ = nullptr;
+  JAttachInfo* attachment_ = nullptr;
+};
+
+} // namespace kx::ui
