@@ -91,6 +91,16 @@ void TfrmTextView::Build() {
   btnShade_->setCheckable(true);
   btnShade_->setAutoRaise(true);
   btnShade_->setIcon(PanelIcon(PanelPicture::RollUp));
+  // The record layout is narrow (339 pixels, or what the navigation bar
+  // needs in this style): small picture buttons, and an ID box as wide as
+  // a generated ID.
+  for (QPushButton* b : {btnFirst_, btnPrev_, btnNext_, btnLast_}) {
+    b->setFixedSize(24, 24);
+    b->setIconSize(QSize(16, 16));
+    b->setFlat(true);
+  }
+  edtnav_->setMinimumWidth(edtnav_->fontMetrics().horizontalAdvance("KXC0000000000") + 8);
+  bar->setSpacing(2);
   for (QWidget* w : std::initializer_list<QWidget*>{btnFirst_, btnPrev_, edtnav_, btnNext_,
                                                     btnLast_, lblIndexCount_})
     bar->addWidget(w);
@@ -107,6 +117,8 @@ void TfrmTextView::Build() {
   memContents_->setReadOnly(true);
   memContents_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   tabs_ = Named(new QTabWidget(left), "tabsBottom");
+  // Four tabs must not make the window wider than the record layout.
+  tabs_->setUsesScrollButtons(true);
   lbxPeople_ = Named(new QListWidget, "lbxPeople");
   lbxPeople_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   memNotes_ = Named(new QPlainTextEdit, "memNotes");
@@ -219,6 +231,12 @@ void TfrmTextView::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
+int TfrmTextView::LayoutWidth(int width) {
+  // The controls of a hidden or new window may not be laid out yet.
+  if (layout()) layout()->activate();
+  return std::max(width, minimumSizeHint().width());
+}
+
 void TfrmTextView::ResetLayout() {
   memContents_->show();
   tabs_->show();
@@ -226,7 +244,7 @@ void TfrmTextView::ResetLayout() {
   btnViewSource_->hide();
   btnViewSource_->setText("View &Source");
   indexPanel_->hide();
-  resize(339, height());
+  resize(LayoutWidth(339), height());
   if (!bottomDocked_) {
     bottomDocked_ = true;
     tabs_->tabBar()->show();
@@ -549,11 +567,11 @@ void TfrmTextView::ViewSourceClicked() {
   if (indexPanel_->isVisible()) {
     btnViewSource_->setText("Inde&x >>");
     indexPanel_->hide();
-    resize(340, height());
+    resize(LayoutWidth(340), height());
   } else {
     btnViewSource_->setText("&Hide <<");
     indexPanel_->show();
-    resize(680, height());
+    resize(LayoutWidth(680), height());
   }
 }
 

@@ -116,6 +116,8 @@ private:
   void Show(Mode mode, int position, int count, const QString& caption, const std::string& content,
             const std::string& id);
   void SetRolledUp(bool rolledUp);
+  // width, or the least the controls shown need when that is more.
+  int LayoutWidth(int width);
   void BuildUsedByPopup();
   std::vector<JInd*> SelectedPeople() const;
 

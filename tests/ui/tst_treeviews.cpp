@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -29,10 +31,14 @@
 #include "browse/BrowseSession.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
+#include "search/find/ResultsState.h"
 #include "services/base/Settings.h"
 #include "ui/MainMenus.h"
 #include "ui/ResultsPopupMenu.h"
+#include "ui/TextViewers.h"
+#include "ui/TfrmTextView.h"
 #include "ui/TmainKXform.h"
+#include "ui/TreeViews.h"
 
 using kx::ui::MenuItem;
 using kx::ui::TmainKXform;
@@ -358,6 +364,93 @@ private slots:
     QVERIFY(!window->isVisible());
     MenuItem(*w, "mnShowTree2")->trigger();
     QVERIFY(window->isVisible() && Tree(2).isVisible());
+  }
+
+  // Pictures of the trees, the viewer and the in-law results on the sample
+  // file, for a look at them, when KINVEX_TREE_SHOTS names a folder.
+  void screenshots() {
+    const QString folder = qEnvironmentVariable("KINVEX_TREE_SHOTS");
+    if (folder.isEmpty()) QSKIP("KINVEX_TREE_SHOTS not set");
+    QVERIFY(QDir().mkpath(folder));
+    const QString sample = dir->filePath("sample.ged");
+    QVERIFY(QFile::copy(KINVEX_SOURCE_DIR "/examples/sample.ged", sample));
+    QVERIFY(w->OpenGedcomFile(sample));
+    w->resize(1280, 820);
+    w->GetSettings().SetBool("DisDatesOnTrees", true);
+    auto& codes = Session().Browse().ColorCodes;
+    codes[1] = {1, "Direct line", "clYellow", "DEFAULT", false};
+    codes[2] = {2, "Cousins", "DEFAULT", "clBlue", true};
+    codes[3] = {3, "To check", "DEFAULT", "clRed", true};
+    for (const auto& [id, code] : {std::pair{"I5", 1},
+                                   {"I21", 1},
+                                   {"I30", 1},
+                                   {"I38", 1},
+                                   {"I22", 2},
+                                   {"I32", 2},
+                                   {"I24", 3}})
+      Person(id).ColorCode = code;
+    for (const char* id : {"I6", "I23", "I39"})
+      Person(id).Tagged = true;
+    Person("I7").Watched = true;
+    Session().Browse().GoToPersonID("I5", kx::WindowTarget::Main);
+    Session().Browse().RefreshAllViews();
+    auto save = [&](QWidget& widget, const char* name) {
+      QApplication::processEvents();
+      QVERIFY(widget.grab().save(folder + "/" + name));
+    };
+
+    w->Trees().MakeTreeRoot("I1");
+    MenuItem(*w, "mnExpandTree")->trigger();
+    Select("I21");
+    save(*w, "tree1.png");
+    auto* branchColours = w->findChild<QMenu*>("pmiTree1BrColor");
+    branchColours->popup(QPoint(40, 40));
+    QVERIFY(QTest::qWaitForWindowExposed(branchColours));
+    save(*branchColours, "tree1-branch-colours.png");
+    branchColours->hide();
+
+    w->findChild<QRadioButton*>("radTreePed2")->click();
+    w->Trees().MakeTree2Root("I38");
+    MenuItem(*w, "mnExpandTree2")->trigger();
+    auto* tree2 = w->findChild<QWidget*>("TfrmTree2");
+    tree2->resize(420, 480);
+    save(*tree2, "tree2-pedigree.png");
+
+    qputenv("HOME", dir->path().toLocal8Bit());
+    QVERIFY(QDir(dir->path()).mkpath(".config/kinvex"));
+    QFile exclusions(dir->filePath(".config/kinvex/ExclusionList.txt"));
+    QVERIFY(exclusions.open(QIODevice::WriteOnly));
+    exclusions.write("The\nHis\n");
+    exclusions.close();
+    kx::ui::TextViewers& viewers = w->Viewers();
+    kx::Model& model = Session().GetModel();
+    viewers.ShowNote(model.Notes.ItemOf("N3"));
+    kx::ui::TfrmTextView& viewer = *viewers.OpenViewer();
+    save(viewer, "viewer-note.png");
+    viewer.findChild<QPushButton*>("btnViewSource")->click();
+    viewer.findChild<QPushButton*>("btnReIndex")->click();
+    save(viewer, "viewer-name-index.png");
+    viewers.ShowSource(model.Sources.ItemOf("S3"));
+    auto* tabs = viewer.findChild<QTabWidget*>("tabsBottom");
+    tabs->setCurrentIndex(3);
+    save(viewer, "viewer-source-citations.png");
+    tabs->setCurrentIndex(2);
+    save(viewer, "viewer-source-attachments.png");
+    for (const auto& citation : model.Citations)
+      if (citation->SourceID == "S2") {
+        viewers.ShowCitation(citation.get());
+        break;
+      }
+    tabs->setCurrentIndex(0);
+    save(viewer, "viewer-citation.png");
+    viewer.close();
+
+    // Ida May Schneider married into the Hoffmanns.
+    Session().Browse().GoToPersonID("I26", kx::WindowTarget::Main);
+    MenuItem(*w, "mnToolsInLaw")->trigger();
+    QTRY_COMPARE(Session().Results().Kind(), kx::ResultKind::INLAW);
+    QVERIFY(Session().Results().RowCount() > 3);
+    save(*w, "inlaw-results.png");
   }
 };
 
