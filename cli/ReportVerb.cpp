@@ -11,28 +11,11 @@
 #include "reports/RegisterReport.h"
 #include "reports/TreeReport.h"
 #include "search/match/TextRoutines.h"
-#include "services/base/FileBytes.h"
 #include "trees/BuildDescendantList.h"
 
 namespace kx {
 
 namespace {
-
-// A tag list: the GEDCOM path on the first line, then one person ID a line.
-// Returns 0 or the errno of the read.
-int TagPeople(Model& model, const std::string& file) {
-  std::string bytes;
-  if (const int error = ReadWholeFile(file, bytes)) return error;
-  std::size_t at = bytes.find('\n');
-  while (at != std::string::npos && at < bytes.size()) {
-    const std::size_t end = bytes.find('\n', at + 1);
-    const std::string_view id =
-        Trim(std::string_view(bytes).substr(at + 1, end == std::string::npos ? end : end - at - 1));
-    if (JInd* person = model.Individuals.ItemOf(id)) person->Tagged = true;
-    at = end;
-  }
-  return 0;
-}
 
 int FamilyIndexOf(const JInd& person, const std::string& spouseId) {
   if (spouseId.empty()) return 0;
@@ -96,13 +79,6 @@ int RunReportVerb(FileSession& session, Settings& settings, FrontEnd& frontEnd,
     outcome = TreeReport(context, list, false);
     FreeTreeList(list);
   } else {
-    if (!options.TagsFile.empty()) {
-      if (const int error = TagPeople(model, options.TagsFile)) {
-        err << "Cannot read tag list " << options.TagsFile << ": " << SystemErrorText(error)
-            << '\n';
-        return 1;
-      }
-    }
     const ListKind list = kind == "tags"      ? ListKind::Tag
                           : kind == "partial" ? ListKind::Partial
                           : kind == "results" ? ListKind::Results

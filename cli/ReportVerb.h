@@ -4,6 +4,9 @@
 // never opens it, and prints the path written. Exit status 1, with the
 // report's own message on err, when the report is refused or cancelled.
 //
+// A tag list (--tags) is loaded before, by RunOnLoadedFile, as for the
+// other verbs that act on tagged people.
+//
 // User-interface thread of the caller (the one that owns frontEnd).
 #include <ostream>
 #include <string>
@@ -20,7 +23,6 @@ struct ReportVerbOptions {
   std::string Kind;
   std::string PersonId; // empty: the person the file opens on
   std::string SpouseId; // fgs: the family with this spouse; empty: the first
-  std::string TagsFile; // tags: a tag list (.TGL) to tag the people of
   std::string RootId;   // tree: the root of tree list 1; empty: the person
   std::string OutFolder;
 };

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
   report->add_option("--person", reportOptions.PersonId,
                      "the person (default: the one the file opens on)");
   report->add_option("--spouse", reportOptions.SpouseId, "fgs: the family with this spouse");
-  report->add_option("--tags", reportOptions.TagsFile, "tags: tag the people of this tag list")
+  report->add_option("--tags", options.TagsFile, "tags: tag the people of this tag list first")
       ->check(CLI::ExistingFile);
   report->add_option("--root", reportOptions.RootId, "tree: the root (default: the person)");
   report->add_option("--out", reportOptions.OutFolder, "folder for the report (default: FILE's)")

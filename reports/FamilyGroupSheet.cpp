@@ -227,7 +227,9 @@ ReportOutcome BlankFamilyGroupSheet(const ReportContext& context) {
   run.WriteLine("{\\header  \\fs32 \\qc \\b Family Report for \\line \\fs40" + blanks(6) +
                 "\\b0 \\par }");
   run.WriteLine("{\\footer {\\b \\tqr\\tlth\\tx9400 \\tab \\tab \\par} \\fs20 Created by Kinvex "
-                "on \\chdate \\tqr\\tx9300 \\tab p. \\chpgn  of {\\field{\\*\\fldinst NUMPAGES}}  "
+                "on " +
+                RtfCodes().Date +
+                " \\tqr\\tx9300 \\tab p. \\chpgn  of {\\field{\\*\\fldinst NUMPAGES}}  "
                 "\\par \\par }");
   run.WriteLine("\\tqr\\tx1140 \\tx1250 \\tx4000");
   for (int side = 0; side < 2; ++side) {

@@ -13,7 +13,9 @@ JRTF MakeCodes() {
   r.UL = "\\ul", r.ULth = "\\ulth", r.ULnone = "\\ulnone";
   r.QC = "\\qc", r.QR = "\\qr", r.QL = "\\ql", r.QJ = "\\qj";
   r.LI = "\\li", r.FI = "\\fi", r.RI = "\\ri", r.TQC = "\\tqc", r.TQR = "\\tqr";
-  r.Box = "{" + r.F4 + "q} ";
+  // The Wingdings "q" is an empty box only where that font is installed;
+  // readers that know \u take the box character from any font that has it.
+  r.Box = "{" + r.F4 + "\\u9744 q} ";
   r.Box2 = r.Box;
   std::string* colours[] = {&r.CF1, &r.CF2, &r.CF3, &r.CF4, &r.CF5, &r.CF6, &r.CF7, &r.CF8, &r.CF9};
   for (int k = 0; k < 9; ++k)
@@ -21,13 +23,16 @@ JRTF MakeCodes() {
   for (int k = 4; k <= 50; ++k)
     r.FS[k] = "\\fs" + std::to_string(2 * k);
   r.PageNo = "p. \\chpgn  of {\\field{\\*\\fldinst NUMPAGES}} ";
+  // LibreOffice prints no \chdate; a DATE field shows the date everywhere,
+  // with \chdate as the value until fields are updated.
+  r.Date = "{\\field{\\*\\fldinst DATE}{\\fldrslt \\chdate}}";
   return r;
 }
 
 std::string Footer(std::string_view ruleTab, std::string_view name, std::string_view pageTab) {
   std::string text = "{\\footer {\\b \\tqr\\tlth\\tx";
   text.append(ruleTab).append(" \\tab \\tab \\par} \\fs20 Created by Kinvex from ");
-  text.append(name).append(" on \\chdate \\tqr\\tx").append(pageTab);
+  text.append(name).append(" on ").append(RtfCodes().Date).append(" \\tqr\\tx").append(pageTab);
   text.append(" \\tab p. \\chpgn  of {\\field{\\*\\fldinst NUMPAGES}}  \\par \\par }");
   return text;
 }

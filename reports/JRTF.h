@@ -17,6 +17,8 @@ struct JRTF {
   // Indexed 4 to 50: "\fs" + 2k; entries below 4 stay empty.
   std::array<std::string, 51> FS;
   std::string PageNo;
+  // Today's date where the reader shows it.
+  std::string Date;
 };
 
 const JRTF& RtfCodes();

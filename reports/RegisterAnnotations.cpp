@@ -63,8 +63,10 @@ std::string RegisterAnnotations::Footnote(const JInd& p, int mode) {
       if (!list.empty()) list += "; ";
       list += run_.E(c->Context) + ": " + title;
     } else {
-      text += "{\\super " + std::string(printed > 0 ? "," : "") + "\\chftn {\\*\\footnote" + e +
-              " {\\super \\chftn }{\\f0\\fs16 " + run_.E(c->Context) + ": " + shown + "}}}";
+      // The comma stands in a group of its own: LibreOffice takes text
+      // before \chftn in the footnote's group as the footnote's own mark.
+      text += std::string(printed > 0 ? "{\\super ,}" : "") + "{\\super \\chftn {\\*\\footnote" +
+              e + " {\\super \\chftn }{\\f0\\fs16 " + run_.E(c->Context) + ": " + shown + "}}}";
     }
     ++printed;
   }

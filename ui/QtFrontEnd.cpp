@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -138,12 +139,29 @@ Answer ScrolledMessage(QWidget* window, const QString& text, Buttons buttons, co
   return AnswerOf(clicked);
 }
 
+// While a command shows the hourglass, a question it asks shows the arrow.
+class ArrowWhileAsking {
+public:
+  ArrowWhileAsking() : lifted_(QApplication::overrideCursor() != nullptr) {
+    if (lifted_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ~ArrowWhileAsking() {
+    if (lifted_) QApplication::restoreOverrideCursor();
+  }
+  ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+  ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+
+private:
+  bool lifted_;
+};
+
 } // namespace
 
 QtFrontEnd::QtFrontEnd(QWidget* window, QStatusBar* statusBar, QProgressBar* progress)
     : window_(window), statusBar_(statusBar), progress_(progress) {}
 
 Answer QtFrontEnd::Message(std::string_view text, Buttons buttons) {
+  const ArrowWhileAsking arrow;
   const QString shown = DialogText(text);
   const QRect area = ScreenArea(window_);
   if (TallerThan(shown, area, window_ ? window_->font() : QApplication::font()))
@@ -187,6 +205,7 @@ void QtFrontEnd::ProcessPendingEvents() {
 
 std::optional<std::string> QtFrontEnd::InputBox(std::string_view caption, std::string_view prompt,
                                                 std::string_view initial) {
+  const ArrowWhileAsking arrow;
   bool ok = false;
   QString answer = QInputDialog::getText(window_, ToQString(caption), DialogText(prompt),
                                          QLineEdit::Normal, ToQString(initial), &ok);
@@ -206,6 +225,7 @@ QString QtFilter(std::string_view filter) {
 std::optional<std::string> QtFrontEnd::ChooseOpenFile(std::string_view caption,
                                                       std::string_view filter,
                                                       std::string_view folder) {
+  const ArrowWhileAsking arrow;
   QString file = QFileDialog::getOpenFileName(
       window_, ToQString(caption), QString::fromStdString(std::string(folder)), QtFilter(filter));
   if (file.isEmpty()) return std::nullopt;
@@ -215,12 +235,54 @@ std::optional<std::string> QtFrontEnd::ChooseOpenFile(std::string_view caption,
 std::optional<std::string> QtFrontEnd::ChooseSaveFile(std::string_view caption,
                                                       std::string_view filter,
                                                       std::string_view suggested) {
+  const ArrowWhileAsking arrow;
+  QFileDialog dialog(window_, ToQString(caption));
+  dialog.setObjectName(QStringLiteral("SaveDialog1"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The core asks its own overwrite question, so Qt must not ask another.
-  QString file = QFileDialog::getSaveFileName(
-      window_, ToQString(caption), QString::fromStdString(std::string(suggested)), QtFilter(filter),
-      nullptr, QFileDialog::DontConfirmOverwrite);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  const QStringList filters = QtFilter(filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+  dialog.setNameFilters(filters);
+  const SaveChoice choice = SaveChoiceFor(
+      filter,
+      QFile::decodeName(QByteArray(suggested.data(), static_cast<qsizetype>(suggested.size()))));
+  if (choice.Filter >= 0 && choice.Filter < filters.size())
+    dialog.selectNameFilter(filters[choice.Filter]);
+  dialog.setDefaultSuffix(choice.Suffix);
+  if (!choice.Folder.isEmpty()) dialog.setDirectory(choice.Folder);
+  if (!choice.Name.isEmpty()) dialog.selectFile(choice.Name);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString file = dialog.selectedFiles().first();
   if (file.isEmpty()) return std::nullopt;
   return QFile::encodeName(file).toStdString();
+}
+
+SaveChoice SaveChoiceFor(std::string_view filter, const QString& suggested) {
+  SaveChoice choice;
+  const QFileInfo info(suggested);
+  if (!suggested.isEmpty() && info.isDir()) {
+    choice.Folder = suggested;
+  } else if (!suggested.isEmpty()) {
+    choice.Folder = info.path();
+    choice.Name = info.fileName();
+  }
+  const QString extension = choice.Name.contains('.') ? info.suffix() : QString();
+  const QStringList parts =
+      QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())).split('|');
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString pattern = parts[i + 1].split(';').first().trimmed();
+    const QString suffix = pattern.startsWith(QStringLiteral("*.")) ? pattern.mid(2) : QString();
+    if (suffix == QStringLiteral("*")) continue;
+    // The first type is the default unless the suggested name has another.
+    const bool matches =
+        !extension.isEmpty() && suffix.compare(extension, Qt::CaseInsensitive) == 0;
+    if (choice.Filter < 0 || matches) {
+      choice.Filter = static_cast<int>(i / 2);
+      choice.Suffix = suffix;
+    }
+    if (matches) break;
+  }
+  return choice;
 }
 
 void QtFrontEnd::RunOnUiThread(std::function<void()> call, bool wait) {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include "services/base/FrontEnd.h"
 
@@ -32,6 +33,8 @@ public:
                                       std::string_view initial) override;
   std::optional<std::string> ChooseOpenFile(std::string_view caption, std::string_view filter,
                                             std::string_view folder) override;
+  // The window's save dialog (SaveDialog1), see SaveChoiceFor; it never
+  // asks about overwriting, the caller does.
   std::optional<std::string> ChooseSaveFile(std::string_view caption, std::string_view filter,
                                             std::string_view suggested) override;
   void RunOnUiThread(std::function<void()> call, bool wait) override;
@@ -52,5 +55,16 @@ private:
 
 // "Caption|*.ext|Caption|*.*" as a Qt file-dialog filter.
 QString QtFilter(std::string_view filter);
+
+// How the save dialog opens for a suggested path (a folder, or a file in
+// its folder): the file type of the suggested name's extension selected,
+// else the first, and its extension the default.
+struct SaveChoice {
+  QString Folder;
+  QString Name;
+  int Filter = -1; // index of the selected type
+  QString Suffix;  // without the dot
+};
+SaveChoice SaveChoiceFor(std::string_view filter, const QString& suggested);
 
 } // namespace kx::ui

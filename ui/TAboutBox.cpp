@@ -1,14 +1,13 @@
 #include "ui/TAboutBox.h"
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 
 #include "ui/PanelIcons.h"
+#include "ui/ShellOpen.h"
 
 namespace kx::ui {
 namespace {
@@ -66,7 +65,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   link->setCursor(Qt::PointingHandCursor);
   // The shell's answer is of no interest here: a failure stays silent.
   connect(link, &QLabel::linkActivated, this,
-          [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+          [](const QString& url) { ShellOpen::Open(url.toStdString()); });
   webRow->addWidget(link);
   webRow->addStretch();
   grid->addLayout(webRow, 3, 1);

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -21,7 +20,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUrl>
 
 #include <string_view>
 
@@ -43,10 +41,13 @@
 #include "ui/PersonPopupMenu.h"
 #include "ui/QtFrontEnd.h"
 #include "ui/QtText.h"
+#include "ui/ReportCommands.h"
 #include "ui/ResultsHint.h"
 #include "ui/ResultsView.h"
+#include "ui/ShellOpen.h"
 #include "ui/TAboutBox.h"
 #include "ui/TInfoForm.h"
+#include "ui/TPrefs.h"
 #include "ui/TRelFinder.h"
 #include "ui/TagMenu.h"
 #include "ui/TextViewers.h"
@@ -72,14 +73,12 @@ const char* const kTreeMenus[] = {"mnTree", "mnTree2"};
 // need an open file first, like the rest of their menus.
 // clang-format off
 const char* const kLaterWithFile[] = {
-    "mnIndRp", "mnFGSrp", "mnDescRp", "mnAntRp", "mnRegRp", "mnPrtNameList", "mnPrtPartNameList",
-    "mnPrtTagList", "mnPrintSR", "mnPrintBlankFGS",
     "mnExportSR", "mnExportTPD", "mnToolsSplit", "mnToolsEdit",
     "mnCalc"};
 // clang-format on
-const char* const kLaterWithoutFile[] = {"mnPrefs",    "mnHelpTopics",   "mbDebugWin",
-                                         "mnTraceGED", "mnTraceSR",      "mnEditINI",
-                                         "mnViewLog",  "mnDebugDumpAll", "mnClearLog"};
+const char* const kLaterWithoutFile[] = {"mnHelpTopics",   "mbDebugWin", "mnTraceGED",
+                                         "mnTraceSR",      "mnEditINI",  "mnViewLog",
+                                         "mnDebugDumpAll", "mnClearLog"};
 
 // Where the user last put the alternate window (its frame).
 constexpr std::string_view kAltLeft = "AltWinLeft", kAltTop = "AltWinTop",
@@ -244,6 +243,7 @@ void TmainKXform::CreateFrame() {
       results_->OnFindRelationship(person);
   };
   trees_->OnFindRelationship = results_->OnFindRelationship;
+  new ReportCommands(*this, *session_, *frontEnd_, *trees_);
   // The Tag menu's tree commands act on the lists the tree views show.
   tagMenu_->TreeList = [this](int tree) -> const std::vector<JTreeInfo>* {
     if (!trees_) return nullptr;
@@ -517,7 +517,18 @@ void TmainKXform::ConnectMenus() {
                          QApplication::restoreOverrideCursor();
                      });
   });
-  on("mnKXweb", [] { QDesktopServices::openUrl(QUrl(TAboutBox::WebSite())); });
+  on("mnKXweb", [] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ShellOpen::Open(TAboutBox::WebSite().toStdString());
+    QApplication::restoreOverrideCursor();
+  });
+  // The pages built so far; the register report shows its own alone.
+  on("mnPrefs", [this] {
+    TPrefs prefs(*settings_, *frontEnd_, this);
+    if (!prefs.Run()) return;
+    settings_->SaveSettings();
+    frontEnd_->ShowStatus(StatusKind::Status, "Preferences Saved.");
+  });
   for (const char* name : kLaterWithFile)
     on(name, [this] {
       if (RequireFile()) NotYetAvailable();

@@ -34,8 +34,8 @@ family.ged_NAMELIST_Report.RTF names.RTF names
 family.ged_REGISTER_Report.RTF register.RTF register --person I9
 CASES
 
-# Tag list: the GEDCOM path, then one ID a line.
-printf 'FAMILY.GED\r\nI3\r\nI4\r\n' >"$WORK/two.TGL"
+# Tag list: the GEDCOM file's full path upper-cased, then one ID a line.
+printf '%s\r\nI3\r\nI4\r\n' "${FILE^^}" >"$WORK/two.TGL"
 check "tags from a tag list" 0 "$OUT/family.ged_TAGLIST_Report.RTF" "" -- \
   report tags "$FILE" --tags "$WORK/two.TGL" --out "$OUT"
 

@@ -19,7 +19,7 @@ fi
 
 OUT="$WORK/reports"
 mkdir -p "$OUT"
-printf 'SAMPLE.GED\r\nI1\r\nI2\r\n' >"$WORK/sample.TGL"
+printf '%s\r\nI1\r\nI2\r\n' "${SAMPLE^^}" >"$WORK/sample.TGL"
 
 # FILE KIND options... ; the names its PDF must show (| between them).
 declare -A expected

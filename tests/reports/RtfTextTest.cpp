@@ -71,13 +71,14 @@ TEST(RtfTextTest, RomanNumeralsPastThirty) {
 
 TEST(RtfTextTest, ControlWordsAndFooters) {
   const JRTF& rtf = RtfCodes();
-  EXPECT_EQ(rtf.Box2, "{\\f4q} ");
+  EXPECT_EQ(rtf.Box2, "{\\f4\\u9744 q} ");
   EXPECT_EQ(rtf.FS[4], "\\fs8");
   EXPECT_EQ(rtf.FS[50], "\\fs100");
   EXPECT_EQ(rtf.CF9, "\\cf9");
   EXPECT_EQ(FooterB("x.ged"),
             "{\\footer {\\b \\tqr\\tlth\\tx10720 \\tab \\tab \\par} \\fs20 Created by Kinvex "
-            "from x.ged on \\chdate \\tqr\\tx10000 \\tab p. \\chpgn  of "
+            "from x.ged on {\\field{\\*\\fldinst DATE}{\\fldrslt \\chdate}} \\tqr\\tx10000 "
+            "\\tab p. \\chpgn  of "
             "{\\field{\\*\\fldinst NUMPAGES}}  \\par \\par }");
 }
 

@@ -81,7 +81,11 @@ RtfCheck CheckRtf(std::string_view doc) {
           const long value = std::stol(number);
           if (value < -32768 || value > 32767) return fail(start, "\\u out of range");
           if (i < doc.size() && doc[i] == ' ') ++i;
-          if (i >= doc.size() || doc[i] != '?') return fail(i, "\\u without its ? fallback");
+          // One plain character stands in for readers without \u: "?" for
+          // text, the Wingdings letter of the check box.
+          if (i >= doc.size() || doc[i] < '!' || doc[i] > '~' || doc[i] == '\\' || doc[i] == '{' ||
+              doc[i] == '}')
+            return fail(i, "\\u without its fallback character");
           const unsigned unit = static_cast<unsigned>(value < 0 ? value + 65536 : value);
           if (unit >= 0xD800 && unit < 0xDC00) {
             pendingHigh = unit;

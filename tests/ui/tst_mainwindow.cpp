@@ -531,12 +531,12 @@ private slots:
 
   void laterFeaturesSaySo() {
     auto w = makeWindow();
-    MenuItem(*w, "mnIndRp")->trigger(); // no file: the guard first
+    MenuItem(*w, "mnExportSR")->trigger(); // no file: the guard first
     QCOMPARE(text(*w, "txtStatus"), QString("Please open a file first."));
     w->StartWith({kFamily});
     QString message;
     AnswerNextMessage(QMessageBox::Ok, &message);
-    MenuItem(*w, "mnIndRp")->trigger();
+    MenuItem(*w, "mnExportSR")->trigger();
     QCOMPARE(message, QString("This feature is not yet available."));
   }
 };

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -112,6 +113,47 @@ private slots:
   void filterTurnsIntoQtForm() {
     QCOMPARE(kx::ui::QtFilter("GEDCOM Files|*.ged|All Files|*.*"),
              QString("GEDCOM Files (*.ged);;All Files (*.*)"));
+  }
+
+  // The save dialog's file type and default extension follow the proposed
+  // name, else the first type; a folder proposes no name.
+  void saveDialogFollowsTheProposedName_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("suggested");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("suffix");
+    const QString report = "Tag List|*.TGL|GEDCOM|*.GED|Comma Sep Values|*.CSV|Excel File|*.XLS|"
+                           "RTF Report File|*.RTF|All Files|*.*";
+    QTest::newRow("report file") << report << "/data/f.ged_REGISTER_Report.RTF"
+                                 << "/data"
+                                 << "f.ged_REGISTER_Report.RTF" << 4 << "RTF";
+    QTest::newRow("case of the extension") << report << "/data/x.rtf"
+                                           << "/data"
+                                           << "x.rtf" << 4 << "RTF";
+    QTest::newRow("unknown extension") << report << "/data/x.doc"
+                                       << "/data"
+                                       << "x.doc" << 0 << "TGL";
+    QTest::newRow("folder") << "Tag List|*.TGL" << QDir::tempPath() << QDir::tempPath() << "" << 0
+                            << "TGL";
+    QTest::newRow("nothing") << "All Files|*.*"
+                             << ""
+                             << ""
+                             << "" << -1 << "";
+  }
+  void saveDialogFollowsTheProposedName() {
+    QFETCH(QString, filter);
+    QFETCH(QString, suggested);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QString, suffix);
+    const kx::ui::SaveChoice choice = kx::ui::SaveChoiceFor(filter.toStdString(), suggested);
+    QCOMPARE(choice.Folder, folder);
+    QCOMPARE(choice.Name, name);
+    QCOMPARE(choice.Filter, type);
+    QCOMPARE(choice.Suffix, suffix);
   }
 };
 

@@ -12,6 +12,7 @@ int TreeViewState::Build(JInd& root, bool pedigree, const TreeDepthLimits& limit
   TreeBuildOptions options;
   options.Limits = limits;
   options.Pedigree = pedigree;
+  pedigree_ = pedigree;
   const int deepest = pedigree ? BuildPedigreeList(root, list_, options)
                                : BuildDescendantList(root, list_, options);
   Index();

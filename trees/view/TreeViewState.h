@@ -33,6 +33,8 @@ public:
   ~TreeViewState() { Clear(); }
 
   const TreeList& List() const noexcept { return list_; }
+  // Whether the list holds ancestors (the last Build was a pedigree).
+  bool Pedigree() const noexcept { return pedigree_; }
   TreeTarget Target() const noexcept { return list_.Target(); }
   // The suffix of its texts: "" for tree 1, " 2" for tree 2.
   std::string Suffix() const { return Target() == TreeTarget::Tree2 ? " 2" : ""; }
@@ -78,6 +80,7 @@ private:
   void Index();
 
   TreeList list_;
+  bool pedigree_ = false;
   std::vector<int> parent_, row_, size_, childStart_, children_;
 };
 

@@ -1,0 +1,141 @@
+#include "ui/ReportCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QStringList>
+
+#include "gedcom/FileCharacterSet.h"
+#include "gedcom/session/FileSession.h"
+#include "model/JInd.h"
+#include "reports/AhnentafelReport.h"
+#include "reports/FamilyGroupSheet.h"
+#include "reports/IndividualReport.h"
+#include "reports/ListReport.h"
+#include "reports/RegisterReport.h"
+#include "reports/ReportContext.h"
+#include "reports/TreeReport.h"
+#include "services/base/Settings.h"
+#include "trees/view/TreeViewState.h"
+#include "ui/MainMenus.h"
+#include "ui/QtText.h"
+#include "ui/ShellOpen.h"
+#include "ui/TPrefs.h"
+#include "ui/TfrmSpouseSelect.h"
+#include "ui/TreeViewPane.h"
+#include "ui/TreeViews.h"
+
+namespace kx::ui {
+
+namespace {
+
+// The hourglass for the length of a report; the front end's dialogs show
+// the arrow above it.
+class BusyCursor {
+public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+ReportCommands::ReportCommands(QMainWindow& window, FileSession& session, FrontEnd& frontEnd,
+                               TreeViews& trees)
+    : QObject(&window), window_(window), session_(session), frontEnd_(frontEnd), trees_(trees) {
+  setObjectName(QStringLiteral("ReportCommands"));
+  Connect();
+}
+
+void ReportCommands::Connect() {
+  auto on = [this](const char* name, auto handler) {
+    connect(MenuItem(window_, name), &QAction::triggered, this, handler);
+  };
+  on("mnIndRp", [this] { RunForPerson(IndividualReport); });
+  on("mnFGSrp", [this] { RunFamilyGroupSheet(); });
+  on("mnDescRp", [this] {
+    if (!RequireFile()) return;
+    const TreeViewState& tree = trees_.Tree1().State();
+    Run([&tree](const ReportContext& c) { return TreeReport(c, tree.List(), tree.Pedigree()); });
+  });
+  on("mnAntRp", [this] { RunForPerson(AhnentafelReport); });
+  on("mnRegRp", [this] { RunRegister(); });
+  for (auto [name, kind] :
+       {std::pair{"mnPrtNameList", ListKind::Name},
+        std::pair{"mnPrtPartNameList", ListKind::Partial}, std::pair{"mnPrtTagList", ListKind::Tag},
+        std::pair{"mnPrintSR", ListKind::Results}})
+    on(name, [this, kind = kind] {
+      if (RequireFile()) Run([kind](const ReportContext& c) { return ListReport(c, kind); });
+    });
+  on("mnPrintBlankFGS", [this] {
+    if (RequireFile()) Run([](const ReportContext& c) { return BlankFamilyGroupSheet(c); });
+  });
+}
+
+bool ReportCommands::RequireFile() {
+  return session_.Browse().RequireOpenFile(true);
+}
+
+void ReportCommands::RunForPerson(const PersonReport& report) {
+  if (!RequireFile()) return;
+  const JInd* person = session_.Browse().CurrentPerson();
+  if (!person) return;
+  Run([&](const ReportContext& c) { return report(c, *person); });
+}
+
+void ReportCommands::RunFamilyGroupSheet() {
+  if (!RequireFile()) return;
+  const JInd* person = session_.Browse().CurrentPerson();
+  if (!person) return;
+  int family = 0;
+  // One family needs no choice; none is refused by the sheet itself.
+  if (person->SpouseFamiliesCount() >= 2) {
+    QStringList items;
+    for (const std::string& item : SpouseSelectItems(Context(), *person))
+      items << ToQString(item);
+    TfrmSpouseSelect dialog(&window_);
+    family = dialog.Choose(items);
+    if (family < 0) return;
+  }
+  Run([&](const ReportContext& c) { return FamilyGroupSheet(c, *person, family); });
+}
+
+void ReportCommands::RunRegister() {
+  if (!RequireFile()) return;
+  const JInd* person = session_.Browse().CurrentPerson();
+  if (!person) return;
+  Settings& settings = session_.Browse().GetSettings();
+  if (settings.GetBool("RptRegShowPrefs")) {
+    TPrefs prefs(settings, frontEnd_, &window_);
+    prefs.SetRegisterOnly(true);
+    if (prefs.Run()) {
+      settings.SaveSettings();
+      frontEnd_.ShowStatus(StatusKind::Status, "Register Report Preferences Saved.");
+    }
+  }
+  Run([&](const ReportContext& c) { return RegisterReport(c, *person); });
+}
+
+ReportContext ReportCommands::Context() {
+  const std::string path = session_.FileName();
+  return ReportContext{session_.GetModel(),
+                       session_.Browse().GetSettings(),
+                       frontEnd_,
+                       path,
+                       DetectCharacterSet(path),
+                       {},
+                       true};
+}
+
+void ReportCommands::Run(const Report& report) {
+  const ReportContext context = Context();
+  ReportOutcome outcome;
+  {
+    BusyCursor busy;
+    outcome = report(context);
+  }
+  if (outcome.status == ReportStatus::Written) ShellOpen::Open(outcome.file.string());
+}
+
+} // namespace kx::ui
