@@ -119,15 +119,20 @@ void ResultsState::AddPersonRows() {
   if (kind_ == ResultKind::ALL) rows_.reserve(static_cast<std::size_t>(people.Count()));
   // The placeholder is passed over by what it is, not by its place: an ID
   // that sorts before "0" puts a real person at index 0.
+  // Every watch of the list goes into one message, a line each: a box per
+  // watched person would bury the user of a file with many watches.
+  std::string alerts;
   for (int i = 0; i < people.Count(); ++i) {
     JInd* person = people.Item(i);
     if (IsPlaceholder(person) || !IsListed(*person)) continue;
     rows_.push_back({person, -1});
     if (kind_ != ResultKind::WATCH && person->Watched)
-      frontEnd_.Message("Watch Found: " + person->GivenName.str() + " " +
-                        SurnameForDisplay(*person, SurnameCaseFor(upperSurnames_)) + " (" +
-                        person->ID.str() + ") was found in the Results area.");
+      alerts += (alerts.empty() ? "" : "\n") + std::string("Watch Found: ") +
+                person->GivenName.str() + " " +
+                SurnameForDisplay(*person, SurnameCaseFor(upperSurnames_)) + " (" +
+                person->ID.str() + ") was found in the Results area.";
   }
+  if (!alerts.empty()) frontEnd_.Message(alerts);
 }
 
 void ResultsState::DisplayTextResults() {

@@ -155,13 +155,13 @@ TEST_F(ResultsViewTest, TheFilterRowKeepsRowsMatchingAnyFilteredColumn) {
   EXPECT_EQ(results.Message(), "19 records found.  Filtered to 0.");
 }
 
-TEST_F(ResultsViewTest, WatchedPeopleAreAnnouncedOutsideTheWatchList) {
+TEST_F(ResultsViewTest, WatchedPeopleAreAnnouncedInOneMessageOutsideTheWatchList) {
   P("I2").Watched = P("I3").Watched = true;
   P("I2").Tagged = P("I4").Tagged = true;
   commands.NameList();
   EXPECT_EQ(
       frontEnd.messages,
-      (std::vector<std::string>{"Watch Found: Mary Ann Jones (I2) was found in the Results area.",
+      (std::vector<std::string>{"Watch Found: Mary Ann Jones (I2) was found in the Results area.\n"
                                 "Watch Found: Ann Smith (I3) was found in the Results area."}));
   std::vector<RowImage> images;
   for (int row = 0; row < results.RowCount(); ++row)
