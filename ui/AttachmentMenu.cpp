@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -17,6 +16,7 @@
 #include "model/JAttachInfo.h"
 #include "services/base/Settings.h"
 #include "ui/QtText.h"
+#include "ui/ShellOpen.h"
 
 namespace kx::ui {
 
@@ -40,7 +40,6 @@ constexpr int kFileNotFound = 2, kPathNotFound = 3, kNoApplication = 31;
 AttachmentMenu::AttachmentMenu(FileSession& session, QWidget& window)
     : QObject(&window), session_(session) {
   setObjectName(QStringLiteral("AttachmentMenu"));
-  OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   StartProgram = [](const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
   };
@@ -87,15 +86,8 @@ void AttachmentMenu::Fail(int code, const std::string& target) {
   session_.Browse().GetFrontEnd().Message(ShellErrorText(code, target));
 }
 
-bool AttachmentMenu::OpenPath(const std::string& path, bool showErrors) {
-  const QFileInfo info(PathText(path));
-  int failure = 0;
-  if (path.empty() || !info.exists())
-    failure = kFileNotFound;
-  else if (!OpenUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
-    failure = kNoApplication;
-  if (failure != 0 && showErrors) Fail(failure, path);
-  return failure == 0;
+void AttachmentMenu::OpenFile(const std::string& path) {
+  ShellOpen::OpenFile(path, true, &session_.Browse().GetFrontEnd());
 }
 
 void AttachmentMenu::Open(JAttachInfo& attachment) {
@@ -108,9 +100,10 @@ void AttachmentMenu::Open(JAttachInfo& attachment) {
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (plan.WebLink)
-    OpenUrl(QUrl::fromUserInput(ToQString(plan.Target))); // silent, as a web link always was
+    // Silent, as a web link always was.
+    ShellOpen::OpenUrl(QUrl::fromUserInput(ToQString(plan.Target)));
   else
-    OpenPath(plan.Target, true);
+    OpenFile(plan.Target);
   QApplication::restoreOverrideCursor();
 }
 
@@ -119,7 +112,7 @@ void AttachmentMenu::OpenWithEditor() {
   if (found.File.empty()) return Fail(kFileNotFound, attachment_->FileName.str());
   const std::string editor = session_.Browse().GetSettings().GetSetting("Editor");
   if (editor.empty() || editor == "notepad") {
-    OpenPath(found.File, true);
+    OpenFile(found.File);
     return;
   }
   if (!StartProgram(QFile::decodeName(QByteArray::fromStdString(editor)), {PathText(found.File)}))
@@ -131,7 +124,7 @@ void AttachmentMenu::ExploreFolder() {
   const QFileInfo folder(PathText(found.Folder));
   if (found.Folder.empty() || !folder.isDir())
     Fail(kPathNotFound, found.Folder);
-  else if (!OpenUrl(QUrl::fromLocalFile(folder.absoluteFilePath())))
+  else if (!ShellOpen::OpenUrl(QUrl::fromLocalFile(folder.absoluteFilePath())))
     Fail(kNoApplication, found.Folder);
 }
 

@@ -6,9 +6,10 @@
 // opens the file in the "Editor" setting's program (the desktop's text
 // program when none is set) and "E&xplore Folder" shows its folder.
 //
-// Nothing is ever run through a shell: links go to QDesktopServices, the
-// editor is started with the file as its one argument. Both calls are
-// members that tests replace, so that no program is launched.
+// Nothing is ever run through a shell: files, folders and links go to the
+// desktop through ShellOpen (whose opener tests replace), the editor is
+// started with the file as its one argument through StartProgram, which
+// tests replace too, so that no program is launched.
 //
 // A child of the main window; the session outlives it. The attachment it
 // was opened on must stay alive while the menu is up (closing the file
@@ -22,7 +23,6 @@
 
 class QMenu;
 class QPoint;
-class QUrl;
 class QWidget;
 
 namespace kx {
@@ -46,18 +46,14 @@ public:
   // "&View Note(s)": the notes' text (lines broken by CR LF).
   std::function<void(const std::string& text)> OnViewNotes;
 
-  // The seam to the desktop: opening an address or a file with its
-  // program, and starting a program with arguments; each true when it was
-  // handed over. Defaults: QDesktopServices::openUrl,
-  // QProcess::startDetached.
-  std::function<bool(const QUrl& url)> OpenUrl;
+  // Starting a program with arguments; true when it was handed over.
+  // Default: QProcess::startDetached.
   std::function<bool(const QString& program, const QStringList& arguments)> StartProgram;
 
 private:
   void Build();
-  // Opens a file or folder path (not an address); the failure message
-  // when showErrors, as the shell's failure codes word it.
-  bool OpenPath(const std::string& path, bool showErrors);
+  // Opens a file path (never taken for an address), saying what failed.
+  void OpenFile(const std::string& path);
   void OpenWithEditor();
   void ExploreFolder();
   std::string GedcomFolder() const;

@@ -18,4 +18,18 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
   return button;
 }
 
+QPushButton* AddButton(QDialogButtonBox* box, const char* name, const char* caption,
+                       QDialogButtonBox::ButtonRole role) {
+  QPushButton* button = box->addButton(QString::fromLatin1(caption), role);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+QPushButton* AddDefaultButton(QDialogButtonBox* box, const char* name, const char* caption,
+                              QDialogButtonBox::ButtonRole role) {
+  QPushButton* button = AddButton(box, name, caption, role);
+  button->setDefault(true);
+  return button;
+}
+
 } // namespace kx::ui

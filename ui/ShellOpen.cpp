@@ -28,29 +28,36 @@ bool IsAddress(std::string_view target) {
   return false;
 }
 
+constexpr const char* kNoApplication = "No known application for this file: ";
+
+// The failure's text for target, also shown on frontEnd when asked.
+std::string Failure(const char* what, std::string_view target, bool showErrors,
+                    FrontEnd* frontEnd) {
+  const std::string text = std::string(what) + "\r\n" + std::string(target);
+  if (showErrors && frontEnd) frontEnd->Message(text);
+  return text;
+}
+
 } // namespace
 
 std::string ShellOpen::Open(std::string_view target, bool showErrors, FrontEnd* frontEnd) {
-  const std::string lineTarget = "\r\n" + std::string(target);
-  std::string result = "OK";
-  QUrl url;
-  if (IsAddress(target)) {
-    url = QUrl(QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size())));
-  } else {
-    const QString path =
-        QFile::decodeName(QByteArray(target.data(), static_cast<qsizetype>(target.size())));
-    if (path.isEmpty() || !QFileInfo::exists(path))
-      result = "File Not Found: " + lineTarget;
-    else
-      url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-  }
-  if (result == "OK") {
-    const Opener& opener = CurrentOpener();
-    const bool opened = opener ? opener(url) : QDesktopServices::openUrl(url);
-    if (!opened) result = "No known application for this file: " + lineTarget;
-  }
-  if (result != "OK" && showErrors && frontEnd) frontEnd->Message(result);
-  return result;
+  if (!IsAddress(target)) return OpenFile(target, showErrors, frontEnd);
+  const QUrl url(QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size())));
+  return OpenUrl(url) ? "OK" : Failure(kNoApplication, target, showErrors, frontEnd);
+}
+
+std::string ShellOpen::OpenFile(std::string_view path, bool showErrors, FrontEnd* frontEnd) {
+  const QString name =
+      QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+  if (name.isEmpty() || !QFileInfo::exists(name))
+    return Failure("File Not Found: ", path, showErrors, frontEnd);
+  const QUrl url = QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath());
+  return OpenUrl(url) ? "OK" : Failure(kNoApplication, path, showErrors, frontEnd);
+}
+
+bool ShellOpen::OpenUrl(const QUrl& url) {
+  const Opener& opener = CurrentOpener();
+  return opener ? opener(url) : QDesktopServices::openUrl(url);
 }
 
 ShellOpen::Opener ShellOpen::SetOpener(Opener opener) {

@@ -1,7 +1,8 @@
 #pragma once
 // ShellOpen: hands a document, a folder or an address to the program the
 // desktop associates with it (QDesktopServices; never a shell command
-// line). Reports open their finished file this way, silently.
+// line). Reports open their finished file this way, silently; the
+// attachment lists open their files, folders and web links this way.
 //
 // The opener is one replaceable function for the whole program, so that
 // tests record what would be opened instead of starting a program.
@@ -32,6 +33,13 @@ public:
   // showErrors the failure is also shown in a message box on frontEnd.
   static std::string Open(std::string_view target, bool showErrors = false,
                           FrontEnd* frontEnd = nullptr);
+  // Open for a target that is always a local path, even one that starts
+  // like an address.
+  static std::string OpenFile(std::string_view path, bool showErrors = false,
+                              FrontEnd* frontEnd = nullptr);
+  // Hands url to the opener as it is, with no check and no message;
+  // whether the desktop took it.
+  static bool OpenUrl(const QUrl& url);
 
   // Replaces the opener; returns the one it replaced. An empty function
   // restores QDesktopServices::openUrl.

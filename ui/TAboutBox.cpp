@@ -3,9 +3,9 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 
+#include "ui/NamedButtons.h"
 #include "ui/PanelIcons.h"
 #include "ui/ShellOpen.h"
 
@@ -71,9 +71,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   grid->addLayout(webRow, 3, 1);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("OKButton"));
-  ok->setDefault(true);
+  AddDefaultButton(buttons, "OKButton", "OK", QDialogButtonBox::AcceptRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   grid->addWidget(buttons, 4, 0, 1, 2);
 

@@ -12,6 +12,7 @@
 
 #include "gedcom/session/FileSession.h"
 #include "services/stats/StatsDetailText.h"
+#include "ui/NamedButtons.h"
 #include "ui/QtText.h"
 
 namespace kx::ui {
@@ -79,11 +80,8 @@ TInfoForm::TInfoForm(std::string detailText, QWidget* parent)
   column->addWidget(detail);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  QPushButton* copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
-  copy->setObjectName(QStringLiteral("btnCopy"));
+  AddDefaultButton(buttons, "btnOK", "&OK", QDialogButtonBox::AcceptRole);
+  QPushButton* copy = AddButton(buttons, "btnCopy", "&Copy", QDialogButtonBox::ActionRole);
   copy->setAutoDefault(false);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(copy, &QPushButton::clicked, this, &TInfoForm::btnCopyClick);

@@ -8,6 +8,7 @@
 
 #include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
+#include "ui/NamedButtons.h"
 #include "ui/PrefsRegisterPage.h"
 
 namespace kx::ui {
@@ -52,13 +53,9 @@ TPrefs::TPrefs(Settings& settings, FrontEnd& frontEnd, QWidget* parent)
   AddReportPage(new PrefsRegisterPage(reportPages_), Register, QStringLiteral("Register"));
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-  cancel->setObjectName(QStringLiteral("btnCancel"));
-  QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-  help->setObjectName(QStringLiteral("btnHelp"));
+  QPushButton* ok = AddDefaultButton(buttons, "btnOK", "OK", QDialogButtonBox::AcceptRole);
+  QPushButton* cancel = AddButton(buttons, "btnCancel", "Cancel", QDialogButtonBox::RejectRole);
+  QPushButton* help = AddButton(buttons, "btnHelp", "Help", QDialogButtonBox::HelpRole);
   connect(ok, &QPushButton::clicked, this, &TPrefs::Ok);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this,

@@ -11,6 +11,7 @@
 #include "relations/NameRelationship.h"
 #include "relations/RelFinderLogic.h"
 #include "services/base/FrontEnd.h"
+#include "ui/NamedButtons.h"
 #include "ui/QtText.h"
 
 namespace kx::ui {
@@ -67,11 +68,8 @@ TRelFinder::TRelFinder(const Model& model, FrontEnd& frontEnd, QWidget* parent, 
   grid->addWidget(txtP2name, 3, 1);
 
   auto* buttons = new QDialogButtonBox(this);
-  btnFind = buttons->addButton(QStringLiteral("Find"), QDialogButtonBox::ActionRole);
-  btnFind->setObjectName(QStringLiteral("btnFind"));
-  btnFind->setDefault(true);
-  QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-  cancel->setObjectName(QStringLiteral("btnCancel"));
+  btnFind = AddDefaultButton(buttons, "btnFind", "Find", QDialogButtonBox::ActionRole);
+  AddButton(buttons, "btnCancel", "Cancel", QDialogButtonBox::RejectRole);
   connect(btnFind, &QPushButton::clicked, this, &TRelFinder::btnFindClick);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   grid->addWidget(buttons, 4, 0, 1, 2);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/NamedButtons.h"
 #include "ui/QtText.h"
 
 namespace kx::ui {
@@ -89,13 +90,9 @@ void TfrmColorCode::Build() {
   layout->addWidget(pnlSample);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-  cancel->setObjectName(QStringLiteral("btnCancel"));
-  QPushButton* reset = buttons->addButton(QStringLiteral("&Reset"), QDialogButtonBox::ResetRole);
-  reset->setObjectName(QStringLiteral("btnReset"));
+  QPushButton* ok = AddDefaultButton(buttons, "btnOK", "OK", QDialogButtonBox::AcceptRole);
+  QPushButton* cancel = AddButton(buttons, "btnCancel", "Cancel", QDialogButtonBox::RejectRole);
+  QPushButton* reset = AddButton(buttons, "btnReset", "&Reset", QDialogButtonBox::ResetRole);
   layout->addWidget(buttons);
 
   connect(ok, &QPushButton::clicked, this, &TfrmColorCode::Accept);

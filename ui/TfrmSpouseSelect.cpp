@@ -3,9 +3,10 @@
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "ui/NamedButtons.h"
 
 namespace kx::ui {
 
@@ -19,11 +20,8 @@ TfrmSpouseSelect::TfrmSpouseSelect(QWidget* parent) : QDialog(parent) {
   buttons_ = new QButtonGroup(this);
   layout->addWidget(group_);
   auto* box = new QDialogButtonBox(this);
-  QPushButton* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-  cancel->setObjectName(QStringLiteral("btnCancel"));
+  AddDefaultButton(box, "btnOK", "OK", QDialogButtonBox::AcceptRole);
+  AddButton(box, "btnCancel", "Cancel", QDialogButtonBox::RejectRole);
   connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(box);

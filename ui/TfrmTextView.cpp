@@ -262,7 +262,7 @@ void TfrmTextView::ResetLayout() {
     tabs_->setTabIcon(tab, QIcon());
 }
 
-void TfrmTextView::ShowPeopleList(const QString& caption, const std::vector<PeopleLine>& lines) {
+void TfrmTextView::ShowWithoutRecord(const QString& caption) {
   mode_ = Mode::None;
   note_ = nullptr;
   source_ = nullptr;
@@ -270,8 +270,12 @@ void TfrmTextView::ShowPeopleList(const QString& caption, const std::vector<Peop
   bottomDocked_ = false;
   setWindowTitle(caption);
   navBar_->hide();
-  memContents_->hide();
   indexPanel_->hide();
+}
+
+void TfrmTextView::ShowPeopleList(const QString& caption, const std::vector<PeopleLine>& lines) {
+  ShowWithoutRecord(caption);
+  memContents_->hide();
   tabs_->show();
   tabs_->tabBar()->hide();
   tabs_->setCurrentIndex(0);
@@ -287,15 +291,8 @@ void TfrmTextView::ShowPeopleList(const QString& caption, const std::vector<Peop
 }
 
 void TfrmTextView::ShowText(const QString& caption, const std::string& text) {
-  mode_ = Mode::None;
-  note_ = nullptr;
-  source_ = nullptr;
-  citation_ = nullptr;
-  bottomDocked_ = false;
-  setWindowTitle(caption);
-  navBar_->hide();
+  ShowWithoutRecord(caption);
   tabs_->hide();
-  indexPanel_->hide();
   memContents_->show();
   memContents_->setPlainText(Text(text));
   memContents_->moveCursor(QTextCursor::Start);

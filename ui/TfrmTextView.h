@@ -115,6 +115,9 @@ private:
   void FindInViewer();
   void Show(Mode mode, int position, int count, const QString& caption, const std::string& content,
             const std::string& id);
+  // A list or text of no record: the record, its navigation bar and its
+  // index go; the next record view docks the tabs again.
+  void ShowWithoutRecord(const QString& caption);
   void SetRolledUp(bool rolledUp);
   // width, or the least the controls shown need when that is more.
   int LayoutWidth(int width);

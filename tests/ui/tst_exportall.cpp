@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -17,11 +16,11 @@
 
 #include "gedcom/session/FileSession.h"
 #include "tests/ui/DialogScript.h"
+#include "tests/ui/WindowOnCopy.h"
 #include "ui/MainMenus.h"
 #include "ui/TmainKXform.h"
 
 using kx::ui::MenuItem;
-using kx::ui::TmainKXform;
 using namespace kx::test;
 
 namespace {
@@ -36,11 +35,8 @@ QByteArray Bytes(const QString& path) {
 
 } // namespace
 
-class TestExportAll : public QObject {
+class TestExportAll : public QObject, kx::test::WindowOnCopy {
   Q_OBJECT
-
-  std::unique_ptr<QTemporaryDir> dir;
-  std::unique_ptr<TmainKXform> w;
 
   QString status() { return w->findChild<QLabel*>("txtStatus")->text(); }
   void writeOldFiles() {
@@ -75,23 +71,12 @@ class TestExportAll : public QObject {
 
 private slots:
   void init() {
-    dir = std::make_unique<QTemporaryDir>();
-    const QString path = dir->filePath("family.ged");
-    QVERIFY(QFile::copy(KINVEX_TEST_DATA "/load/family.ged", path));
-    kx::ui::StartOptions options;
-    options.SettingsFile = dir->filePath("Kinvex.ini").toStdString();
-    options.AllowSplash = false;
-    w = std::make_unique<TmainKXform>(options);
-    w->show();
-    QVERIFY(w->OpenGedcomFile(path));
+    QVERIFY(OpenCopy(KINVEX_TEST_DATA "/load/family.ged"));
     // The person lines carry the places' state codes, which the state
     // thread derives after the open: the export waits as a user would.
     QTRY_VERIFY_WITH_TIMEOUT(w->Session().Pipeline().PlacesReady(), 60000);
   }
-  void cleanup() {
-    w.reset();
-    dir.reset();
-  }
+  void cleanup() { QVERIFY(Finish()); }
 
   void writesTheFourFilesBesideTheGedcomFile() {
     QCOMPARE(exportAll({}), QStringList{});

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "model/JInd.h"
 #include "search/find/ResultsState.h"
 #include "tests/ui/DialogScript.h"
+#include "tests/ui/WindowOnCopy.h"
 #include "ui/FindMenu.h"
 #include "ui/MainMenus.h"
 #include "ui/QtText.h"
@@ -32,14 +32,11 @@
 using kx::ui::FindMenu;
 using kx::ui::MenuItem;
 using kx::ui::TfrmFindBrowse;
-using kx::ui::TmainKXform;
 using namespace kx::test;
 
-class TestFindMenu : public QObject {
+class TestFindMenu : public QObject, kx::test::WindowOnCopy {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir;
-  std::unique_ptr<TmainKXform> w;
   FindMenu* find = nullptr;
 
   kx::FileSession& session() { return w->Session(); }
@@ -70,23 +67,14 @@ class TestFindMenu : public QObject {
 
 private slots:
   void init() {
-    dir = std::make_unique<QTemporaryDir>();
-    const QString path = dir->filePath("people.ged");
-    QVERIFY(QFile::copy(KINVEX_TEST_DATA "/search/people.ged", path));
-    kx::ui::StartOptions options;
-    options.SettingsFile = dir->filePath("Kinvex.ini").toStdString();
-    options.AllowSplash = false;
-    w = std::make_unique<TmainKXform>(options);
-    w->show();
+    QVERIFY(CopyFixtures({KINVEX_TEST_DATA "/search/people.ged"}));
+    ShowWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QVERIFY(w->OpenGedcomFile(path));
+    QVERIFY(w->OpenGedcomFile(gedcom));
     find = w->findChild<FindMenu*>("FindMenu");
     QVERIFY(find);
   }
-  void cleanup() {
-    w.reset();
-    dir.reset();
-  }
+  void cleanup() { QVERIFY(Finish()); }
 
   // Ctrl+B: from the beginning the first match; from the current person
   // the next one; a new dialog each time.

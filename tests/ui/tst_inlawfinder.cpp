@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -18,6 +17,7 @@
 #include "browse/BrowseSession.h"
 #include "gedcom/session/FileSession.h"
 #include "search/find/ResultsState.h"
+#include "tests/ui/WindowOnCopy.h"
 #include "ui/MainMenus.h"
 #include "ui/TfrmSpouseSelect.h"
 #include "ui/TmainKXform.h"
@@ -40,15 +40,9 @@ class TestInLawFinder : public QObject {
 
 private slots:
   void listsTheInLawsInTheMessageAndTheResults() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("inlaws.ged");
-    QVERIFY(QFile::copy(KINVEX_TEST_DATA "/cli/inlaws.ged", path));
-    kx::ui::StartOptions options;
-    options.SettingsFile = dir.filePath("Kinvex.ini").toStdString();
-    options.AllowSplash = false;
-    TmainKXform w(options);
-    w.show();
-    QVERIFY(w.OpenGedcomFile(path));
+    kx::test::WindowOnCopy copy;
+    QVERIFY(copy.OpenCopy(KINVEX_TEST_DATA "/cli/inlaws.ged"));
+    TmainKXform& w = *copy.w;
     w.Session().Browse().GoToPersonID("H", kx::WindowTarget::Main);
 
     QString message;
@@ -77,7 +71,7 @@ private slots:
     MenuItem(w, "mnToolsInLaw")->trigger();
     QCOMPARE(message, QString("This individual was not married, and therefore has no in-laws."));
     QCOMPARE(list->model()->rowCount(), 4);
-    w.Session().CloseGedcomFile();
+    QVERIFY(copy.Finish());
   }
 
   void spouseChoiceReturnsTheCheckedSpouseOnlyOnOk() {

@@ -25,6 +25,7 @@
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "services/base/Settings.h"
+#include "tests/ui/WindowOnCopy.h"
 #include "ui/MainMenus.h"
 #include "ui/QtText.h"
 #include "ui/TfrmAltInd.h"
@@ -66,14 +67,7 @@ class TestMainWindow : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(("[USERSETTINGS]\r\n" + lines).toLatin1());
   }
-  std::unique_ptr<TmainKXform> makeWindow() {
-    kx::ui::StartOptions options;
-    options.SettingsFile = iniPath().toStdString();
-    options.AllowSplash = false;
-    auto window = std::make_unique<TmainKXform>(options);
-    window->show();
-    return window;
-  }
+  std::unique_ptr<TmainKXform> makeWindow() { return kx::test::ShowMainWindow(iniPath()); }
   static QString text(const TmainKXform& w, const char* name) {
     if (auto* edit = w.findChild<QLineEdit*>(name)) return edit->text();
     if (auto* label = w.findChild<QLabel*>(name)) return label->text();

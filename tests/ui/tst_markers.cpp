@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -31,6 +30,7 @@
 #include "services/base/Settings.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/ui/DialogScript.h"
+#include "tests/ui/WindowOnCopy.h"
 #include "ui/MainMenus.h"
 #include "ui/PersonPanel.h"
 #include "ui/PersonPopupMenu.h"
@@ -42,7 +42,6 @@
 
 using kx::test::WhenShows;
 using kx::ui::MenuItem;
-using kx::ui::TmainKXform;
 
 namespace {
 
@@ -82,12 +81,8 @@ QStringList TaggedIDs(kx::FileSession& s) {
 
 } // namespace
 
-class TestMarkers : public QObject {
+class TestMarkers : public QObject, kx::test::WindowOnCopy {
   Q_OBJECT
-
-  std::unique_ptr<QTemporaryDir> dir;
-  std::unique_ptr<TmainKXform> w;
-  QString gedcom;
 
   kx::FileSession& S() { return w->Session(); }
   kx::JInd& Person(const char* id) { return *S().GetModel().Individuals.ItemOf(id); }
@@ -105,26 +100,10 @@ class TestMarkers : public QObject {
 
 private slots:
   void init() {
-    dir = std::make_unique<QTemporaryDir>();
-    gedcom = dir->filePath("family.ged");
-    QVERIFY(QFile::copy(kFamily, gedcom));
-    kx::ui::StartOptions options;
-    options.SettingsFile = dir->filePath("Kinvex.ini").toStdString();
-    options.AllowSplash = false;
-    w = std::make_unique<TmainKXform>(options);
-    w->show();
-    QVERIFY(w->OpenGedcomFile(gedcom));
+    QVERIFY(OpenCopy(kFamily));
     S().Browse().GoToPersonID("I1", kx::WindowTarget::Main);
   }
-  void cleanup() {
-    if (S().FileOpen()) {
-      // Nothing tagged is left to ask about.
-      S().Markers().SetAllTags(false);
-      QVERIFY(w->CloseGedcomFile());
-    }
-    w.reset();
-    dir.reset();
-  }
+  void cleanup() { QVERIFY(Finish()); }
 
   void markerButtonsToggleThePersonOfTheirWindow() {
     QToolButton* tag = Button(*w, "btnTag");

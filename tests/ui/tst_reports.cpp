@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -33,6 +32,7 @@
 #include "services/base/Settings.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/ui/DialogScript.h"
+#include "tests/ui/WindowOnCopy.h"
 #include "ui/MainMenus.h"
 #include "ui/ShellOpen.h"
 #include "ui/TPrefs.h"
@@ -44,7 +44,6 @@ using kx::test::Click;
 using kx::test::Control;
 using kx::ui::MenuItem;
 using kx::ui::ShellOpen;
-using kx::ui::TmainKXform;
 
 namespace {
 
@@ -124,19 +123,15 @@ Dialogs::Script AnswerInput(const QString& answer, QString* title, QString* prom
 
 } // namespace
 
-class TestReports : public QObject {
+class TestReports : public QObject, kx::test::WindowOnCopy {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir;
-  std::unique_ptr<TmainKXform> w;
-  QString gedcom;
   QStringList opened;
   ShellOpen::Opener before;
 
   kx::FileSession& S() { return w->Session(); }
   kx::JInd& Person(const char* id) { return *S().GetModel().Individuals.ItemOf(id); }
   void Show(const char* id) { S().Browse().GoToPersonID(id, kx::WindowTarget::Main); }
-  QString Path(const QString& name) { return dir->filePath(name); }
   QString StatusLine() { return w->findChild<QLabel*>("txtStatus")->text(); }
   void Trigger(const char* item) {
     QAction* action = MenuItem(*w, item);
@@ -155,25 +150,10 @@ private slots:
 
   void init() {
     opened.clear();
-    dir = std::make_unique<QTemporaryDir>();
-    gedcom = dir->filePath("family.ged");
-    QVERIFY(QFile::copy(kData + "family.ged", gedcom));
-    kx::ui::StartOptions options;
-    options.SettingsFile = dir->filePath("Kinvex.ini").toStdString();
-    options.AllowSplash = false;
-    w = std::make_unique<TmainKXform>(options);
-    w->show();
-    QVERIFY(w->OpenGedcomFile(gedcom));
+    QVERIFY(OpenCopy(kData + "family.ged"));
     Show("I1");
   }
-  void cleanup() {
-    if (S().FileOpen()) {
-      S().Markers().SetAllTags(false);
-      QVERIFY(w->CloseGedcomFile());
-    }
-    w.reset();
-    dir.reset();
-  }
+  void cleanup() { QVERIFY(Finish()); }
 
   // setup: "tree:ID" or "pedigree:ID" builds tree 1; "tag", "partial" and
   // "results" with IDs mark those people. comment: the answer to the

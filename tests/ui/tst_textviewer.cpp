@@ -18,7 +18,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -30,25 +29,26 @@
 #include "browse/BrowseSession.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
+#include "tests/ui/WindowOnCopy.h"
 #include "ui/AttachmentMenu.h"
 #include "ui/MainMenus.h"
+#include "ui/ShellOpen.h"
 #include "ui/TTextFindDialog.h"
 #include "ui/TextViewers.h"
 #include "ui/TfrmTextView.h"
 #include "ui/TmainKXform.h"
 
 using kx::ui::MenuItem;
+using kx::ui::ShellOpen;
 using kx::ui::TfrmTextView;
-using kx::ui::TmainKXform;
 
-class TestTextViewer : public QObject {
+class TestTextViewer : public QObject, kx::test::WindowOnCopy {
   Q_OBJECT
 
-  QTemporaryDir home;
-  std::unique_ptr<TmainKXform> w;
   QStringList messages;                       // message boxes shown
   QList<QMessageBox::StandardButton> answers; // the next answers (default OK)
   QStringList opened, started;                // what went to the desktop
+  ShellOpen::Opener before;
 
   TfrmTextView& Viewer() { return *w->Viewers().OpenViewer(); }
   template <class T> T* Control(const char* name) { return Viewer().findChild<T*>(name); }
@@ -79,7 +79,7 @@ class TestTextViewer : public QObject {
     QTRY_COMPARE(QApplication::activeWindow(), &Viewer());
   }
   void OpenViewerFile() {
-    QVERIFY(w->OpenGedcomFile(home.filePath("viewer.ged")));
+    QVERIFY(w->OpenGedcomFile(Path("viewer.ged")));
     QTRY_VERIFY(w->Session().Stats().StatsReady);
   }
   void Jump(const QString& id) {
@@ -89,34 +89,31 @@ class TestTextViewer : public QObject {
   }
 
 private slots:
+  void initTestCase() {
+    before = ShellOpen::SetOpener([this](const QUrl& url) {
+      opened << url.toString();
+      return true;
+    });
+  }
+  void cleanupTestCase() { ShellOpen::SetOpener(before); }
+
   void init() {
-    qputenv("HOME", home.path().toLocal8Bit());
-    QDir(home.path()).mkpath(".config/kinvex");
-    QFile exclusions(home.filePath(".config/kinvex/ExclusionList.txt"));
+    // The tags are not saved.
+    QVERIFY(CopyFixtures({KINVEX_TEST_DATA "/cli/inlaws.ged", KINVEX_TEST_DATA "/ui/viewer.ged"},
+                         "PromptSaveTags=0\r\n"));
+    qputenv("HOME", dir->path().toLocal8Bit());
+    QDir(dir->path()).mkpath(".config/kinvex");
+    QFile exclusions(Path(".config/kinvex/ExclusionList.txt"));
     QVERIFY(exclusions.open(QIODevice::WriteOnly));
     exclusions.write("Met\r\nBoston\r\n");
     exclusions.close();
-    QFile::copy(KINVEX_TEST_DATA "/cli/inlaws.ged", home.filePath("inlaws.ged"));
-    QFile::copy(KINVEX_TEST_DATA "/ui/viewer.ged", home.filePath("viewer.ged"));
-    QFile ini(home.filePath("Kinvex.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[USERSETTINGS]\r\nPromptSaveTags=0\r\n"); // the tags are not saved
-    ini.close();
-    kx::ui::StartOptions options;
-    options.SettingsFile = home.filePath("Kinvex.ini").toStdString();
-    options.AllowSplash = false;
-    w = std::make_unique<TmainKXform>(options);
-    w->show();
-    QVERIFY(w->OpenGedcomFile(home.filePath("inlaws.ged")));
+    ShowWindow();
+    QVERIFY(w->OpenGedcomFile(gedcom));
     messages.clear();
     answers.clear();
     opened.clear();
     started.clear();
     kx::ui::AttachmentMenu& attachments = w->Viewers().Attachments();
-    attachments.OpenUrl = [this](const QUrl& url) {
-      opened << url.toString();
-      return true;
-    };
     attachments.StartProgram = [this](const QString& program, const QStringList& arguments) {
       started << program + " " + arguments.join(' ');
       return true;
@@ -133,9 +130,9 @@ private slots:
     timer->start(10);
   }
   void cleanup() {
-    w->Session().CloseGedcomFile();
+    QVERIFY(CloseFile());
     QTRY_VERIFY(!w->Viewers().OpenViewer()); // closed with the file
-    w.reset();
+    Finish();
   }
 
   void noteWithUsedByAndItsNameIndex() {
@@ -280,11 +277,11 @@ private slots:
              QString("The attachment does not appear to exist.  Try to open anyway?"));
     QVERIFY(opened.isEmpty());
     // Beside the GEDCOM file it is found.
-    QFile scan(home.filePath("scan.jpg"));
+    QFile scan(Path("scan.jpg"));
     QVERIFY(scan.open(QIODevice::WriteOnly));
     scan.close();
     DoubleClick(list, 1);
-    QCOMPARE(opened, QStringList{QUrl::fromLocalFile(home.filePath("scan.jpg")).toString()});
+    QCOMPARE(opened, QStringList{QUrl::fromLocalFile(Path("scan.jpg")).toString()});
 
     menu = PopupOn(list, 1);
     QVERIFY(Item(menu, "pmiAttNotepad")->isEnabled() && Item(menu, "pmiAttNotes")->isEnabled());
@@ -294,10 +291,10 @@ private slots:
                      "scan.jpg\nNotes: 1\nID: KXA0000000003"));
     opened.clear();
     Item(menu, "pmiAttExplore")->trigger();
-    QCOMPARE(opened, QStringList{QUrl::fromLocalFile(QDir(home.path()).absolutePath()).toString()});
+    QCOMPARE(opened, QStringList{QUrl::fromLocalFile(QDir(dir->path()).absolutePath()).toString()});
     w->GetSettings().SetSetting("Editor", "myeditor");
     Item(menu, "pmiAttNotepad")->trigger();
-    QCOMPARE(started, QStringList{"myeditor " + home.filePath("scan.jpg")});
+    QCOMPARE(started, QStringList{"myeditor " + Path("scan.jpg")});
 
     Item(menu, "pmiAttNotes")->trigger();
     QCOMPARE(Viewer().windowTitle(), QString("Kinvex - Attachment Notes"));
@@ -306,8 +303,8 @@ private slots:
 
     // The person panel's attachments use the same menu.
     opened.clear();
-    QDir(home.path()).mkpath("photos");
-    QFile farm(home.filePath("photos/farm.jpg"));
+    QDir(dir->path()).mkpath("photos");
+    QFile farm(Path("photos/farm.jpg"));
     QVERIFY(farm.open(QIODevice::WriteOnly));
     farm.close();
     w->Session().Browse().GoToPersonID("I1", kx::WindowTarget::Main);
@@ -319,7 +316,7 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QTest::mouseDClick(panelList->viewport(), Qt::LeftButton, {},
                        panelList->visualItemRect(panelList->item(0)).center());
-    QCOMPARE(opened, QStringList{QUrl::fromLocalFile(home.filePath("photos/farm.jpg")).toString()});
+    QCOMPARE(opened, QStringList{QUrl::fromLocalFile(Path("photos/farm.jpg")).toString()});
     QVERIFY(!messages.contains("This feature is not yet available."));
   }
 

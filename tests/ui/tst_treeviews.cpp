@@ -20,7 +20,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -33,6 +32,7 @@
 #include "model/JInd.h"
 #include "search/find/ResultsState.h"
 #include "services/base/Settings.h"
+#include "tests/ui/WindowOnCopy.h"
 #include "ui/MainMenus.h"
 #include "ui/ResultsPopupMenu.h"
 #include "ui/TextViewers.h"
@@ -41,7 +41,6 @@
 #include "ui/TreeViews.h"
 
 using kx::ui::MenuItem;
-using kx::ui::TmainKXform;
 
 namespace {
 
@@ -57,11 +56,9 @@ QAction* PopupItem(QWidget& owner, const char* menu, const char* item) {
 
 } // namespace
 
-class TestTreeViews : public QObject {
+class TestTreeViews : public QObject, kx::test::WindowOnCopy {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir;
-  std::unique_ptr<TmainKXform> w;
   QStringList messages;
 
   kx::FileSession& Session() { return w->Session(); }
@@ -124,26 +121,13 @@ class TestTreeViews : public QObject {
 
 private slots:
   void init() {
-    dir = std::make_unique<QTemporaryDir>();
-    const QString path = dir->filePath("family.ged");
-    QVERIFY(QFile::copy(kFamily, path));
-    QFile ini(dir->filePath("Kinvex.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[USERSETTINGS]\r\nInitSort=0\r\nPromptSaveTags=0\r\n");
-    ini.close();
-    kx::ui::StartOptions options;
-    options.SettingsFile = dir->filePath("Kinvex.ini").toStdString();
-    options.AllowSplash = false;
-    w = std::make_unique<TmainKXform>(options);
-    w->show();
+    QVERIFY(CopyFixtures({kFamily}, "InitSort=0\r\nPromptSaveTags=0\r\n"));
+    ShowWindow();
     messages.clear();
     AnswerMessages();
-    QVERIFY(w->OpenGedcomFile(path));
+    QVERIFY(w->OpenGedcomFile(gedcom));
   }
-  void cleanup() {
-    if (w) w->Session().CloseGedcomFile();
-    w.reset();
-  }
+  void cleanup() { QVERIFY(Finish()); }
 
   void makingARootFillsTheEmptyPanesAndTheTreeMenu() {
     auto* hint = w->findChild<QLabel*>("lblTreeHint");
