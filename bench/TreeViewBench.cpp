@@ -13,9 +13,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTreeView>
 
@@ -50,17 +52,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kinvex-tree-bench: the file did not open\n");
     return 1;
   }
-  // The statistics thread's end may bring a message box: answered at once,
-  // so that the measurements below run alone.
+  // The statistics thread's end may bring a message (a whole-file tree has
+  // generations big enough to look like a data loop to it): answered at
+  // once, so that the measurements below run alone. A long message comes in
+  // a scrolling dialog of its own, not a QMessageBox.
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    if (auto* box = qobject_cast<QMessageBox*>(dialog))
       std::fprintf(stderr, "message: %s\n", qPrintable(box->text()));
-      box->accept();
-    }
+    else
+      std::fprintf(stderr, "message: (a long message, answered)\n");
+    dialog->accept();
   });
   answer.start(50);
   window.Session().WaitForBackgroundThreads();
+  // The threads' ends reach the window as posted calls.
+  for (int i = 0; i < 4; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(60);
+  }
   answer.stop();
   auto& people = window.Session().GetModel().Individuals;
   const std::string deep = argc > 3 ? argv[3] : people.Strings(people.Count() - 1).str();
