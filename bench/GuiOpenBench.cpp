@@ -14,12 +14,12 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/BenchWindow.h"
 #include "gedcom/session/FileSession.h"
 #include "search/find/ResultsState.h"
 #include "ui/MainMenus.h"
@@ -32,11 +32,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: kinvex-gui-bench FILE\n");
     return 2;
   }
-  QTemporaryDir dir;
-  kx::ui::StartOptions options;
-  options.SettingsFile = (dir.path() + "/Kinvex.ini").toStdString();
-  options.AllowSplash = false;
-  kx::ui::TmainKXform window(options);
+  kx::bench::BenchWindow bench;
+  kx::ui::TmainKXform& window = bench.Window();
   window.show();
   QCoreApplication::processEvents();
 

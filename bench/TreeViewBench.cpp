@@ -16,7 +16,6 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QTreeView>
@@ -25,6 +24,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "bench/BenchWindow.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "model/Model.h"
@@ -40,11 +40,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: kinvex-tree-bench FILE ROOT [DEEP-ID]\n");
     return 2;
   }
-  QTemporaryDir dir;
-  kx::ui::StartOptions options;
-  options.SettingsFile = (dir.path() + "/Kinvex.ini").toStdString();
-  options.AllowSplash = false;
-  kx::ui::TmainKXform window(options);
+  kx::bench::BenchWindow bench;
+  kx::ui::TmainKXform& window = bench.Window();
   window.resize(1200, 800);
   window.show();
   QCoreApplication::processEvents();

@@ -12,6 +12,17 @@ namespace kx {
 
 namespace {
 
+// The children table's heading rows, the same on the filled and the blank sheet.
+void WriteChildrenHeading(ReportRun& run) {
+  for (const char* text :
+       {"\\pard", "{ \\b \\tqr\\tldot\\tx10720 \\tab \\par}", "\\b0 \\ulnone \\pard",
+        "{\\b \\tqr\\tlth\\tx10720 \\tab \\tab \\tab \\tab \\par}", "\\pard \\tb570 \\tx650",
+        "  \\ul \\tab \\b CHILDREN \\b0", "{\\tqr\\tlth\\tx10720 \\tab \\tab \\par}",
+        "\\ulnone \\pard",
+        "\\tqr\\tx500 \\tb570 \\tqr\\tx1650 \\tx1720 \\tx4000 \\tqr\\tlth\\tx10720"})
+    run.WriteLine(text);
+}
+
 constexpr char kNotMarried[] = "This individual was not married and has no children.  FGS "
                                "cannot be printed.  Consider using an Individual Report.";
 const std::string kDivider = std::string(62, '=') + " \\par";
@@ -39,7 +50,7 @@ public:
     Line("\\tqr\\tx1140 \\tx1250 \\tx4000");
     SpouseBlock(husband, "Husband", true);
     SpouseBlock(wife, "Wife", false);
-    ChildrenHeading();
+    WriteChildrenHeading(run_);
     const auto& children = family_.Children();
     for (int i = 0; i < children.Count(); ++i)
       ChildRow(i + 1, run_.Who(children.Item(i)));
@@ -82,16 +93,6 @@ private:
       Line("\\tab Sources: \\tab {\\fs20 " +
            std::string(Trim(CitationList(run_, p.Citations(), " \\line \\tab \\tab "))) +
            " }\\par");
-  }
-
-  void ChildrenHeading() {
-    for (const char* text :
-         {"\\pard", "{ \\b \\tqr\\tldot\\tx10720 \\tab \\par}", "\\b0 \\ulnone \\pard",
-          "{\\b \\tqr\\tlth\\tx10720 \\tab \\tab \\tab \\tab \\par}", "\\pard \\tb570 \\tx650",
-          "  \\ul \\tab \\b CHILDREN \\b0", "{\\tqr\\tlth\\tx10720 \\tab \\tab \\par}",
-          "\\ulnone \\pard",
-          "\\tqr\\tx500 \\tb570 \\tqr\\tx1650 \\tx1720 \\tx4000 \\tqr\\tlth\\tx10720"})
-      Line(text);
   }
 
   void ChildRow(int n, const JInd& child) {
@@ -244,13 +245,7 @@ ReportOutcome BlankFamilyGroupSheet(const ReportContext& context) {
     run.WriteLine("\\tab Father: \\tab" + blanks(12) + "\\par");
     run.WriteLine("\\tab Mother: \\tab" + blanks(12) + "\\par");
   }
-  for (const char* text :
-       {"\\pard", "{ \\b \\tqr\\tldot\\tx10720 \\tab \\par}", "\\b0 \\ulnone \\pard",
-        "{\\b \\tqr\\tlth\\tx10720 \\tab \\tab \\tab \\tab \\par}", "\\pard \\tb570 \\tx650",
-        "  \\ul \\tab \\b CHILDREN \\b0", "{\\tqr\\tlth\\tx10720 \\tab \\tab \\par}",
-        "\\ulnone \\pard",
-        "\\tqr\\tx500 \\tb570 \\tqr\\tx1650 \\tx1720 \\tx4000 \\tqr\\tlth\\tx10720"})
-    run.WriteLine(text);
+  WriteChildrenHeading(run);
   for (int n = 1; n <= 5; ++n) {
     run.WriteLine("\\tab " + std::to_string(n) + "\\tab Name: \\tab" + blanks(19) + "\\par");
     run.WriteLine("\\tab \\tab Born: \\tab" + blanks(12) + "\\tab in:" + blanks(20) + "\\par");

@@ -22,4 +22,14 @@ void RollWindow(QWidget& window, QWidget& body, QToolButton& shade, bool rolledU
   }
 }
 
+QToolButton* MakeShadeButton(QWidget* parent) {
+  auto* shade = new QToolButton(parent);
+  shade->setObjectName(QStringLiteral("btnShade"));
+  shade->setCheckable(true);
+  shade->setAutoRaise(true);
+  shade->setIcon(PanelIcon(PanelPicture::RollUp));
+  shade->setToolTip(QStringLiteral("Roll Up"));
+  return shade;
+}
+
 } // namespace kx::ui

@@ -12,4 +12,7 @@ namespace kx::ui {
 void RollWindow(QWidget& window, QWidget& body, QToolButton& shade, bool rolledUp,
                 int& unrolledHeight);
 
+// The checkable roll-up button "btnShade" of such a window, owned by parent.
+QToolButton* MakeShadeButton(QWidget* parent);
+
 } // namespace kx::ui

@@ -24,12 +24,7 @@ TfrmAltInd::TfrmAltInd(BrowseSession& session, PersonPopupMenu* popup, QWidget* 
   layout->setSpacing(2);
   auto* bar = new QHBoxLayout;
   bar->addStretch();
-  btnShade_ = new QToolButton(this);
-  btnShade_->setObjectName(QStringLiteral("btnShade"));
-  btnShade_->setCheckable(true);
-  btnShade_->setAutoRaise(true);
-  btnShade_->setIcon(PanelIcon(PanelPicture::RollUp));
-  btnShade_->setToolTip(QStringLiteral("Roll Up"));
+  btnShade_ = MakeShadeButton(this);
   connect(btnShade_, &QToolButton::toggled, this, &TfrmAltInd::SetRolledUp);
   bar->addWidget(btnShade_);
   layout->addLayout(bar);

@@ -87,10 +87,7 @@ void TfrmTextView::Build() {
   btnLast_ = Named(new QPushButton(PanelIcon(PanelPicture::Last), QString(), this), "btnNavLast");
   lblIndexCount_ = Named(new QLabel("(none)", this), "lblIndexCount");
   btnViewSource_ = Named(new QPushButton("View &Source", this), "btnViewSource");
-  btnShade_ = Named(new QToolButton(this), "btnShade");
-  btnShade_->setCheckable(true);
-  btnShade_->setAutoRaise(true);
-  btnShade_->setIcon(PanelIcon(PanelPicture::RollUp));
+  btnShade_ = MakeShadeButton(this);
   // The record layout is narrow (339 pixels, or what the navigation bar
   // needs in this style): small picture buttons, and an ID box as wide as
   // a generated ID.

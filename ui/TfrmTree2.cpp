@@ -42,12 +42,7 @@ TfrmTree2::TfrmTree2(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowSta
   typeLayout->addWidget(label);
   typeLayout->addWidget(levels);
   bar->addWidget(type, 1);
-  btnShade_ = new QToolButton(this);
-  btnShade_->setObjectName(QStringLiteral("btnShade"));
-  btnShade_->setCheckable(true);
-  btnShade_->setAutoRaise(true);
-  btnShade_->setIcon(PanelIcon(PanelPicture::RollUp));
-  btnShade_->setToolTip(QStringLiteral("Roll Up"));
+  btnShade_ = MakeShadeButton(this);
   connect(btnShade_, &QToolButton::toggled, this, &TfrmTree2::SetRolledUp);
   bar->addWidget(btnShade_, 0, Qt::AlignTop);
   layout->addLayout(bar);
