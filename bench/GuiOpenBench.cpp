@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "bench/BenchWindow.h"
+#include "bench/PauseMeter.h"
 #include "gedcom/session/FileSession.h"
 #include "search/find/ResultsState.h"
 #include "ui/MainMenus.h"
@@ -37,23 +38,14 @@ int main(int argc, char** argv) {
   window.show();
   QCoreApplication::processEvents();
 
-  // A timer that should fire every 10 ms: the longest gap between two of
-  // its ticks is the longest the window was deaf.
-  QElapsedTimer sinceTick;
-  qint64 longestGap = 0;
-  QTimer ticker;
-  ticker.setInterval(10);
-  QObject::connect(&ticker, &QTimer::timeout,
-                   [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
-  sinceTick.start();
-  ticker.start();
+  kx::bench::PauseMeter pauses;
+  pauses.Start();
 
   QElapsedTimer open;
   open.start();
   const bool opened = window.OpenGedcomFile(QString::fromLocal8Bit(argv[1]));
   const qint64 openMs = open.elapsed();
-  longestGap = std::max(longestGap, sinceTick.elapsed()); // a pause up to the end counts too
-  ticker.stop();
+  const qint64 longestGap = pauses.Stop();
   if (!opened) {
     std::fprintf(stderr, "kinvex-gui-bench: the file did not open\n");
     return 1;

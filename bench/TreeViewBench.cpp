@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "bench/BenchWindow.h"
+#include "bench/PauseMeter.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "model/Model.h"
@@ -86,20 +87,11 @@ int main(int argc, char** argv) {
     return clock.elapsed();
   };
 
-  // A timer that should fire every 10 ms: the longest gap between two of
-  // its ticks is the longest the window was deaf.
-  QElapsedTimer sinceTick;
-  qint64 longestGap = 0;
-  QTimer ticker;
-  ticker.setInterval(10);
-  QObject::connect(&ticker, &QTimer::timeout,
-                   [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+  kx::bench::PauseMeter pauses;
   QCoreApplication::processEvents();
-  sinceTick.start();
-  ticker.start();
+  pauses.Start();
   const qint64 rootMs = timed([&] { trees.MakeTreeRoot(argv[2]); });
-  longestGap = std::max(longestGap, sinceTick.elapsed());
-  ticker.stop();
+  const qint64 longestGap = pauses.Stop();
 
   const qint64 expandMs = timed([&] { kx::ui::MenuItem(window, "mnExpandTree")->trigger(); });
   const qint64 selectMs = timed([&] { trees.Tree1().SelectAll(); });
