@@ -15,6 +15,7 @@
 #include "gedcom/session/FileSession.h"
 #include "model/JAttachInfo.h"
 #include "services/base/Settings.h"
+#include "ui/BusyCursor.h"
 #include "ui/QtText.h"
 #include "ui/ShellOpen.h"
 
@@ -98,13 +99,12 @@ void AttachmentMenu::Open(JAttachInfo& attachment) {
                            "The attachment does not appear to exist.  Try to open anyway?",
                            Buttons::YesNo) != Answer::Yes)
     return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const BusyCursor busy;
   if (plan.WebLink)
     // Silent, as a web link always was.
     ShellOpen::OpenUrl(QUrl::fromUserInput(ToQString(plan.Target)));
   else
     OpenFile(plan.Target);
-  QApplication::restoreOverrideCursor();
 }
 
 void AttachmentMenu::OpenWithEditor() {

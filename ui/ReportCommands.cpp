@@ -17,6 +17,7 @@
 #include "reports/TreeReport.h"
 #include "services/base/Settings.h"
 #include "trees/view/TreeViewState.h"
+#include "ui/BusyCursor.h"
 #include "ui/MainMenus.h"
 #include "ui/QtText.h"
 #include "ui/ShellOpen.h"
@@ -26,20 +27,6 @@
 #include "ui/TreeViews.h"
 
 namespace kx::ui {
-
-namespace {
-
-// The hourglass for the length of a report; the front end's dialogs show
-// the arrow above it.
-class BusyCursor {
-public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-} // namespace
 
 ReportCommands::ReportCommands(QMainWindow& window, FileSession& session, FrontEnd& frontEnd,
                                TreeViews& trees)

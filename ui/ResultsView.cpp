@@ -22,6 +22,7 @@
 #include "browse/viewer/UsedByIndex.h"
 #include "gedcom/session/FileSession.h"
 #include "search/find/ResultsState.h"
+#include "ui/BusyCursor.h"
 #include "ui/QtText.h"
 #include "ui/ResultsFilterRow.h"
 #include "ui/ResultsPopupMenu.h"
@@ -318,13 +319,14 @@ void ResultsView::TagIndividuals() {
   const ResultsState& state = session_.Results();
   if (FocusedRow() < 0 || !state.RowsAreText()) return;
   FrontEnd& frontEnd = session_.Browse().GetFrontEnd();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::unique_ptr<UsedByIndex> made;
-  if (!UsedBy) made = std::make_unique<UsedByIndex>(session_.GetModel());
-  const TextRowsPeople found =
-      PeopleOfTextRows(state, SelectedRows(), UsedBy ? UsedBy() : *made, session_.GetModel());
-  if (!found.People.empty()) session_.Markers().TagPeople(found.People, true);
-  QApplication::restoreOverrideCursor();
+  TextRowsPeople found;
+  {
+    const BusyCursor busy;
+    std::unique_ptr<UsedByIndex> made;
+    if (!UsedBy) made = std::make_unique<UsedByIndex>(session_.GetModel());
+    found = PeopleOfTextRows(state, SelectedRows(), UsedBy ? UsedBy() : *made, session_.GetModel());
+    if (!found.People.empty()) session_.Markers().TagPeople(found.People, true);
+  }
   frontEnd.ShowStatus(StatusKind::Status,
                       found.Available ? "Associated Individuals have been Tagged."
                                       : "Nothing Tagged.  Function not available at this time.");

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include "browse/viewer/AttachmentLinks.h"
+#include "search/match/TextRoutines.h"
 #include "services/base/FrontEnd.h"
 
 namespace kx::ui {
@@ -20,20 +22,17 @@ ShellOpen::Opener& CurrentOpener() {
 
 bool IsAddress(std::string_view target) {
   for (std::string_view scheme : {"http:", "https:", "ftp:", "mailto:", "file:"})
-    if (target.size() >= scheme.size() &&
-        QByteArray(target.data(), static_cast<qsizetype>(scheme.size()))
-                .compare(QByteArray(scheme.data(), static_cast<qsizetype>(scheme.size())),
-                         Qt::CaseInsensitive) == 0)
-      return true;
+    if (SameText(target.substr(0, scheme.size()), scheme)) return true;
   return false;
 }
 
-constexpr const char* kNoApplication = "No known application for this file: ";
+// Windows' shell failure codes, whose texts the program has always shown:
+// 2 a missing file, 31 no program for it.
+constexpr int kFileNotFound = 2, kNoApplication = 31;
 
 // The failure's text for target, also shown on frontEnd when asked.
-std::string Failure(const char* what, std::string_view target, bool showErrors,
-                    FrontEnd* frontEnd) {
-  const std::string text = std::string(what) + "\r\n" + std::string(target);
+std::string Failure(int code, std::string_view target, bool showErrors, FrontEnd* frontEnd) {
+  const std::string text = ShellErrorText(code, std::string(target));
   if (showErrors && frontEnd) frontEnd->Message(text);
   return text;
 }
@@ -50,7 +49,7 @@ std::string ShellOpen::OpenFile(std::string_view path, bool showErrors, FrontEnd
   const QString name =
       QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
   if (name.isEmpty() || !QFileInfo::exists(name))
-    return Failure("File Not Found: ", path, showErrors, frontEnd);
+    return Failure(kFileNotFound, path, showErrors, frontEnd);
   const QUrl url = QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath());
   return OpenUrl(url) ? "OK" : Failure(kNoApplication, path, showErrors, frontEnd);
 }

@@ -52,6 +52,13 @@ bool ReadExclusions(FrontEnd& frontEnd, ExclusionList& words) {
   return false;
 }
 
+// viewer, its layout reset first when it showed another kind (or a list or
+// a text).
+TfrmTextView& ResetFor(TfrmTextView& viewer, TfrmTextView::Mode mode) {
+  if (viewer.CurrentMode() != mode) viewer.ResetLayout();
+  return viewer;
+}
+
 } // namespace
 
 TextViewers::TextViewers(QMainWindow& window, FileSession& session, PersonPanel& panel,
@@ -148,21 +155,15 @@ TfrmTextView& TextViewers::Viewer() {
 }
 
 void TextViewers::ShowNote(JNote* note) {
-  TfrmTextView& viewer = Viewer();
-  if (viewer.CurrentMode() != TfrmTextView::Mode::Note) viewer.ResetLayout();
-  viewer.ShowNote(note);
+  ResetFor(Viewer(), TfrmTextView::Mode::Note).ShowNote(note);
 }
 
 void TextViewers::ShowSource(JSour* source) {
-  TfrmTextView& viewer = Viewer();
-  if (viewer.CurrentMode() != TfrmTextView::Mode::Source) viewer.ResetLayout();
-  viewer.ShowSource(source);
+  ResetFor(Viewer(), TfrmTextView::Mode::Source).ShowSource(source);
 }
 
 void TextViewers::ShowCitation(JSourCite* citation) {
-  TfrmTextView& viewer = Viewer();
-  if (viewer.CurrentMode() != TfrmTextView::Mode::Citation) viewer.ResetLayout();
-  viewer.ShowCitation(citation);
+  ResetFor(Viewer(), TfrmTextView::Mode::Citation).ShowCitation(citation);
 }
 
 void TextViewers::ShowTextRow(ResultKind kind, const ResultRow& row) {

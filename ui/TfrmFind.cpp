@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/BusyCursor.h"
 #include "ui/ColorText.h"
 #include "ui/NamedButtons.h"
 #include "ui/QtText.h"
@@ -411,9 +412,8 @@ bool TfrmFind::Run(FileSession& session, const TreeList* tree1) {
   confirmed_ = false;
   exec();
   if (!confirmed_) return false;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const BusyCursor busy;
   session.Find().FindPeople(Request(), tree1);
-  QApplication::restoreOverrideCursor();
   return true;
 }
 

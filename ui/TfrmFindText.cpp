@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/BusyCursor.h"
 #include "ui/NamedButtons.h"
 #include "ui/QtText.h"
 
@@ -96,9 +97,8 @@ bool TfrmFindText::Run(FileSession& session) {
   confirmed_ = false;
   exec();
   if (!confirmed_) return false;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const BusyCursor busy;
   session.Find().FindText(Request());
-  QApplication::restoreOverrideCursor();
   return true;
 }
 

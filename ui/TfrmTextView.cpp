@@ -221,11 +221,15 @@ bool TfrmTextView::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmTextView::closeEvent(QCloseEvent* event) {
   lbxPeople_->clear();
+  ForgetRecord();
+  QWidget::closeEvent(event);
+}
+
+void TfrmTextView::ForgetRecord() {
   mode_ = Mode::None;
   note_ = nullptr;
   source_ = nullptr;
   citation_ = nullptr;
-  QWidget::closeEvent(event);
 }
 
 int TfrmTextView::LayoutWidth(int width) {
@@ -260,10 +264,7 @@ void TfrmTextView::ResetLayout() {
 }
 
 void TfrmTextView::ShowWithoutRecord(const QString& caption) {
-  mode_ = Mode::None;
-  note_ = nullptr;
-  source_ = nullptr;
-  citation_ = nullptr;
+  ForgetRecord();
   bottomDocked_ = false;
   setWindowTitle(caption);
   navBar_->hide();

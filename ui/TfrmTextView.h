@@ -118,6 +118,8 @@ private:
   // A list or text of no record: the record, its navigation bar and its
   // index go; the next record view docks the tabs again.
   void ShowWithoutRecord(const QString& caption);
+  // No record is shown any more.
+  void ForgetRecord();
   void SetRolledUp(bool rolledUp);
   // width, or the least the controls shown need when that is more.
   int LayoutWidth(int width);

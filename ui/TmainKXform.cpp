@@ -33,6 +33,7 @@
 #include "services/base/Language.h"
 #include "services/base/Settings.h"
 #include "ui/AltWindowPlace.h"
+#include "ui/BusyCursor.h"
 #include "ui/ColorCodeMenuPainter.h"
 #include "ui/FindMenu.h"
 #include "ui/LanguageApplier.h"
@@ -518,9 +519,8 @@ void TmainKXform::ConnectMenus() {
                      });
   });
   on("mnKXweb", [] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyCursor busy;
     ShellOpen::Open(TAboutBox::WebSite().toStdString());
-    QApplication::restoreOverrideCursor();
   });
   // The pages built so far; the register report shows its own alone.
   on("mnPrefs", [this] {

@@ -6,16 +6,11 @@
 #include "model/JAttachInfo.h"
 #include "model/JNote.h"
 #include "model/Model.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 
 namespace {
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-  return text;
-}
 
 std::string Slashes(std::string path) {
   std::replace(path.begin(), path.end(), '\\', '/');
@@ -52,10 +47,9 @@ std::vector<std::string> FileCandidates(const JAttachInfo& attachment, const std
 } // namespace
 
 bool IsWebLink(const JAttachInfo& attachment) {
-  if (Upper(attachment.Format.str()) == "URL") return true;
-  const std::string link = Upper(attachment.FileName.str());
-  for (const char* scheme : {"HTTP:", "FTP:", "MAILTO:"})
-    if (link.find(scheme) != std::string::npos) return true;
+  if (SameText(attachment.Format.view(), "URL")) return true;
+  for (const char* scheme : {"http:", "ftp:", "mailto:"})
+    if (FindText(scheme, attachment.FileName.view()) != std::string_view::npos) return true;
   return false;
 }
 
