@@ -8,6 +8,7 @@
 #include "markers/MarkerCommands.h"
 #include "markers/MarkerPaths.h"
 #include "markers/MarkerRecords.h"
+#include "markers/MarkerStateStore.h"
 #include "markers/TagListFile.h"
 #include "model/JStateChange.h"
 #include "services/base/DebugLog.h"
@@ -63,15 +64,23 @@ void PrintRecord(const MarkerRecord& record, std::string& text) {
 
 int RunMarkers(const std::string& gedcomPath, std::ostream& out, std::ostream& err) {
   const MarkerFilePaths paths = ChooseMarkerFiles(gedcomPath, MarkerDataFolder(), &FolderWritable);
-  if (paths.ReadFrom.empty()) return 0;
-  std::string bytes;
-  if (const int error = ReadWholeFile(paths.ReadFrom.string(), bytes); error != 0) {
-    err << "markers: cannot read " << paths.ReadFrom.string() << ": " << SystemErrorText(error)
-        << '\n';
-    return 1;
+  // The people are not counted here: the GEDCOM file's size bounds them
+  // (every person takes more than 16 bytes of it).
+  std::error_code sized;
+  const std::uintmax_t gedcomSize = std::filesystem::file_size(gedcomPath, sized);
+  const std::uint64_t bound = MarkerFileBound(sized ? 0 : gedcomSize / 16);
+  std::vector<std::vector<MarkerRecord>> files;
+  for (const std::filesystem::path& path : paths.ReadFrom) {
+    std::string bytes;
+    if (const int error = ReadWholeFile(path.string(), bytes, bound); error != 0) {
+      err << "markers: cannot read " << path.string() << ": "
+          << FileReadErrorText(error, path.string()) << '\n';
+      return 1;
+    }
+    files.push_back(ReadMarkerRecords(bytes));
   }
   std::string text;
-  for (const MarkerRecord& record : ReadMarkerRecords(bytes))
+  for (const MarkerRecord& record : MergeMarkerRecords(std::move(files)))
     PrintRecord(record, text);
   out << text;
   return 0;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "gedcom/RegularFile.h"
 #include "gedcom/UnicodeTranscoder.h"
+#include "services/base/RegularFile.h"
 
 namespace kx {
 namespace {

@@ -5,7 +5,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "gedcom/RegularFile.h"
+#include "services/base/RegularFile.h"
 
 namespace kx {
 

@@ -84,6 +84,7 @@ bool MarkerCommands::ToggleWatch(std::string_view id) {
   JInd* person = PersonOf(id);
   if (!person) return false;
   person->Watched = !person->Watched;
+  changes_.SetWatchesChanged(true);
   Refresh();
   return person->Watched;
 }
@@ -109,6 +110,7 @@ void MarkerCommands::ClearAllWatches() {
   if (!FileOpen()) return;
   for (int i = 0; i < model_.Individuals.Count(); ++i)
     model_.Individuals.Item(i)->Watched = false;
+  changes_.SetWatchesChanged(true);
   Refresh();
 }
 
@@ -147,8 +149,13 @@ void MarkerCommands::SetColorCode(std::span<JInd* const> people, int code) {
 }
 
 void MarkerCommands::TurnWatchOff(std::span<JInd* const> people) {
-  for (JInd* person : people)
-    if (person) person->Watched = false;
+  bool any = false;
+  for (JInd* person : people) {
+    if (!person) continue;
+    person->Watched = false;
+    any = true;
+  }
+  if (any) changes_.SetWatchesChanged(true);
   Refresh();
 }
 

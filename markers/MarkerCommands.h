@@ -65,12 +65,12 @@ public:
 
   // btnTag, btnWatch, btnBkmark and the person pop-up, by ID: the new
   // state, false when the ID is not a person (a bookmark toggle still sets
-  // BookmarksChanged then).
+  // BookmarksChanged then). Watches set WatchesChanged, which starts the
+  // autosave as bookmarks do.
   bool ToggleTag(std::string_view id);
   bool ToggleWatch(std::string_view id);
   bool ToggleBookmark(std::string_view id);
-  // "&Turn Off All Watches": no change flag, the watches are saved with the
-  // next save.
+  // "&Turn Off All Watches": WatchesChanged.
   void ClearAllWatches();
 
   // People tagged, the placeholder included.
@@ -83,7 +83,7 @@ public:
   // "C&olor Code" and the pop-up's "Reset", "1" to "6": ColorCodesChanged
   // when at least one person was given.
   void SetColorCode(std::span<JInd* const> people, int code);
-  // "Turn Watch Off".
+  // "Turn Watch Off": WatchesChanged when at least one person was given.
   void TurnWatchOff(std::span<JInd* const> people);
   // "Turn BookMark Off": each bookmark removed sets BookmarksChanged.
   void TurnBookmarkOff(std::span<JInd* const> people);

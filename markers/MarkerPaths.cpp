@@ -39,6 +39,12 @@ bool Exists(const fs::path& path) {
   return !path.empty() && fs::exists(fs::symlink_status(path, error));
 }
 
+fs::file_time_type ModifiedTime(const fs::path& path) {
+  std::error_code error;
+  const fs::file_time_type time = fs::last_write_time(path, error);
+  return error ? fs::file_time_type::min() : time;
+}
+
 } // namespace
 
 bool FolderWritable(const fs::path& folder) {
@@ -70,13 +76,13 @@ MarkerFilePaths ChooseMarkerFiles(const std::string& gedcomPath, const fs::path&
   const fs::path beside = gedcomPath + ".KX";
   const fs::path kept = KeptMarkerFile(gedcomPath, dataFolder);
   MarkerFilePaths paths;
-  paths.WriteTo = writable(beside.parent_path()) ? beside : kept;
-  if (Exists(paths.WriteTo))
-    paths.ReadFrom = paths.WriteTo;
-  else if (Exists(beside))
-    paths.ReadFrom = beside;
-  else if (Exists(kept))
-    paths.ReadFrom = kept;
+  paths.InDataFolder = !writable(beside.parent_path());
+  paths.WriteTo = paths.InDataFolder ? kept : beside;
+  for (const fs::path& path : {beside, kept})
+    if (Exists(path)) paths.ReadFrom.push_back(path);
+  if (paths.ReadFrom.size() == 2 && ModifiedTime(kept) > ModifiedTime(beside))
+    std::swap(paths.ReadFrom[0], paths.ReadFrom[1]);
+  if (!paths.InDataFolder && Exists(kept)) paths.Leftover = kept;
   return paths;
 }
 

@@ -9,12 +9,19 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kx {
 
 struct MarkerFilePaths {
-  std::filesystem::path ReadFrom; // empty: there is no marker state yet
   std::filesystem::path WriteTo;
+  // The files that exist (beside the GEDCOM file, in the data folder),
+  // newest first; their markers are merged. Empty: no marker state yet.
+  std::vector<std::filesystem::path> ReadFrom;
+  // The data-folder copy, to be removed once WriteTo (beside the GEDCOM
+  // file again) holds its markers; empty when there is none to remove.
+  std::filesystem::path Leftover;
+  bool InDataFolder = false; // WriteTo is in the data folder
 };
 
 // Whether a new file can be made in a folder (access() for writing).
@@ -29,8 +36,8 @@ std::filesystem::path KeptMarkerFile(const std::string& gedcomPath,
                                      const std::filesystem::path& dataFolder);
 
 // Written beside the GEDCOM file when its folder is writable, else in the
-// data folder. Read from the file written to when it exists, else from
-// whichever of the two exists (beside first).
+// data folder. Read from both when both exist (a folder that was read-only
+// for a while), so that the markers made meanwhile are not lost.
 MarkerFilePaths
 ChooseMarkerFiles(const std::string& gedcomPath, const std::filesystem::path& dataFolder,
                   const std::function<bool(const std::filesystem::path&)>& writable);

@@ -1,5 +1,7 @@
 #include "markers/TagListFile.h"
 
+#include <cstdint>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -49,9 +51,14 @@ std::optional<std::vector<std::string>> TagListFile::ReadTagList(const std::stri
     return std::nullopt;
   }
   std::string bytes;
-  if (const int error = ReadWholeFile(file, bytes); error != 0) {
-    frontEnd_.Message("Cannot open Tag file: \r\n" + SystemErrorText(error));
-    log_.Log(1, "Error Opening Tag File for input: " + file + " ->" + SystemErrorText(error));
+  // A line a person, with room for IDs of any length and for people this
+  // file does not have.
+  const std::uint64_t bound =
+      512 * static_cast<std::uint64_t>(markers_.GetModel().Individuals.Count()) + (64U << 20);
+  if (const int error = ReadWholeFile(file, bytes, bound); error != 0) {
+    frontEnd_.Message("Cannot open Tag file: \r\n" + FileReadErrorText(error, file));
+    log_.Log(1,
+             "Error Opening Tag File for input: " + file + " ->" + FileReadErrorText(error, file));
     return std::nullopt;
   }
   const std::vector<std::string_view> lines = Lines(bytes);

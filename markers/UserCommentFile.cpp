@@ -1,10 +1,7 @@
 #include "markers/UserCommentFile.h"
 
-#include <cerrno>
-#include <fcntl.h>
+#include <cstdint>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "model/Model.h"
 #include "search/match/TextRoutines.h"
@@ -40,37 +37,20 @@ void ReadUserComments(Model& model, const std::string& gedcomPath, FrontEnd& fro
                       DebugLog& log) {
   const std::string name = gedcomPath + ".UCL";
   std::error_code exists;
-  if (!std::filesystem::exists(name, exists)) return;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(name, exists))) return;
 
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat st {};
-  int error = fd < 0 ? errno : ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
-  if (error != 0) {
-    if (fd >= 0) ::close(fd);
-    frontEnd.Message("Cannot open User Comment file: \r\n" + SystemErrorText(error));
-    log.Log(1, "Error Opening Comment File for input: " + name + " ->" + SystemErrorText(error));
+  // One line a person, each far shorter than 2 KB, and room to spare.
+  const std::uint64_t bound =
+      2048 * static_cast<std::uint64_t>(model.Individuals.Count()) + (16U << 20);
+  std::string bytes;
+  if (const int error = ReadWholeFile(name, bytes, bound); error != 0) {
+    frontEnd.Message("Cannot open User Comment file: \r\n" + FileReadErrorText(error, name));
+    log.Log(1, "Error Opening Comment File for input: " + name + " ->" +
+                   FileReadErrorText(error, name));
     return;
   }
-  std::string pending;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      break;
-    }
-    if (n == 0) break;
-    pending.append(buffer, static_cast<std::size_t>(n));
-    ApplyLines(model, pending);
-  }
-  ::close(fd);
-  if (error != 0) {
-    frontEnd.Message("Error reading User Comment file: \r\n" + SystemErrorText(error));
-    log.Log(1, "Error Reading Comment File for input: " + name + " ->" + SystemErrorText(error));
-    return;
-  }
-  if (!pending.empty()) ApplyLine(model, pending);
+  ApplyLines(model, bytes);
+  if (!bytes.empty()) ApplyLine(model, bytes);
 }
 
 } // namespace kx

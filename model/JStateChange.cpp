@@ -7,6 +7,7 @@ void JStateChange::Reset() noexcept {
   bookmarksChanged_ = false;
   toDoChanged_ = false;
   colorCodesChanged_ = false;
+  watchesChanged_ = false;
   stateLoaded_ = false;
   stateSaved_ = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // JStateChange: the change flags of the user's markers (comments,
-// bookmarks, to-dos, colour codes) and of the marker state file. Setting a
+// bookmarks, to-dos, colour codes, watches) and of the marker state file. Setting a
 // flag to true calls OnChange every time; false and Reset never do.
 // User-interface thread only.
 
@@ -23,6 +23,9 @@ public:
   bool BookmarksChanged() const noexcept { return bookmarksChanged_; }
   bool ToDoChanged() const noexcept { return toDoChanged_; }
   bool ColorCodesChanged() const noexcept { return colorCodesChanged_; }
+  // A watch set or cleared: saved by the autosave like a bookmark, so that
+  // a crash does not take it.
+  bool WatchesChanged() const noexcept { return watchesChanged_; }
   bool StateLoaded() const noexcept { return stateLoaded_; }
   bool StateSaved() const noexcept { return stateSaved_; }
 
@@ -30,10 +33,11 @@ public:
   void SetBookmarksChanged(bool value) { Store(bookmarksChanged_, value); }
   void SetToDoChanged(bool value) { Store(toDoChanged_, value); }
   void SetColorCodesChanged(bool value) { Store(colorCodesChanged_, value); }
+  void SetWatchesChanged(bool value) { Store(watchesChanged_, value); }
   void SetStateLoaded(bool value) { Store(stateLoaded_, value); }
   void SetStateSaved(bool value) { Store(stateSaved_, value); }
 
-  // All six flags false, without calling OnChange.
+  // All seven flags false, without calling OnChange.
   void Reset() noexcept;
 
 protected:
@@ -51,6 +55,7 @@ private:
   bool bookmarksChanged_ = false;
   bool toDoChanged_ = false;
   bool colorCodesChanged_ = false;
+  bool watchesChanged_ = false;
   bool stateLoaded_ = false;
   bool stateSaved_ = false;
 };

@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "browse/BrowseSession.h"
 #include "browse/Navigator.h"
@@ -26,6 +27,7 @@
 #include "ui/PanelIcons.h"
 #include "ui/PanelWidgets.h"
 #include "ui/PersonListHover.h"
+#include "ui/QtFrontEnd.h"
 #include "ui/QtText.h"
 #include "ui/ToDoListEditor.h"
 
@@ -257,7 +259,28 @@ void PersonPanel::ConnectNavigation() {
   connect(w_->cmbSortOrder, &QComboBox::currentIndexChanged, this,
           [this](int index) { Window().ChangeBrowsingOrder(index); });
   connect(w_->edtUser, &QLineEdit::textEdited, this,
-          [this](const QString& text) { Window().CommentEdited(FromQString(text)); });
+          [this](const QString& text) { UserCommentEdited(text); });
+}
+
+// A letter the file's character set cannot hold would be kept as "?": the
+// user is told as it is typed, with what will be kept, not after a reopen.
+void PersonPanel::UserCommentEdited(const QString& text) {
+  const std::string kept = FromQString(text);
+  const QString lost = CharactersNotHeld(text);
+  if (lost.isEmpty()) {
+    w_->edtUser->setToolTip({});
+  } else {
+    const QString note = QStringLiteral("This file's character set cannot hold \u201C%1\u201D: the "
+                                        "comment will be kept as \u201C%2\u201D.")
+                             .arg(lost, ToQString(kept));
+    w_->edtUser->setToolTip(note);
+    if (w_->edtUser->isVisible())
+      QToolTip::showText(w_->edtUser->mapToGlobal(QPoint(0, w_->edtUser->height())), note,
+                         w_->edtUser);
+    if (auto* qt = dynamic_cast<QtFrontEnd*>(&session_.GetFrontEnd()))
+      qt->ShowStatusText(StatusKind::Warning, note);
+  }
+  Window().CommentEdited(kept);
 }
 
 void PersonPanel::ConnectPeople() {

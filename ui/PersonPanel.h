@@ -87,6 +87,7 @@ private:
   void Connect();
   void ConnectNavigation();
   void ConnectPeople();
+  void UserCommentEdited(const QString& text);
   void ConnectTabs();
   void ShowPersonField(QLineEdit& edit, const PersonField& field);
   void ShowMarkers();

@@ -175,11 +175,15 @@ Answer QtFrontEnd::Message(std::string_view text, Buttons buttons) {
 }
 
 void QtFrontEnd::ShowStatus(StatusKind kind, std::string_view text) {
+  ShowStatusText(kind, ToQString(text));
+}
+
+void QtFrontEnd::ShowStatusText(StatusKind kind, const QString& text) {
   if (kind == StatusKind::Status) {
-    if (statusBar_) statusBar_->showMessage(ToQString(text));
+    if (statusBar_) statusBar_->showMessage(text);
     return;
   }
-  emit statusLine(kind, ToQString(text));
+  emit statusLine(kind, text);
 }
 
 void QtFrontEnd::ProgressVisible(bool visible) {

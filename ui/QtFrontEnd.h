@@ -38,6 +38,9 @@ public:
   std::optional<std::string> ChooseSaveFile(std::string_view caption, std::string_view filter,
                                             std::string_view suggested) override;
   void RunOnUiThread(std::function<void()> call, bool wait) override;
+  // ShowStatus for text that is already Qt text (letters the file's
+  // character set may not hold).
+  void ShowStatusText(StatusKind kind, const QString& text);
 
 signals:
   // The coloured status line of the main window listens to this; kind 'S'

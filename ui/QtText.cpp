@@ -110,4 +110,18 @@ std::string FromQString(const QString& text) {
   return ToCp1252(text);
 }
 
+QString CharactersNotHeld(const QString& text) {
+  if (currentEncoding.load() == FileEncoding::Utf8) return {};
+  QString lost;
+  const QString composed = text.normalized(QString::NormalizationForm_C);
+  for (qsizetype i = 0; i < composed.size();) {
+    const qsizetype length = composed.at(i).isHighSurrogate() && i + 1 < composed.size() ? 2 : 1;
+    const QString character = composed.mid(i, length);
+    i += length;
+    if (ToQString(FromQString(character)) != character && !lost.contains(character))
+      lost += character;
+  }
+  return lost;
+}
+
 } // namespace kx::ui

@@ -25,5 +25,8 @@ void SetFileEncodingFor(const std::string& gedcomPath);
 QString ToQString(std::string_view bytes);
 // Characters the file's encoding cannot hold become "?".
 std::string FromQString(const QString& text);
+// The characters of text that the file's encoding cannot hold (each once,
+// in the order typed): empty when FromQString keeps every one.
+QString CharactersNotHeld(const QString& text);
 
 } // namespace kx::ui

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "browse/BrowseSession.h"
@@ -21,6 +22,7 @@
 #include "model/JNote.h"
 #include "model/JSourCite.h"
 #include "model/Model.h"
+#include "services/base/FileBytes.h"
 #include "services/base/Settings.h"
 #include "ui/AttachmentMenu.h"
 #include "ui/MainMenus.h"
@@ -33,22 +35,34 @@ namespace kx::ui {
 
 namespace {
 
-// Beside the program first, then in the user's config folder.
+// Beside the program first, then in the user's config folder. A word list
+// is small: anything past the bound is not one.
 bool ReadExclusions(FrontEnd& frontEnd, ExclusionList& words) {
+  constexpr std::uint64_t kExclusionListBound = 16U << 20;
   const QString name = QStringLiteral("ExclusionList.txt");
   const QStringList places = {QCoreApplication::applicationDirPath() + "/" + name,
                               QDir::homePath() + "/.config/kinvex/" + name};
   int error = ENOENT;
+  std::string failed = QFile::encodeName(places.last()).toStdString();
   for (const QString& place : places) {
-    QFile file(place);
-    if (file.open(QIODevice::ReadOnly)) {
-      words = ParseExclusionList(file.readAll().toStdString());
+    const std::string path = QFile::encodeName(place).toStdString();
+    std::string bytes;
+    const int read = ReadWholeFile(path, bytes, kExclusionListBound);
+    if (read == 0) {
+      words = ParseExclusionList(bytes);
       return true;
     }
-    if (file.exists()) error = EACCES;
+    if (read != ENOENT && error == ENOENT) {
+      error = read;
+      failed = path;
+    }
   }
-  frontEnd.Message("Cannot open " + QFile::encodeName(places.last()).toStdString() + ". Error " +
-                   std::to_string(error) + ": " + std::strerror(error));
+  if (error == kNotRegularFile || error == kFileTooLarge) {
+    frontEnd.Message("Cannot open " + failed + ". " + FileReadErrorText(error, failed));
+    return false;
+  }
+  frontEnd.Message("Cannot open " + failed + ". Error " + std::to_string(error) + ": " +
+                   std::strerror(error));
   return false;
 }
 

@@ -70,7 +70,7 @@ void FileSession::LoadColorCodes() {
 void FileSession::StateChanged(JStateChange& changes) {
   if (!fileOpen_ || Busy()) return;
   if (changes.CommentsChanged() || changes.BookmarksChanged() || changes.ToDoChanged() ||
-      changes.ColorCodesChanged())
+      changes.ColorCodesChanged() || changes.WatchesChanged())
     if (OnAutosaveRestart) OnAutosaveRestart();
 }
 

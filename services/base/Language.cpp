@@ -17,6 +17,9 @@ namespace kx {
 
 namespace {
 
+// A language file holds some thousand short lines.
+constexpr std::uint64_t kLanguageFileBound = 16U << 20;
+
 // Every key the window knows, with its English text. "Children" stands twice
 // as it always has; the merge takes the first.
 constexpr std::array<std::string_view, 117> kDefaultTable = {
@@ -338,7 +341,7 @@ void Language::ApplyLanguage() {
 
 bool Language::LoadLanguageFile(const std::string& path) {
   std::string bytes;
-  if (const int error = ReadWholeFile(path, bytes); error != 0)
+  if (const int error = ReadWholeFile(path, bytes, kLanguageFileBound); error != 0)
     return ReportOpenFailure(path, error);
   std::vector<std::string> lines = SplitLines(bytes);
   if (lines.empty() || !lines.front().starts_with(kFirstLinePrefix)) {
@@ -374,7 +377,7 @@ void Language::ApplyAtStart() {
   loaded_.clear();
   if (choice != kEnglish) {
     std::string bytes;
-    if (const int error = ReadWholeFile(choice, bytes); error != 0)
+    if (const int error = ReadWholeFile(choice, bytes, kLanguageFileBound); error != 0)
       LogOpenFailure(choice, error);
     else
       loaded_ = SplitLines(bytes);
@@ -404,13 +407,14 @@ bool Language::ReportOpenFailure(const std::string& path, int error) {
     frontEnd_.Message("Language File does not exist");
     return false;
   }
-  frontEnd_.Message("Cannot open Language file: \r\n" + SystemErrorText(error));
+  frontEnd_.Message("Cannot open Language file: \r\n" + FileReadErrorText(error, path));
   LogOpenFailure(path, error);
   return false;
 }
 
 void Language::LogOpenFailure(const std::string& path, int error) {
-  log_.Log(1, "Error Opening Language File for input: " + path + " ->" + SystemErrorText(error));
+  log_.Log(1, "Error Opening Language File for input: " + path + " ->" +
+                  FileReadErrorText(error, path));
 }
 
 } // namespace kx

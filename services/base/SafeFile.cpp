@@ -1,7 +1,12 @@
 #include "services/base/SafeFile.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,11 +21,49 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
   return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
-// A name no other writer picks: the target's name hidden, with a random tail.
+constexpr std::string_view kTempPrefix = ".kxtmp-";
+
+// A short name of fixed shape whatever the target's name, so that every
+// name the file system allows can be written: hidden, the writer's process
+// ID (to tell a live writer from a killed one) and a random tail.
 std::filesystem::path TempNameFor(const std::filesystem::path& target) {
   std::random_device random;
-  const std::string tail = std::to_string(random() % 100000000U);
-  return FolderOf(target) / ("." + target.filename().string() + ".kx" + tail + ".tmp");
+  char name[48];
+  std::snprintf(name, sizeof name, "%.*s%ld-%08x", static_cast<int>(kTempPrefix.size()),
+                kTempPrefix.data(), static_cast<long>(::getpid()), static_cast<unsigned>(random()));
+  return FolderOf(target) / name;
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool AllHex(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// ".kxtmp-PID-XXXXXXXX": the process that wrote it, or 0 for another name.
+long TempWriter(std::string_view name) {
+  if (!name.starts_with(kTempPrefix)) return 0;
+  name.remove_prefix(kTempPrefix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == std::string_view::npos || dash > 10 || !AllDigits(name.substr(0, dash)) ||
+      name.size() - dash - 1 != 8 || !AllHex(name.substr(dash + 1)))
+    return 0;
+  return std::stol(std::string(name.substr(0, dash)));
+}
+
+// The shape earlier versions used: "." + target + ".kx" + digits + ".tmp".
+bool OlderTempName(std::string_view name) {
+  if (!name.starts_with('.') || !name.ends_with(".tmp")) return false;
+  name.remove_suffix(4);
+  const std::size_t kx = name.rfind(".kx");
+  return kx != std::string_view::npos && kx > 1 && AllDigits(name.substr(kx + 3)) &&
+         name.size() - kx - 3 <= 8;
+}
+
+bool ProcessGone(long pid) {
+  return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -38,9 +81,31 @@ SafeFile::~SafeFile() {
   if (!committed_) Abandon();
 }
 
+void RemoveStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds minimumAge,
+                            std::chrono::seconds olderShapeAge) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.empty() ? "." : folder.c_str()),
+                                                &::closedir);
+  if (!dir) return;
+  const auto now = std::chrono::system_clock::now();
+  const uid_t me = ::geteuid();
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with('.')) continue;
+    const long writer = TempWriter(name);
+    const bool older = writer == 0 && OlderTempName(name);
+    if ((writer == 0 && !older) || (writer != 0 && !ProcessGone(writer))) continue;
+    const std::filesystem::path path = folder / name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != me) continue;
+    const auto age = now - std::chrono::system_clock::from_time_t(st.st_mtime);
+    if (age > (older ? olderShapeAge : minimumAge)) ::unlink(path.c_str());
+  }
+}
+
 bool SafeFile::Open() {
   if (fd_ >= 0) return true;
   if (error_ != 0) return false;
+  RemoveStaleTemporaries(FolderOf(target_));
   // rename cannot put a file over a folder; found only at Commit, that
   // would come after all the writing, and after other files of the same
   // export were already replaced.

@@ -10,11 +10,17 @@
 // through, and nothing blocks on it. A folder under the name is refused at
 // Open, before anything is written. A file replaced keeps its permissions.
 //
+// The temporary file is named ".kxtmp-PID-XXXXXXXX" in the target's folder,
+// whatever the target's name, so that a target whose name is as long as the
+// file system allows can still be written. Temporary files left there by a
+// killed writer are removed when the folder is next written.
+//
 // Failures are values: Write and Commit return false and Error() tells the
 // errno; the caller reports it (SystemErrorText). A SafeFile destroyed or
 // abandoned before Commit removes its temporary file and leaves the target
 // as it was. Not copyable; one thread at a time.
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -57,6 +63,15 @@ private:
   bool synced_ = false;
   bool committed_ = false;
 };
+
+// Removes from folder the temporary files of ours whose writing process is
+// gone and that are older than minimumAge (a day for the shape earlier
+// versions used, which names no process). Files of other users, and
+// anything that is not a regular file, stay. Best effort: errors are
+// ignored.
+void RemoveStaleTemporaries(const std::filesystem::path& folder,
+                            std::chrono::seconds minimumAge = std::chrono::hours(1),
+                            std::chrono::seconds olderShapeAge = std::chrono::hours(24));
 
 // The whole file in one go through a SafeFile: 0, or the errno of the
 // failure (the target then stays as it was).

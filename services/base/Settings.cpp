@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A settings file holds some hundred short lines; far past that is not ours.
+constexpr std::uint64_t kSettingsFileBound = 16U << 20;
+
 constexpr std::string_view kSettingsHeader = "[USERSETTINGS]";
 constexpr std::string_view kColumnsHeader = "[DISPLAYCOLS]";
 constexpr std::string_view kRecentHeader = "[MRU]";
@@ -73,7 +76,7 @@ fs::path Settings::ChoosePath(const fs::path& programFolder) {
 bool Settings::ReadSettings() {
   log_.Log(1, "*** Reading INI file ***");
   std::string bytes;
-  const int error = ReadWholeFile(path_.string(), bytes);
+  const int error = ReadWholeFile(path_.string(), bytes, kSettingsFileBound);
   if (error == ENOENT) return true;
   if (error != 0) {
     ReportError("Cannot open INI file: ", "Error Opening INI File for input: ", error);
@@ -150,8 +153,9 @@ bool Settings::SaveSettings() {
 }
 
 void Settings::ReportError(std::string_view message, std::string_view logText, int error) const {
-  frontEnd_.Message(std::string(message) + "\r\n" + SystemErrorText(error));
-  log_.Log(1, std::string(logText) + path_.string() + " ->" + SystemErrorText(error));
+  frontEnd_.Message(std::string(message) + "\r\n" + FileReadErrorText(error, path_.string()));
+  log_.Log(1, std::string(logText) + path_.string() + " ->" +
+                  FileReadErrorText(error, path_.string()));
 }
 
 std::string Settings::GetSetting(std::string_view key) const {

@@ -20,10 +20,17 @@
 namespace kx::test {
 
 inline const std::string kMarksFixture = KINVEX_TEST_DATA "/markers/marks.ged";
+// Five people whose IDs are 20, 22, 23, 26 and 200 characters long; the
+// 22-character ID begins the 23- and the 26-character ones.
+inline const std::string kLongIdsFixture = KINVEX_TEST_DATA "/markers/longids.ged";
 
 class MarkedFile {
 public:
-  MarkedFile() { pipeline.LoadFile(gedcomPath); }
+  // fixture: another GEDCOM file to copy and load instead.
+  explicit MarkedFile(const std::string& fixture = kMarksFixture)
+      : gedcomPath(dir.write("marks.ged", TempDir::read(fixture)).string()) {
+    pipeline.LoadFile(gedcomPath);
+  }
 
   Model& model() { return pipeline.GetModel(); }
   JInd& person(const char* id) { return *model().Individuals.ItemOf(id); }
@@ -36,7 +43,7 @@ public:
   }
 
   TempDir dir;
-  std::string gedcomPath = dir.write("marks.ged", TempDir::read(kMarksFixture)).string();
+  std::string gedcomPath;
   RecordingFrontEnd frontEnd;
   DebugLog log{(dir.path() / "Kinvex.log").string()};
   Settings settings{frontEnd, dir.path() / "Kinvex.ini", log};

@@ -100,7 +100,8 @@ TEST_F(MarkerCommandsTest, WatchesAndBookmarks) {
   EXPECT_TRUE(commands.ToggleWatch("I2"));
   EXPECT_TRUE(file.person("I2").Watched);
   EXPECT_FALSE(commands.ToggleWatch("I99"));
-  EXPECT_EQ(changes, 0); // watches are saved with the next save, not on their own
+  EXPECT_EQ(changes, 1); // a watch starts the autosave: a crash must not take it
+  EXPECT_TRUE(file.changes.WatchesChanged());
 
   EXPECT_TRUE(commands.ToggleBookmark("I5"));
   EXPECT_EQ(file.model().Bookmarks.IndexOf("I5"), 0);
@@ -111,7 +112,7 @@ TEST_F(MarkerCommandsTest, WatchesAndBookmarks) {
   file.changes.Reset();
   EXPECT_FALSE(commands.ToggleBookmark("I99"));
   EXPECT_TRUE(file.changes.BookmarksChanged());
-  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(changes, 4);
 
   commands.ToggleBookmark("I1");
   commands.ToggleBookmark("I2");

@@ -62,19 +62,115 @@ TEST(MarkerRecordsTest, FieldsSitAtTheirOffsets) {
   EXPECT_EQ(ToDoRecord(read), todo); // every field, the reserved ones too
 }
 
-TEST(MarkerRecordsTest, LongTextsAreCut) {
-  const std::string id(30, 'X');
-  const std::string comment(300, 'c');
-  const auto records = ReadMarkerRecords(CommentRecord(id, comment));
-  ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].ID, std::string(22, 'X'));
-  EXPECT_EQ(records[0].Comment, std::string(225, 'c'));
+// IDs of any length come back whole: those that fill the field are also
+// written in 'L' records, which the reader folds into the record.
+TEST(MarkerRecordsTest, IdsOfAnyLengthComeBackWhole) {
+  for (const std::size_t length : {1, 20, 21, 22, 23, 200, 255, 256, 600}) {
+    SCOPED_TRACE(length);
+    std::string id(length, 'X');
+    id[0] = 'P';
+    TToDoItem item;
+    item.PersonID = id;
+    item.Text = "Ask";
+    const std::string bytes =
+        CommentRecord(id, "Hello") + MarksRecord(id, true, true, false, 2) + ToDoRecord(item);
+    const std::size_t longRecords = length < 22 ? 0 : (length + 254) / 255;
+    EXPECT_EQ(bytes.size(), kMarkerRecordSize * 3 * (1 + longRecords));
+    const auto records = ReadMarkerRecords(bytes);
+    ASSERT_EQ(records.size(), 3u);
+    for (const MarkerRecord& record : records) {
+      EXPECT_EQ(record.ID, id);
+      EXPECT_FALSE(record.IdMayBeCut);
+      EXPECT_EQ(record.Bytes.size(), kMarkerRecordSize * (1 + longRecords));
+    }
+    EXPECT_EQ(records[0].Comment, "Hello");
+    EXPECT_EQ(records[2].ToDo.PersonID.str(), id);
+    // The old reader's view: the record itself holds the first 22 bytes.
+    const std::string own = bytes.substr(kMarkerRecordSize * longRecords, kMarkerRecordSize);
+    EXPECT_EQ(own.substr(1, 1 + std::min<std::size_t>(length, 22)),
+              static_cast<char>(std::min<std::size_t>(length, 22)) + id.substr(0, 22));
+  }
+}
+
+TEST(MarkerRecordsTest, ACutIdIsKnownForOne) {
+  // A record of 22 bytes of ID and nothing to say it is whole: an earlier
+  // writer may have cut it. 'L' records that do not begin with the cut ID
+  // belong to nothing.
+  std::string cut = MarksRecord("PERSON_ABCDEFGHIJKLMNOPQ", false, false, true, 0);
+  cut.erase(0, kMarkerRecordSize);
+  const std::string stray =
+      MarksRecord("SOMEBODY_ELSE_ENTIRELY_1", false, false, true, 0).substr(0, kMarkerRecordSize);
+  const auto records = ReadMarkerRecords(cut + stray + cut);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].ID, "PERSON_ABCDEFGHIJKLMNO");
+  EXPECT_TRUE(records[0].IdMayBeCut);
+  EXPECT_EQ(records[1].ID, "PERSON_ABCDEFGHIJKLMNO");
+  EXPECT_TRUE(records[1].IdMayBeCut);
+  EXPECT_EQ(records[1].Bytes.size(), 2 * kMarkerRecordSize); // written back with the stray
+}
+
+// Comments and to-do texts keep 225 characters, cut between characters; the
+// record's field holds the start that fits in its 225 bytes, whole
+// characters only, and 'L' records hold the rest.
+TEST(MarkerRecordsTest, TextsAreCutBetweenCharacters) {
+  const std::string e = "\xC3\xA9"; // é in UTF-8
+  const std::string anselE = "\xE2"
+                             "e"; // é in ANSEL: the mark, then the letter
+  std::string repeated[3];
+  for (int i = 0; i < 300; ++i) {
+    repeated[0] += e;
+    repeated[1] += anselE;
+    repeated[2] += '\xE9'; // é in Windows-1252
+  }
+  struct Case {
+    const char* name;
+    FileCharacterSet set;
+    const std::string& text;
+    std::size_t characterBytes;
+  };
+  const Case cases[] = {
+      {"UTF-8", FileCharacterSet::Utf8, repeated[0], 2},
+      {"ANSEL", FileCharacterSet::Ansel, repeated[1], 2},
+      {"Windows-1252", FileCharacterSet::Windows1252, repeated[2], 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TToDoItem item;
+    item.PersonID = "I1";
+    item.Text = c.text;
+    const auto records =
+        ReadMarkerRecords(CommentRecord("I1", c.text, c.set) + ToDoRecord(item, c.set));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].Comment, c.text.substr(0, 225 * c.characterBytes));
+    EXPECT_EQ(records[1].ToDo.Text.str(), c.text.substr(0, 225 * c.characterBytes));
+    // What a reader that skips 'L' records finds: whole characters.
+    const std::string own = records[0].Bytes.substr(records[0].Bytes.size() - kMarkerRecordSize);
+    const auto length = static_cast<unsigned char>(own[24]);
+    EXPECT_EQ(length % c.characterBytes, 0u);
+    EXPECT_GT(length, 225 - c.characterBytes);
+    EXPECT_EQ(own.substr(25, length), c.text.substr(0, length));
+  }
   TToDoItem item;
   item.Category = "A category too long";
   item.Created = "2024-01-02 10:00";
   const TToDoItem read = ReadMarkerRecords(ToDoRecord(item))[0].ToDo;
   EXPECT_EQ(read.Category.str(), "A category");
   EXPECT_EQ(read.Created.str(), "2024-01-");
+}
+
+TEST(MarkerRecordsTest, MergingKeepsTheNewerRecordOfAPerson) {
+  const auto newer =
+      ReadMarkerRecords(MarksRecord("I1", false, false, true, 1) + CommentRecord("I2", "newer") +
+                        std::string("Q") + std::string(kMarkerRecordSize - 1, 'q'));
+  const auto older = ReadMarkerRecords(MarksRecord("i1", false, false, false, 5) +
+                                       CommentRecord("I2", "older") + CommentRecord("I3", "only") +
+                                       std::string("Q") + std::string(kMarkerRecordSize - 1, 'q'));
+  const auto merged = MergeMarkerRecords({newer, older});
+  ASSERT_EQ(merged.size(), 4u);
+  EXPECT_EQ(merged[0].ColorCode, 1);
+  EXPECT_EQ(merged[1].Comment, "newer");
+  EXPECT_EQ(merged[2].Kind, 'Q'); // the same unknown record once
+  EXPECT_EQ(merged[3].Comment, "only");
 }
 
 TEST(MarkerRecordsTest, BytesOutsideTheRulesAreTamed) {

@@ -98,11 +98,12 @@ TEST_F(MarkerSessionTest, AutosaveFollowsTheChangesThatNeedIt) {
   ASSERT_TRUE(session.OpenGedcomFile(gedcomPath));
   EXPECT_TRUE(events.empty()); // reading the markers starts nothing
   session.Markers().ToggleTag("I1");
+  EXPECT_TRUE(events.empty()); // tags wait for the next save
   session.Markers().ToggleWatch("I1");
   session.Markers().ClearAllWatches();
-  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(events, (std::vector<std::string>{"restart", "restart"})); // as bookmarks do
   session.Markers().ToggleBookmark("I2");
-  EXPECT_EQ(events, std::vector<std::string>{"restart"});
+  EXPECT_EQ(events.size(), 3u);
 
   session.AutosaveTick();
   EXPECT_EQ(events.back(), "stop 0");

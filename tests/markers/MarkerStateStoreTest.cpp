@@ -204,7 +204,7 @@ TEST_F(MarkerStateStoreTest, AFailedWriteLeavesThePreviousFileWhole) {
             "Cannot open Kinvex Master File for Output: 27:File too large");
   EXPECT_TRUE(file.changes.ColorCodesChanged()); // still to be saved
   for (const auto& entry : fs::directory_iterator(file.dir.path()))
-    EXPECT_NE(entry.path().filename().string().rfind(".marks.ged.KX", 0), 0u)
+    EXPECT_NE(entry.path().filename().string().rfind(".kxtmp-", 0), 0u)
         << "temporary file left behind: " << entry.path();
   EXPECT_EQ(store.WriteMarkerState(), Result::Written);
   EXPECT_NE(TempDir::read(Beside()), before);
@@ -223,13 +223,15 @@ TEST_F(MarkerStateStoreTest, AReadOnlyFolderKeepsTheStateInTheDataFolder) {
   EXPECT_FALSE(fs::exists(Beside()));
 
   // Read from there next time, while no file stands beside the GEDCOM file,
-  // whether or not the folder has become writable meanwhile.
+  // whether or not the folder has become writable meanwhile; once it has,
+  // the data-folder copy is left over, to be removed after the next write.
   for (const bool writable : {false, true}) {
     const MarkerFilePaths paths =
         ChooseMarkerFiles(file.gedcomPath, file.dir.path() / "data",
                           [writable](const fs::path&) { return writable; });
-    EXPECT_EQ(paths.ReadFrom, kept);
+    EXPECT_EQ(paths.ReadFrom, std::vector<fs::path>{kept});
     EXPECT_EQ(paths.WriteTo, writable ? Beside() : kept);
+    EXPECT_EQ(paths.Leftover, writable ? kept : fs::path());
   }
   file.person("I3").Watched = false;
   OpenStore(file);

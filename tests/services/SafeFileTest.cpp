@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include "services/base/FileBytes.h"
 
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
@@ -108,6 +114,84 @@ TEST(SafeFileTest, ALinkOrPipeUnderTheNameIsReplacedNotWrittenThroughOrWaitedOn)
   }
   EXPECT_EQ(TempDir::read(outside), "keep me");
   EXPECT_FALSE(fs::exists(elsewhere.path() / "dangling.csv"));
+}
+
+TEST(SafeFileTest, EveryNameTheFileSystemAllowsCanBeWritten) {
+  TempDir dir;
+  for (const std::size_t length : {1, 200, 238, 239, 250, 255}) {
+    const std::string name(length, 'n');
+    EXPECT_EQ(WriteFileSafely(dir.path() / name, "text"), 0) << length;
+    EXPECT_EQ(TempDir::read(dir.path() / name), "text") << length;
+  }
+}
+
+// What a killed writer leaves is removed when the folder is next written,
+// and nothing else: not a live writer's file, not a fresh one, not another
+// program's file, not a folder.
+TEST(SafeFileTest, TemporaryFilesOfKilledWritersAreRemoved) {
+  TempDir dir;
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  const auto ancient = fs::file_time_type::clock::now() - std::chrono::hours(30);
+  const std::string gone = ".kxtmp-2147483646-0badf00d"; // no such process
+  const std::string live = ".kxtmp-" + std::to_string(::getpid()) + "-0badf00d";
+  struct Case {
+    std::string name;
+    fs::file_time_type written;
+    bool removed;
+  };
+  const Case cases[] = {
+      {gone, old, true},
+      {live, old, false},
+      {".kxtmp-2147483646-12345678", fs::file_time_type::clock::now(), false},
+      {".kxtmp-2147483646-nothex00", old, false},
+      {".kxtmp-x-0badf00d", old, false},
+      {".family.ged.KX.kx12345678.tmp", ancient, true}, // the shape earlier versions left
+      {".family.ged.KX.kx12345678.tmp2", ancient, false},
+      {".family.rtf.kx123.tmp", old, false}, // earlier shape, but less than a day old
+      {"report.rtf", old, false},
+  };
+  for (const Case& c : cases) {
+    const fs::path path = dir.write(c.name, "left");
+    fs::last_write_time(path, c.written);
+  }
+  fs::create_directory(dir.path() / ".kxtmp-2147483645-0badf00d");
+  fs::last_write_time(dir.path() / ".kxtmp-2147483645-0badf00d", old);
+
+  ASSERT_EQ(WriteFileSafely(dir.path() / "new.csv", "rows"), 0);
+  for (const Case& c : cases)
+    EXPECT_EQ(fs::exists(dir.path() / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(fs::is_directory(dir.path() / ".kxtmp-2147483645-0badf00d"));
+}
+
+// The reads of files beside a GEDCOM file: only regular files, and no more
+// than the bound.
+TEST(FileBytesTest, OnlyRegularFilesWithinTheBoundAreRead) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir.path() / "zero");
+  const fs::path small = dir.write("small", "12345");
+  struct Case {
+    fs::path path;
+    std::uint64_t bound;
+    int error;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {dir.path() / "pipe", 100, kNotRegularFile, ""},
+      {dir.path() / "zero", 100, kNotRegularFile, ""},
+      {dir.path(), 100, EISDIR, ""},
+      {dir.path() / "missing", 100, ENOENT, ""},
+      {small, 4, kFileTooLarge, ""},
+      {small, 5, 0, "12345"},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "stale";
+    EXPECT_EQ(ReadWholeFile(c.path.string(), bytes, c.bound), c.error) << c.path;
+    EXPECT_EQ(bytes, c.bytes) << c.path;
+  }
+  EXPECT_EQ(FileReadErrorText(kNotRegularFile, "/x/f.KX"),
+            "/x/f.KX is not a regular file (it is a device, pipe or socket).");
+  EXPECT_EQ(FileReadErrorText(ENOENT, "/x/f.KX"), "2:No such file or directory");
 }
 
 } // namespace

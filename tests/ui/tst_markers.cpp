@@ -5,22 +5,27 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <filesystem>
 #include <memory>
 
 #include "browse/PersonPopup.h"
@@ -46,6 +51,17 @@ using kx::ui::MenuItem;
 namespace {
 
 const QString kFamily = KINVEX_TEST_DATA "/mainwindow/family.ged";
+
+// Typing as a keyboard with these letters does (QTest's key clicks know
+// only ASCII).
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(widget, &release);
+  }
+}
 
 void AnswerNextMessage(QMessageBox::StandardButton button, QString* text = nullptr) {
   WhenShows<QMessageBox>([=](QMessageBox& box) {
@@ -374,6 +390,70 @@ private slots:
     QFile file(list);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().split('\n').at(1), QByteArray("I1\r"));
+  }
+
+  // A folder that cannot be written (read-only media, a share): the markers
+  // go to the data folder, the user is told where, and once the folder can
+  // be written again every marker is back and moves beside the file.
+  void markersOfAReadOnlyFolderComeBackWhenItIsWritable() {
+    QTemporaryDir data;
+    // Root writes into any folder: the folder's own permission bits decide.
+    S().MarkerState().IsFolderWritable = [](const std::filesystem::path& folder) {
+      return (QFileInfo(QString::fromStdString(folder.string())).permissions() &
+              QFile::WriteOwner) != 0;
+    };
+    S().MarkerState().DataFolder = data.path().toStdString();
+    QVERIFY(CloseFile());
+    const QFile::Permissions writable = QFile(dir->path()).permissions();
+    QVERIFY(QFile(dir->path())
+                .setPermissions(writable & ~(QFile::WriteOwner | QFile::WriteUser |
+                                             QFile::WriteGroup | QFile::WriteOther)));
+    QVERIFY(w->OpenGedcomFile(gedcom));
+    S().Browse().GoToPersonID("I1", kx::WindowTarget::Main);
+    Button(*w, "btnWatch")->click();
+    Button(*w, "btnBkmark")->click();
+    auto* comment = w->findChild<QLineEdit*>("edtUser");
+    comment->setFocus();
+    QTest::keyClicks(comment, "made while read-only");
+    QVERIFY(CloseFile());
+    QVERIFY(!QFileInfo::exists(gedcom + ".KX"));
+    QCOMPARE(QDir(data.path()).entryList(QDir::Files).size(), 1);
+
+    QVERIFY(QFile(dir->path()).setPermissions(writable));
+    QVERIFY(w->OpenGedcomFile(gedcom));
+    QVERIFY(Person("I1").Watched);
+    QCOMPARE(S().GetModel().Bookmarks.Count(), 1);
+    QCOMPARE(QString::fromStdString(Person("I1").UserComment.str()),
+             QString("made while read-only"));
+    QVERIFY(CloseFile());
+    QVERIFY(QFileInfo::exists(gedcom + ".KX"));
+    QCOMPARE(QDir(data.path()).entryList(QDir::Files).size(), 0);
+  }
+
+  // 225 characters are kept whole, however many bytes they take; letters
+  // an ANSI file cannot hold are pointed out as they are typed.
+  void commentsKeepTheirCharacters() {
+    QVERIFY(Finish());
+    QVERIFY(OpenCopy(KINVEX_TEST_DATA "/markers/longids.ged"));
+    S().Browse().GoToPersonID("I2222222222222222222", kx::WindowTarget::Main);
+    auto* comment = w->findChild<QLineEdit*>("edtUser");
+    comment->setFocus();
+    TypeText(comment, QString(300, QChar(0x00E9)));
+    QVERIFY(CloseFile());
+    QVERIFY(w->OpenGedcomFile(gedcom));
+    S().Browse().GoToPersonID("I2222222222222222222", kx::WindowTarget::Main);
+    QCOMPARE(comment->text(), QString(225, QChar(0x00E9)));
+    QVERIFY(Finish());
+
+    QVERIFY(OpenCopy(kFamily));
+    S().Browse().GoToPersonID("I1", kx::WindowTarget::Main);
+    comment = w->findChild<QLineEdit*>("edtUser");
+    comment->setFocus();
+    TypeText(comment, QString::fromUtf8("Wroc\u0142aw \u0416"));
+    const QString expected = QString::fromUtf8(
+        "This file's character set cannot hold \u201C\u0142\u0416\u201D: the comment will be "
+        "kept as \u201CWroc?aw ?\u201D.");
+    QCOMPARE(comment->toolTip(), expected);
   }
 };
 

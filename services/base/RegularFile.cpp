@@ -1,4 +1,4 @@
-#include "gedcom/RegularFile.h"
+#include "services/base/RegularFile.h"
 
 #include <cerrno>
 
