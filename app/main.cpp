@@ -20,10 +20,26 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  // A copy already running takes the command line: this one ends unseen.
-  if (startup::CheckStartup(line.Instance).HandOver(line.Args) ==
-      startup::CheckStartup::Result::Taken)
+  // A copy already running on this display takes the command line: this one
+  // ends unseen. One that has it but is still asking its user about it (past
+  // the hand-over's time limit) will open the file once answered; a window of
+  // this copy beside that question would only show the file twice. One that
+  // does not answer at all is hung: a window is what the user started.
+  using Result = startup::CheckStartup::Result;
+  switch (startup::CheckStartup(line.Instance).HandOver(line.Args)) {
+  case Result::Taken:
     return 0;
+  case Result::Busy:
+    std::fprintf(stderr, "kinvex: the running copy has the command line and is still busy with "
+                         "it (perhaps waiting for an answer); this copy ends.\n");
+    return 0;
+  case Result::NoAnswer:
+    std::fprintf(stderr, "kinvex: the running copy does not answer; this copy runs on its own.\n");
+    break;
+  case Result::NoCopy:
+  case Result::Refused:
+    break;
+  }
 
   QApplication::setApplicationName("Kinvex");
 

@@ -1,8 +1,8 @@
 #pragma once
 // ConsoleFrontEnd: the front end of kinvex-cli. Every message box becomes one
-// line "message: " + text on standard error (each line break shown as one
-// blank) and is answered OK or Yes; status texts and progress are dropped;
-// input boxes and file choosers answer "cancelled".
+// line "message: " + text on standard error (as OneLine shows it) and is
+// answered OK or Yes; status texts and progress are dropped; input boxes and
+// file choosers answer "cancelled".
 //
 // The thread that creates it is the user-interface thread. Calls that other
 // threads hand to RunOnUiThread wait in a queue until that thread runs
@@ -45,7 +45,14 @@ public:
   }
   void RunOnUiThread(std::function<void()> call, bool wait) override;
 
-  // The text of a message box as one line: every CR LF, CR or LF a blank.
+  // The text of a message as one line fit for a terminal. Messages echo text
+  // from files (the first line of a tag list, names, paths), which must not
+  // move the cursor, recolour or retitle the terminal: every CR LF or LF,
+  // the message's own line breaks, becomes one blank; every other control
+  // byte (C0, DEL, a C1 control whether as a lone byte or in UTF-8) is shown
+  // as \xhh, one per byte. Other bytes, backslashes included, pass unchanged.
+  // Verbs that write a message of their own to standard error pass text they
+  // did not write themselves through this too.
   static std::string OneLine(std::string_view text);
 
 private:

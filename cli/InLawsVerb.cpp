@@ -8,6 +8,7 @@
 #include "model/Model.h"
 #include "relations/InLawFinder.h"
 #include "relations/RelFinderLogic.h"
+#include "search/match/TextRoutines.h"
 #include "services/base/FrontEnd.h"
 
 namespace kx {
@@ -28,7 +29,7 @@ int RunInLawsVerb(Model& model, FrontEnd& frontEnd, std::string_view id, std::st
   if (!spouseId.empty()) {
     spouse = nullptr;
     for (JInd* candidate : spouses)
-      if (candidate->ID == spouseId) spouse = candidate;
+      if (SameText(candidate->ID.view(), spouseId)) spouse = candidate;
   }
   if (!spouse) {
     err << RelFinderLogic::NotFound << '\n';

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cli/CliVerbs.h"
+#include "cli/ConsoleFrontEnd.h"
 #include "markers/MarkerCommands.h"
 #include "markers/MarkerPaths.h"
 #include "markers/MarkerRecords.h"
@@ -63,6 +64,14 @@ void PrintRecord(const MarkerRecord& record, std::string& text) {
 } // namespace
 
 int RunMarkers(const std::string& gedcomPath, std::ostream& out, std::ostream& err) {
+  // Without the GEDCOM file "no markers" would look like an answer about it.
+  if (std::error_code missing; !std::filesystem::is_regular_file(gedcomPath, missing)) {
+    err << ConsoleFrontEnd::OneLine(missing ? "markers: cannot find GEDCOM file " + gedcomPath +
+                                                  ": " + SystemErrorText(missing.value())
+                                            : "markers: " + gedcomPath + " is not a file")
+        << '\n';
+    return 1;
+  }
   const MarkerFilePaths paths = ChooseMarkerFiles(gedcomPath, MarkerDataFolder(), &FolderWritable);
   // The people are not counted here: the GEDCOM file's size bounds them
   // (every person takes more than 16 bytes of it).

@@ -25,8 +25,8 @@ struct VerbOptions;
 //   +<TAB>ID<TAB>tagged<TAB>bookmarked<TAB>watched<TAB>colour
 //   T<TAB>person<TAB>done<TAB>created<TAB>modified<TAB>checked<TAB>category<TAB>text
 // flags as 0 or 1; a TAB, CR or LF inside a text is printed as one blank.
-// No file: nothing printed, status 0. An unreadable file: a line on err,
-// status 1.
+// No marker file: nothing printed, status 0. No GEDCOM file, or an
+// unreadable marker file: a line on err, status 1.
 int RunMarkers(const std::string& gedcomPath, std::ostream& out, std::ostream& err);
 
 // Adds --tags FILE.TGL to a verb that acts on tagged people.

@@ -54,7 +54,9 @@ int RunReportVerb(FileSession& session, Settings& settings, FrontEnd& frontEnd,
   if (kind == "fgs") {
     const int index = FamilyIndexOf(*person, options.SpouseId);
     if (index < 0) {
-      err << "No family of " << person->ID.view() << " with spouse " << options.SpouseId << '\n';
+      err << ConsoleFrontEnd::OneLine("No family of " + std::string(person->ID.view()) +
+                                      " with spouse " + options.SpouseId)
+          << '\n';
       return 1;
     }
     outcome = FamilyGroupSheet(context, *person, index);

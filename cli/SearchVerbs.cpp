@@ -5,6 +5,7 @@
 
 #include "browse/order/FamilyLinks.h"
 #include "cli/CliVerbs.h"
+#include "cli/ConsoleFrontEnd.h"
 #include "gedcom/session/FileSession.h"
 #include "search/find/CriteriaKeys.h"
 #include "search/find/FindCommands.h"
@@ -73,7 +74,7 @@ int RunFind(const VerbOptions& options, const FindOptions& find, std::ostream& o
   for (const std::string& criterion : find.Criteria) {
     const std::string error = SetRequestAssignment(request, criterion);
     if (!error.empty()) {
-      err << "find: " << error << '\n';
+      err << ConsoleFrontEnd::OneLine("find: " + error) << '\n';
       return 2;
     }
   }

@@ -1,8 +1,11 @@
 #include "lib/src/CheckStartup.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +25,40 @@ bool IsPrivateFolder(const QByteArray& path, bool followLink) {
          (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
+// The longest single wait: `limitMs`, cut at what is left before `deadline`.
+int WaitMs(int limitMs, const QDeadlineTimer& deadline) {
+  if (deadline.isForever()) return limitMs;
+  return int(std::clamp<qint64>(deadline.remainingTime(), 0, limitMs));
+}
+
+// The X display without what makes no difference: the "unix" host and
+// screen 0. Empty when it does not look like [host]:number[.screen].
+QString NormalX11Display(const QString& display) {
+  const qsizetype colon = display.lastIndexOf(':');
+  if (colon < 0) return {};
+  QString host = display.left(colon);
+  if (host == "unix") host.clear();
+  QString number = display.mid(colon + 1);
+  QString screen;
+  if (const qsizetype dot = number.indexOf('.'); dot >= 0) {
+    screen = number.mid(dot + 1);
+    number.truncate(dot);
+  }
+  if (number.isEmpty()) return {};
+  QString tag = (host.isEmpty() ? QString() : host + '-') + 'x' + number;
+  if (!screen.isEmpty() && screen != "0") tag += '.' + screen;
+  return tag;
+}
+
+// `readable` when it is a short plain word, else `prefix` and a hash of `raw`.
+QString SessionPart(const QString& readable, char prefix, const QByteArray& raw) {
+  constexpr qsizetype kLongest = 24; // keeps the socket's path within the system's limit
+  if (!readable.isEmpty() && readable.size() <= kLongest && CheckStartup::IsValidName(readable))
+    return readable;
+  const QByteArray hash = QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex();
+  return QLatin1Char(prefix) + QString::fromLatin1(hash.left(8));
+}
+
 } // namespace
 
 CheckStartup::CheckStartup(QString name) : name_(std::move(name)) {}
@@ -35,37 +72,50 @@ CheckStartup::Result CheckStartup::HandOver(const QStringList& args) const {
   const QByteArray block = EncodeArguments(WithAbsoluteFile(args, QDir::currentPath()));
   if (block.size() > qsizetype(THandOverFrame::kMaxBlock)) return Result::Refused;
 
+  const QDeadlineTimer deadline(timeouts_.TotalMs);
   QLocalSocket socket;
   socket.connectToServer(path);
-  if (!socket.waitForConnected(timeouts_.ConnectMs)) return Result::NoCopy;
+  if (!socket.waitForConnected(WaitMs(timeouts_.ConnectMs, deadline))) return Result::NoCopy;
 
-  const auto answer =
-      Ask(socket, THandOverFrame::EncodeRequest(THandOverFrame::kCopyData, kHandOverTag, block));
-  if (!answer) return Result::NoAnswer;
-  if (*answer != 1) return Result::Refused;
+  const Reply reply =
+      Ask(socket, THandOverFrame::EncodeRequest(THandOverFrame::kCopyData, kHandOverTag, block),
+          deadline);
+  if (!reply.Answer)
+    return reply.Working && deadline.hasExpired() ? Result::Busy : Result::NoAnswer;
+  if (*reply.Answer != 1) return Result::Refused;
   // The command line is taken whatever becomes of this one.
-  Ask(socket, THandOverFrame::EncodeRequest(THandOverFrame::kBringToFront, 0, {}));
+  Ask(socket, THandOverFrame::EncodeRequest(THandOverFrame::kBringToFront, 0, {}), deadline);
   socket.disconnectFromServer();
   return Result::Taken;
 }
 
-std::optional<quint32> CheckStartup::Ask(QLocalSocket& socket, const QByteArray& request) const {
+CheckStartup::Reply CheckStartup::Ask(QLocalSocket& socket, const QByteArray& request,
+                                      const QDeadlineTimer& deadline) const {
+  Reply result;
   socket.write(request);
   while (socket.bytesToWrite() > 0) {
-    if (!socket.waitForBytesWritten(timeouts_.SilenceMs)) return std::nullopt;
+    if (!socket.waitForBytesWritten(WaitMs(timeouts_.SilenceMs, deadline))) return result;
   }
   QByteArray reply;
-  for (;;) {
+  // Checked on every reply too: a copy that only ever says it works must not
+  // keep this one waiting.
+  while (!deadline.hasExpired()) {
     while (reply.size() < THandOverFrame::kReplySize) {
-      if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(timeouts_.SilenceMs))
-        return std::nullopt;
+      if (socket.bytesAvailable() == 0 &&
+          !socket.waitForReadyRead(WaitMs(timeouts_.SilenceMs, deadline)))
+        return result;
       reply += socket.read(THandOverFrame::kReplySize - reply.size());
     }
     const auto decoded = THandOverFrame::DecodeReply(reply.constData());
-    if (decoded.Kind == THandOverFrame::kAnswer) return decoded.Value;
-    if (decoded.Kind != THandOverFrame::kWorking) return std::nullopt;
+    if (decoded.Kind == THandOverFrame::kAnswer) {
+      result.Answer = decoded.Value;
+      return result;
+    }
+    if (decoded.Kind != THandOverFrame::kWorking) return result;
+    result.Working = true;
     reply.clear();
   }
+  return result;
 }
 
 QByteArray CheckStartup::PackBlock(const QList<QByteArray>& args) {
@@ -130,10 +180,31 @@ bool CheckStartup::IsValidName(const QString& name) {
   return true;
 }
 
+QString CheckStartup::SessionTag(const QByteArray& x11Display, const QByteArray& waylandDisplay) {
+  // Both when both are given: a copy started with another DISPLAY inside a
+  // Wayland session may well show on that other display.
+  QStringList parts;
+  if (!waylandDisplay.isEmpty())
+    parts << SessionPart(QFile::decodeName(waylandDisplay), 'w', waylandDisplay);
+  if (!x11Display.isEmpty())
+    parts << SessionPart(NormalX11Display(QFile::decodeName(x11Display)), 'x', x11Display);
+  return parts.join('.');
+}
+
+QString CheckStartup::SessionTag() {
+  return SessionTag(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+}
+
 QString CheckStartup::ServerPath(const QString& name) {
+  return ServerPath(name, SessionTag());
+}
+
+QString CheckStartup::ServerPath(const QString& name, const QString& sessionTag) {
   if (!IsValidName(name)) return {};
+  if (!sessionTag.isEmpty() && !IsValidName(sessionTag)) return {};
   const QString folder = RuntimeFolder();
-  return folder.isEmpty() ? QString() : folder + '/' + name;
+  if (folder.isEmpty()) return {};
+  return folder + '/' + name + (sessionTag.isEmpty() ? QString() : '.' + sessionTag);
 }
 
 QString CheckStartup::RuntimeFolder() {

@@ -3,16 +3,21 @@
 // the program that already runs for this user and hand it the command line.
 //
 // A running copy listens on a local socket named after the window class
-// "KinvexGEDCOMReader" (or a test's own name) in a folder only this user can
-// enter, so copies of other users are never found. The hand-over is the data
-// block below with the tag kHandOverTag, framed as in THandOverFrame; when the
-// running copy answers 1 it is also asked to come to the front.
+// "KinvexGEDCOMReader" (or a test's own name) and the display it shows on,
+// in a folder only this user can enter. So copies of other users are never
+// found, and neither is a copy on another X display or Wayland session (a
+// second login, a test's virtual display): it would take the command line
+// and ask its questions where this user cannot see them. The hand-over is
+// the data block below with the tag kHandOverTag, framed as in
+// THandOverFrame; when the running copy answers 1 it is also asked to come
+// to the front.
 //
 // Everything here is synchronous and meant for the start, before the event
-// loop runs; no call waits longer than the timeouts without hearing from the
-// running copy.
+// loop runs; a hand-over never takes longer than Timeouts::TotalMs, whatever
+// the other end does.
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,13 +40,19 @@ public:
     // reports at least once a second that it is still working (for example
     // while its user answers a question), so this bounds a hung copy only.
     int SilenceMs = 5000;
+    // Longest hand-over in all, connecting included. A running copy whose user
+    // leaves its question unanswered keeps reporting that it works; the
+    // command line is then in its hands, and this copy stops waiting.
+    int TotalMs = 30000;
   };
 
   enum class Result {
     NoCopy,   // nothing listens under the name
     Taken,    // answered 1: this copy should end
     Refused,  // answered something else (or the command line is too long to send)
-    NoAnswer, // connected, but the running copy went silent or closed
+    NoAnswer, // connected, but the running copy went silent or closed: it is hung or gone
+    Busy,     // the running copy has the whole command line and was still at work on it
+              // (a question waiting for its user) when TotalMs ran out
   };
 
   explicit CheckStartup(QString name = kDefaultName);
@@ -70,17 +81,30 @@ public:
   // Names are plain words (letters, digits, '.', '_', '-'), so that they stay
   // inside the runtime folder.
   static bool IsValidName(const QString& name);
-  // The socket for `name` in RuntimeFolder(); empty when there is no folder
-  // or the name is not valid.
+  // The display session as a plain word: the Wayland display and the X
+  // display, as far as given, joined by '.'; empty when neither is. ":0",
+  // ":0.0" and "unix:0" are one display ("x0"); a value that does not make a
+  // short plain word is shown by a hash of it ("w" or "x" and 8 hex digits).
+  static QString SessionTag(const QByteArray& x11Display, const QByteArray& waylandDisplay);
+  // The same from DISPLAY and WAYLAND_DISPLAY.
+  static QString SessionTag();
+  // The socket for `name` and this display session (`name` + "." + tag, or
+  // `name` alone without a tag) in RuntimeFolder(); empty when there is no
+  // folder or the name is not valid.
   static QString ServerPath(const QString& name);
+  static QString ServerPath(const QString& name, const QString& sessionTag);
   // $XDG_RUNTIME_DIR when it is this user's private folder, else a private
   // "kinvex-<uid>" folder in the temporary folder (made on first use); empty
   // when neither is private to this user.
   static QString RuntimeFolder();
 
 private:
-  // Sends one request and waits for its answer.
-  std::optional<quint32> Ask(QLocalSocket& socket, const QByteArray& request) const;
+  struct Reply {
+    std::optional<quint32> Answer; // none: silence, a closed connection or the deadline
+    bool Working = false;          // the running copy said it works on the request
+  };
+  // Sends one request and waits for its answer, at most until `deadline`.
+  Reply Ask(QLocalSocket& socket, const QByteArray& request, const QDeadlineTimer& deadline) const;
 
   QString name_;
   Timeouts timeouts_;

@@ -132,7 +132,9 @@ void TInstanceServer::Drain() {
   while (!queue_.empty()) {
     const Request request = std::move(queue_.front());
     queue_.pop_front();
-    if (!request.Socket) continue;
+    // A sender that has gone meanwhile still handed over its whole command
+    // line: it stopped waiting (CheckStartup gives up on a long question)
+    // trusting that this copy has it. Only the answer has nobody to go to.
     const quint32 answer = Dispatch(request);
     if (!alive) return;
     QLocalSocket* socket = request.Socket.data();

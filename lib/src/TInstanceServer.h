@@ -6,7 +6,8 @@
 // Requests are handled one at a time in arrival order. The hand-over callback
 // may run a modal dialog; a request that arrives meanwhile waits in the queue
 // (its sender hears "still working" every KeepAliveMs) and is handed over when
-// the callback returns, so the callbacks are never re-entered. A hand-over
+// the callback returns, so the callbacks are never re-entered; also when its
+// sender has stopped waiting and gone, since the request arrived whole. A hand-over
 // block with the hand-over tag that does not unpack, an unknown kind, a block
 // longer than THandOverFrame::kMaxBlock and a request not complete within
 // ReadMs are answered 0 without reaching the callbacks, and the connection is

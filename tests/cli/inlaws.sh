@@ -17,6 +17,7 @@ hal="$(lines "FIL: Sam Ward" "MIL: May Ward" "SIB: Bob Ward" "SibSp: Bea Cole" "
   "A/U: Uma Ward" "A/U: Ulf Dahl" "Csn: Una Dahl" SB SF SM U)"
 check "through the first spouse" 0 "$hal" "" -- inlaws "$FILE" H
 check "spouse given, any letter case of the person" 0 "$hal" "" -- inlaws "$FILE" h S
+check "spouse given in lower case" 0 "$hal" "" -- inlaws "$FILE" H s
 check "unknown parents-in-law" 0 "$(lines "FIL:  Unknown" "MIL:  Unknown")" "" -- inlaws "$FILE" S
 check "not a spouse" 1 "" "ID not found" -- inlaws "$FILE" H X
 check "nobody" 1 "" "ID not found" -- inlaws "$FILE" NOPE

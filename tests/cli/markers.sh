@@ -15,6 +15,9 @@ T=$'\t'
 c225=$(printf 'c%.0s' {1..225})
 
 check "no marker file" 0 "" "" -- markers "$FILE"
+check "no GEDCOM file" 1 "" "markers: cannot find GEDCOM file $WORK/none.ged: 2:No such file or directory" -- \
+  markers "$WORK/none.ged"
+check "a folder for the GEDCOM file" 1 "" "markers: $WORK is not a file" -- markers "$WORK"
 
 cp "$DATA/golden.KX" "$FILE.KX"
 records="U${T}I1${T}First comment
@@ -42,6 +45,19 @@ printf 'C:\\OTHER.GED\r\nI4\r\n' >"$WORK/other.TGL"
 check "tag list of another file" 0 "I4" \
   'message: This Tag List was saved from a different GEDCOM file: C:\OTHER.GED  Load anyway?' -- \
   find "$FILE" 'Scope=Tag List' LastName=Smith --tags "$WORK/other.TGL"
+
+# A planted first line must not drive the terminal: escape sequences (title,
+# colour), BEL, TAB, DEL and C1 controls, as UTF-8 and as lone bytes, come
+# out escaped; UTF-8 and Latin-1 letters and the backslash stay as they are.
+printf 'C:\\\033]0;owned\007\033[31mRED\tTAB\177\302\233CSI\233 \303\251\351.GED\r\nI4\r\n' \
+  >"$WORK/planted.TGL"
+check "control bytes of a tag list shown escaped" 0 "I4" \
+  "message: This Tag List was saved from a different GEDCOM file: C:\\\\x1b]0;owned\x07\x1b[31mRED\x09TAB\x7f\xc2\x9bCSI\x9b $(printf '\303\251\351').GED  Load anyway?" -- \
+  find "$FILE" 'Scope=Tag List' LastName=Smith --tags "$WORK/planted.TGL"
+if tr -d '\n' <"$WORK/err" | LC_ALL=C grep -q '[[:cntrl:]]'; then
+  echo "FAIL control bytes of a tag list shown escaped: a raw control byte on standard error"
+  failures=$((failures + 1))
+fi
 check "missing tag list" 1 "" "message: Tag List file does not exist" -- \
   find "$FILE" 'Scope=Tag List' LastName=Smith --tags "$WORK/none.TGL"
 

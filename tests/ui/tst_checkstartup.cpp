@@ -9,6 +9,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
@@ -313,6 +314,61 @@ private slots:
     QCOMPARE(CheckStartup::ServerPath(name).isEmpty(), !valid);
   }
 
+  void displaySessionTagged_data() {
+    QTest::addColumn<QByteArray>("x11");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("no display") << QByteArray() << QByteArray() << "";
+    QTest::newRow("X display") << QByteArray(":0") << QByteArray() << "x0";
+    QTest::newRow("screen 0 is the display") << QByteArray(":0.0") << QByteArray() << "x0";
+    QTest::newRow("unix host is local") << QByteArray("unix:0") << QByteArray() << "x0";
+    QTest::newRow("another screen") << QByteArray(":1.1") << QByteArray() << "x1.1";
+    QTest::newRow("forwarded display")
+        << QByteArray("localhost:10.0") << QByteArray() << "localhost-x10";
+    QTest::newRow("Wayland") << QByteArray() << QByteArray("wayland-0") << "wayland-0";
+    QTest::newRow("Wayland with Xwayland")
+        << QByteArray(":0") << QByteArray("wayland-1") << "wayland-1.x0";
+  }
+  void displaySessionTagged() {
+    QFETCH(QByteArray, x11);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QString, tag);
+    QCOMPARE(CheckStartup::SessionTag(x11, wayland), tag);
+  }
+
+  void oddDisplaysHashedIntoPlainWords_data() {
+    QTest::addColumn<QByteArray>("x11");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::newRow("Wayland socket by path") << QByteArray() << QByteArray("/run/user/1000/wl-0");
+    QTest::newRow("IPv6 host") << QByteArray("[::1]:0") << QByteArray();
+    QTest::newRow("no display number") << QByteArray("host") << QByteArray();
+    QTest::newRow("a path in DISPLAY") << QByteArray("/tmp/../x:0") << QByteArray();
+  }
+  void oddDisplaysHashedIntoPlainWords() {
+    QFETCH(QByteArray, x11);
+    QFETCH(QByteArray, wayland);
+    const QString tag = CheckStartup::SessionTag(x11, wayland);
+    QVERIFY2(QRegularExpression("^[wx][0-9a-f]{8}$").match(tag).hasMatch(), qPrintable(tag));
+    QCOMPARE(CheckStartup::SessionTag(x11, wayland), tag);
+    QVERIFY(CheckStartup::SessionTag(x11 + "1", wayland + "1") != tag);
+  }
+
+  void socketNamedAfterClassAndDisplay() {
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    qputenv("DISPLAY", ":7");
+    qunsetenv("WAYLAND_DISPLAY");
+    const QString onSeven = CheckStartup::ServerPath("KinvexGEDCOMReader");
+    qunsetenv("DISPLAY");
+    const QString headless = CheckStartup::ServerPath("KinvexGEDCOMReader");
+    qputenv("DISPLAY", display);
+    qputenv("WAYLAND_DISPLAY", wayland);
+    if (display.isEmpty()) qunsetenv("DISPLAY");
+    if (wayland.isEmpty()) qunsetenv("WAYLAND_DISPLAY");
+    QCOMPARE(onSeven, runtime_.path() + "/KinvexGEDCOMReader.x7");
+    QCOMPARE(headless, runtime_.path() + "/KinvexGEDCOMReader");
+  }
+
   void sharedRuntimeFolderNotUsed() {
     // A runtime folder others can enter is not private: the per-user folder
     // in the temporary folder is taken instead.
@@ -460,6 +516,30 @@ private slots:
     QVERIFY(second.Working > 1);
   }
 
+  void departedSendersRequestStillHandled() {
+    // It stopped waiting behind another copy's question, trusting that its
+    // command line had arrived.
+    FakeWindow window;
+    window.ModalMs = 300;
+    TInstanceServer server(window.Callbacks());
+    server.SetTimeouts({2000, 50});
+    QVERIFY(server.Listen(UniqueName()));
+    Client first;
+    auto gone = std::make_unique<Client>();
+    QVERIFY(first.Connect(server.Path()));
+    QVERIFY(gone->Connect(server.Path()));
+    window.DuringQuestion = [&] {
+      if (!gone) return;
+      gone->Send(HandOverRequest(CheckStartup::PackBlock({"second.ged"})));
+      QVERIFY(QTest::qWaitFor([&] { return gone->Socket.bytesAvailable() > 0; }, 2000));
+      gone.reset();
+    };
+    first.Send(HandOverRequest(CheckStartup::PackBlock({"first.ged"})));
+    QCOMPARE(first.AwaitAnswer(), std::optional<quint32>(1));
+    QVERIFY(QTest::qWaitFor([&] { return window.Blocks.size() == 2 && window.Depth == 0; }, 2000));
+    QCOMPARE(window.Blocks.last(), CheckStartup::PackBlock({"second.ged"}));
+  }
+
   void staleSocketReplaced() {
     const QString name = UniqueName();
     const QString path = CheckStartup::ServerPath(name);
@@ -528,6 +608,20 @@ private slots:
     clock.start();
     QCOMPARE(CheckStartup(name, {500, 300}).HandOver({"a.ged"}), CheckStartup::Result::NoAnswer);
     QVERIFY(clock.elapsed() < 3000);
+  }
+
+  void senderStopsWaitingOnAnEndlessQuestion() {
+    // The running copy keeps saying it works, far past the sender's limit;
+    // the command line is with it, and it acts on it when answered.
+    const QString name = UniqueName();
+    CopyOnThread running;
+    QVERIFY(running.Start(name, 1, 2500));
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(CheckStartup(name, {1000, 300, 600}).HandOver({"a.ged"}), CheckStartup::Result::Busy);
+    QVERIFY(clock.elapsed() < 3000);
+    QVERIFY(QTest::qWaitFor([&] { return running.Blocks().size() == 1; }, 6000));
+    QCOMPARE(running.Fronts(), 0);
   }
 
   void hintsDisappearAfterTheirTime() {
