@@ -527,8 +527,8 @@ void TmainKXform::ConnectMenus() {
     const QString site = TAboutBox::WebSite();
     ShellOpen::OpenUrl(QUrl(site), this, [this, site](bool opened) {
       if (!opened)
-        frontEnd_->Message("No program on this computer could open the web site " +
-                           site.toStdString() + ".");
+        frontEnd_->Message("No program on this computer could open the web site\r\n" +
+                           site.toStdString());
     });
   });
   // The pages built so far; the register report shows its own alone.

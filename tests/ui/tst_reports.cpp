@@ -488,8 +488,8 @@ private slots:
     web.Then("QMessageBox", AnswerMessage(QMessageBox::Ok, &text));
     Trigger("mnKXweb");
     QVERIFY(web.AllAnswered());
-    QCOMPARE(text, QString("No program on this computer could open the web site "
-                           "https://www.kinvex.org."));
+    QCOMPARE(text, QString("No program on this computer could open the web site\n"
+                           "https://www.kinvex.org"));
     ShellOpen::SetOpener(recording);
   }
 
