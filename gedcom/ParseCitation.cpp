@@ -34,6 +34,18 @@ void MoveNoteKeys(JSour& source, JSourCite& citation) {
   source.SetNotes(nullptr);
 }
 
+// The CALN line right under the REPO line at index, trimmed.
+std::string CallNumberOf(const JGEDList& group, int index) {
+  const int level = group.LevelAt(index);
+  for (int i = index + 1; i < group.Count() && group.LevelAt(i) > level;) {
+    const JGEDRecord line = group.Get(i);
+    if (line.Level == level + 1 && TagKeyUpper(line.Tag) == Tag("CALN"))
+      return std::string(Trim(line.Value));
+    i = SkipSubtree(group, i);
+  }
+  return {};
+}
+
 // Within a thread, an inline source whose title was met before is the
 // source made then. Returns the source the citation cites.
 JSour* UseSourceByTitle(TParseThread& thread, std::unique_ptr<JSour> source) {
@@ -107,6 +119,7 @@ int ParseSourceBody(TParseThread& thread, const JGEDList& group, int index, JSou
       break;
     case Tag("REPO"):
       if (!line.Pointer.empty()) source.RepositoryID = line.Pointer;
+      source.CallNumber = CallNumberOf(group, i);
       i = SkipSubtree(group, i);
       break;
     case Tag("TEXT"):

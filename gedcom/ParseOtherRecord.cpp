@@ -1,15 +1,43 @@
 #include "gedcom/ParseOtherRecord.h"
 
+#include "gedcom/GedcomReader.h"
 #include "gedcom/PositionText.h"
 #include "gedcom/TParseThread.h"
 #include "gedcom/TagKey.h"
 #include "model/JGEDList.h"
+#include "search/match/TextRoutines.h"
 
 namespace kx {
 
+namespace {
+
+// The repository's NAME line (continuations joined); a repository without
+// one is kept with an empty name.
+void ParseRepository(TParseThread& thread, const JGEDList& group) {
+  if (group.RecordID().empty()) return;
+  RepositoryName repository{group.FirstLine(), std::string(group.RecordID()), {}};
+  for (int i = 1; i < group.Count();) {
+    const JGEDRecord line = group.Get(i);
+    if (line.Level == 1 && !line.IsCustom && TagKeyUpper(line.Tag) == Tag("NAME")) {
+      repository.Name = Trim(GedcomReader::JoinContinuation(
+          group, line.Value, i, thread.ConcSeparator(), thread.ContSeparator()));
+      break;
+    }
+    i = SkipSubtree(group, i);
+  }
+  thread.ThreadRepositories.push_back(std::move(repository));
+}
+
+} // namespace
+
 void ParseOtherRecord(TParseThread& thread, const JGEDList& group) {
   const int count = group.Count();
-  if (count == 0 || TagKeyUpper(group.Get(0).Tag) != Tag("HEAD")) return;
+  if (count == 0) return;
+  if (TagKeyUpper(group.Get(0).Tag) == Tag("REPO")) {
+    ParseRepository(thread, group);
+    return;
+  }
+  if (TagKeyUpper(group.Get(0).Tag) != Tag("HEAD")) return;
   if (!thread.Keeps(1)) return;
   const int last = count - 1;
   thread.ThreadLog(1, LogText("Processing HEADER: ", PositionText(group.FirstLine(), last)));

@@ -71,6 +71,15 @@ struct ParseOptions {
   bool NumberPerGroup = false;
 };
 
+// A level-0 repository record: where it starts in the file (so that the
+// first of two with one identifier wins whatever thread read it), its
+// identifier and its NAME.
+struct RepositoryName {
+  int Line = 0;
+  std::string ID;
+  std::string Name;
+};
+
 class TParseThread {
 public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -93,6 +102,7 @@ public:
   std::vector<std::unique_ptr<JNote>> ThreadNotes;
   ThreadSourceList ThreadSources;
   std::vector<std::unique_ptr<JSourCite>> ThreadCitations;
+  std::vector<RepositoryName> ThreadRepositories;
   // One per group of WorkGroups parsed (or begun, when the run failed in
   // it), in WorkGroups order.
   GroupTallies Tallies;

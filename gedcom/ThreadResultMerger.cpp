@@ -1,6 +1,7 @@
 #include "gedcom/ThreadResultMerger.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "search/match/TextRoutines.h"
 
@@ -122,6 +123,7 @@ void ThreadResultMerger::MergeThreadResults(
   }
   RedirectCitations();
   EndBulk();
+  MergeRepositories(threads);
   if (duplicateSourceKeys_ > 0)
     frontEnd_.Message("Warning: There are " + std::to_string(duplicateSourceKeys_) +
                       " duplicate Source keys in this file.");
@@ -132,6 +134,19 @@ void ThreadResultMerger::MergeThreadResults(
     log_.Log(1, "QThread # " + std::to_string(thread->ThreadNumber) +
                     " Finished with code: " + CodeText(thread->ResultCode()));
   }
+}
+
+void ThreadResultMerger::MergeRepositories(
+    const std::vector<std::unique_ptr<TParseThread>>& threads) {
+  std::vector<RepositoryName> all;
+  for (const auto& thread : threads)
+    std::move(thread->ThreadRepositories.begin(), thread->ThreadRepositories.end(),
+              std::back_inserter(all));
+  std::stable_sort(all.begin(), all.end(), [](const RepositoryName& a, const RepositoryName& b) {
+    return a.Line < b.Line;
+  });
+  for (const RepositoryName& repository : all)
+    model_.Repositories.AddEntry(repository.ID + "=" + repository.Name);
 }
 
 void ThreadResultMerger::WriteThreadLog(TParseThread& thread) {

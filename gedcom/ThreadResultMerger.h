@@ -61,6 +61,9 @@ private:
   void MergeSources(TParseThread& thread, const GroupTally& group);
   void MergeRecords(TParseThread& thread, const GroupTally& group);
   void RedirectCitations();
+  // The repositories' names, the first record of an identifier in the file
+  // kept.
+  void MergeRepositories(const std::vector<std::unique_ptr<TParseThread>>& threads);
   void EndBulk();
 
   Model& model_;

@@ -29,6 +29,8 @@ public:
   KString Title;
   KString Text;
   KString RepositoryID;
+  // CALN under the REPO line: where the repository files the source.
+  KString CallNumber;
   KString Publication;
   KString Abbreviation;
   KString Author;

@@ -12,9 +12,10 @@ template <class T> void FreeItems(JStringItemList<T>& list) {
 } // namespace
 
 Model::Model() {
-  for (TStringList* list : {static_cast<TStringList*>(&Individuals),
-                            static_cast<TStringList*>(&Families), static_cast<TStringList*>(&Notes),
-                            static_cast<TStringList*>(&Bookmarks), &ToDoCategories}) {
+  for (TStringList* list :
+       {static_cast<TStringList*>(&Individuals), static_cast<TStringList*>(&Families),
+        static_cast<TStringList*>(&Notes), static_cast<TStringList*>(&Bookmarks), &ToDoCategories,
+        static_cast<TStringList*>(&Repositories)}) {
     list->SetSorted(true);
     list->SetDuplicates(dupIgnore);
   }
@@ -59,6 +60,7 @@ void Model::FreeModel() {
   NavigationList.Clear();
   Bookmarks.Clear();
   ToDoCategories.Clear();
+  Repositories.Clear();
   SurnameIndex.Clear();
   StateIndex.Clear();
   placeholderPerson_ = nullptr;

@@ -21,6 +21,7 @@
 #include "model/JStringItemList.h"
 #include "model/StringArena.h"
 #include "model/TStringList.h"
+#include "model/TStringListEx.h"
 #include "model/TToDoItem.h"
 
 #include <memory>
@@ -55,6 +56,9 @@ public:
   JStringItemList<TToDoItem> ToDoItems;
   // Sorted category texts, duplicates ignored.
   TStringList ToDoCategories;
+  // Repository ID=name, sorted by ID (case ignored); the first record of an
+  // ID stays. Filled by the load from the file's REPO records.
+  TStringListEx Repositories;
   // Sorted, equal entries folded into their count.
   JIndexList SurnameIndex;
   JIndexList StateIndex;

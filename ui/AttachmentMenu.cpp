@@ -88,7 +88,7 @@ void AttachmentMenu::Fail(int code, const std::string& target) {
 }
 
 void AttachmentMenu::OpenFile(const std::string& path) {
-  ShellOpen::OpenFile(path, true, &session_.Browse().GetFrontEnd());
+  ShellOpen::OpenFile(path, true, &session_.Browse().GetFrontEnd(), this);
 }
 
 void AttachmentMenu::Open(JAttachInfo& attachment) {
@@ -124,8 +124,11 @@ void AttachmentMenu::ExploreFolder() {
   const QFileInfo folder(PathText(found.Folder));
   if (found.Folder.empty() || !folder.isDir())
     Fail(kPathNotFound, found.Folder);
-  else if (!ShellOpen::OpenUrl(QUrl::fromLocalFile(folder.absoluteFilePath())))
-    Fail(kNoApplication, found.Folder);
+  else
+    ShellOpen::OpenUrl(QUrl::fromLocalFile(folder.absoluteFilePath()), this,
+                       [this, path = found.Folder](bool opened) {
+                         if (!opened) Fail(kNoApplication, path);
+                       });
 }
 
 } // namespace kx::ui

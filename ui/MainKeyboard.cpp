@@ -1,5 +1,12 @@
 #include "ui/MainKeyboard.h"
 
+#include <QAbstractSpinBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
 namespace kx::ui {
 
 namespace {
@@ -31,7 +38,71 @@ KeyCommand KeypadCommand(int key) {
   }
 }
 
+bool IsEditableTextBox(const QWidget& widget) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(&widget)) return !line->isReadOnly();
+  if (const auto* text = qobject_cast<const QPlainTextEdit*>(&widget)) return !text->isReadOnly();
+  if (const auto* text = qobject_cast<const QTextEdit*>(&widget)) return !text->isReadOnly();
+  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget)) return !spin->isReadOnly();
+  return false;
+}
+
+// The platform's own bindings of the editing keys (Ctrl+A, Shift+End, ...).
+constexpr QKeySequence::StandardKey kEditingKeys[] = {
+    QKeySequence::SelectAll,
+    QKeySequence::Copy,
+    QKeySequence::Cut,
+    QKeySequence::Paste,
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::Delete,
+    QKeySequence::Backspace,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteEndOfLine,
+    QKeySequence::DeleteCompleteLine,
+    QKeySequence::MoveToNextChar,
+    QKeySequence::MoveToPreviousChar,
+    QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord,
+    QKeySequence::MoveToNextLine,
+    QKeySequence::MoveToPreviousLine,
+    QKeySequence::MoveToNextPage,
+    QKeySequence::MoveToPreviousPage,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToStartOfBlock,
+    QKeySequence::MoveToEndOfBlock,
+    QKeySequence::MoveToStartOfDocument,
+    QKeySequence::MoveToEndOfDocument,
+    QKeySequence::SelectNextChar,
+    QKeySequence::SelectPreviousChar,
+    QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord,
+    QKeySequence::SelectNextLine,
+    QKeySequence::SelectPreviousLine,
+    QKeySequence::SelectNextPage,
+    QKeySequence::SelectPreviousPage,
+    QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectStartOfBlock,
+    QKeySequence::SelectEndOfBlock,
+    QKeySequence::SelectStartOfDocument,
+    QKeySequence::SelectEndOfDocument,
+};
+
 } // namespace
+
+bool TextBoxKeepsKey(const QWidget& focus, const QKeyEvent& key) {
+  if (!IsEditableTextBox(focus)) return false;
+  const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                        Qt::ShiftModifier | Qt::MetaModifier);
+  if ((held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) &&
+      key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+    return true;
+  for (QKeySequence::StandardKey editing : kEditingKeys)
+    if (key.matches(editing)) return true;
+  return false;
+}
 
 KeyAction KeyActionOf(int key, Qt::KeyboardModifiers modifiers) {
   const Qt::KeyboardModifiers held =

@@ -5,6 +5,9 @@
 #include <QString>
 #include <Qt>
 
+class QKeyEvent;
+class QWidget;
+
 namespace kx::ui {
 
 enum class KeyCommand {
@@ -35,6 +38,13 @@ struct KeyAction {
 
 // The command of a key press; None for keys the controls keep.
 KeyAction KeyActionOf(int key, Qt::KeyboardModifiers modifiers);
+
+// Whether focus, an editable text box (a comment, a levels box, a filter
+// cell), keeps key for itself: its editing keys (select all, copy, cut,
+// paste, undo, Home and End, the arrows, Delete and the like) and every
+// Ctrl+letter, so that typing is never taken for a window command. Read-only
+// fields such as the person's name keep none; the window's keys work there.
+bool TextBoxKeepsKey(const QWidget& focus, const QKeyEvent& key);
 
 // Letters typed with Alt held; "WEMT" (case ignored) reveals the menu.
 class DebugCode {

@@ -62,6 +62,7 @@ constexpr MenuLine kMenus[] = {
     I("mnWatchList", "ViewWatchList"),
     I("mnShowTagList", "ViewTagList"),
     I("mnShowUntagged", "ViewUntagged"),
+    I("mnBookmarkList", "Boo&kmark List"),
     S,
     I("mnNoteViewer", "ViewNoteViewer", "F9"),
     I("mnCiteViewer", "ViewCiteViewer", "F10"),

@@ -2,8 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QStringList>
+#include <QUrl>
 
 #include "gedcom/FileCharacterSet.h"
 #include "gedcom/session/FileSession.h"
@@ -122,7 +126,20 @@ void ReportCommands::Run(const Report& report) {
     BusyCursor busy;
     outcome = report(context);
   }
-  if (outcome.status == ReportStatus::Written) ShellOpen::Open(outcome.file.string());
+  if (outcome.status != ReportStatus::Written) return;
+  const QString path = QFile::decodeName(QByteArray::fromStdString(outcome.file.string()));
+  // The front end shows text in the open file's character set; a file name
+  // is file-system text.
+  const std::string file = FromQString(path);
+  frontEnd_.ShowStatus(StatusKind::Status, "Report written to " + file + ".");
+  // Where no program opens RTF files the desktop says so only after a
+  // while; the user must still learn where the report is.
+  ShellOpen::OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), this,
+                     [this, file](bool opened) {
+                       if (!opened)
+                         frontEnd_.Message("The report was written to\r\n" + file +
+                                           "\r\nbut no program on this computer could open it.");
+                     });
 }
 
 } // namespace kx::ui

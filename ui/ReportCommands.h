@@ -4,7 +4,9 @@
 // marked people, with the window's dialogs around it: the spouse choice of
 // the family group sheet, the register preferences ("RptRegShowPrefs"),
 // the hourglass while a report runs, and the finished file opened with the
-// desktop's program for RTF (ShellOpen, silent). The reports themselves ask
+// desktop's program for RTF (ShellOpen). The status bar names the file
+// written; a message says so again when no program could open it. The
+// reports themselves ask
 // the overwrite question, the header comment and the register's file name,
 // and show their messages, through the front end.
 //

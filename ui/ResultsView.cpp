@@ -148,7 +148,16 @@ void ResultsView::ConnectMenus() {
   for (int code = 0; code <= 6; ++code)
     marker(QByteArray("pmiSRColor").append(QByteArray::number(code)).constData(),
            [code](MarkerCommands& m, auto people) { m.SetColorCode(people, code); });
-  for (const char* name : {"pmiSRTopOfTree", "pmiSRTopOfTree2", "pmiSRHilite"})
+  on(personMenu_, "pmiSRHilite", [this] {
+    std::vector<const JInd*> people;
+    for (int row : SelectedRows())
+      if (const JInd* person = session_.Results().PersonAt(row)) people.push_back(person);
+    if (OnHilite)
+      OnHilite(people);
+    else
+      NotYetAvailable();
+  });
+  for (const char* name : {"pmiSRTopOfTree", "pmiSRTopOfTree2"})
     on(personMenu_, name, [this, name] {
       JInd* person = session_.Results().PersonAt(FocusedRow());
       if (!person) return;

@@ -78,9 +78,11 @@ public:
   // Text rows to be viewed (note, source, citation viewers; the bearers of
   // a surname). Without it the user is told the feature is not there yet.
   std::function<void(ResultKind kind, const ResultRow& row)> OnViewDetails;
-  // "Make Top of Tree", "Make Top of Tree 2" and "Hilite in Tree" (the
-  // item's name) with the focused row's person.
+  // "Make Top of Tree" and "Make Top of Tree 2" (the item's name) with the
+  // focused row's person.
   std::function<void(const char* item, JInd& person)> OnTreeItem;
+  // "&Hilite in Tree" with the people of the selected rows, in row order.
+  std::function<void(const std::vector<const JInd*>& people)> OnHilite;
   // "Find Relationship with Current" with the focused row's person.
   std::function<void(JInd& person)> OnFindRelationship;
   // The open file's Used By index, for "&Tag Individuals" on notes,

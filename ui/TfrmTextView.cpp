@@ -477,7 +477,9 @@ void TfrmTextView::ShowSource(JSour* source) {
   source_ = source;
   citation_ = nullptr;
   Show(Mode::Source, model.Sources.IndexOf(source->ID.view()), model.Sources.Count(),
-       "Kinvex - Source Viewer", SourceContent(*source), source->ID.str());
+       "Kinvex - Source Viewer",
+       SourceContent(*source, model.Repositories.ValueOf(source->RepositoryID.view())),
+       source->ID.str());
   const UsedByIndex& index = usedBy_();
   FillUsedBy(index.SourceUsers(source->ID.view()));
   std::vector<std::string> notes;

@@ -254,6 +254,9 @@ void TmainKXform::CreateFrame() {
   results_->OnTreeItem = [this](const char* item, JInd& person) {
     trees_->RunResultsItem(item, person);
   };
+  results_->OnHilite = [this](const std::vector<const JInd*>& people) {
+    trees_->Tree1().HilitePeople(people);
+  };
   language_->ApplyLanguage();
 }
 
@@ -282,7 +285,7 @@ void TmainKXform::ConnectSession() {
 // After every marker change, once the panels are shown again.
 void TmainKXform::ViewsRefresh() {
   MenuItem(*this, "mnGoToBookmark")->setEnabled(session_->Browse().GoToBookmarkEnabled());
-  if (session_->Results().Kind() != ResultKind::None) session_->Results().DisplaySR();
+  if (session_->Results().Kind() != ResultKind::None) session_->Results().RefreshSR();
   if (trees_) trees_->RefreshMarks();
 }
 
@@ -465,10 +468,11 @@ void TmainKXform::ConnectMenus() {
   on("mnShowSR", [this] {
     if (RequireFile()) session_->Find().SearchResults();
   });
-  // The marker lists: the people tagged, untagged or watched.
+  // The marker lists: the people tagged, untagged, watched or bookmarked.
   for (auto [name, kind] :
        {std::pair{"mnShowTagList", ResultKind::TAG}, std::pair{"mnShowUntagged", ResultKind::UNTAG},
-        std::pair{"mnWatchList", ResultKind::WATCH}})
+        std::pair{"mnWatchList", ResultKind::WATCH},
+        std::pair{"mnBookmarkList", ResultKind::BOOKMARK}})
     on(name, [this, kind] {
       if (!RequireFile()) return;
       session_->Results().SetResultKind(kind);
@@ -518,9 +522,14 @@ void TmainKXform::ConnectMenus() {
                          QApplication::restoreOverrideCursor();
                      });
   });
-  on("mnKXweb", [] {
+  on("mnKXweb", [this] {
     const BusyCursor busy;
-    ShellOpen::Open(TAboutBox::WebSite().toStdString());
+    const QString site = TAboutBox::WebSite();
+    ShellOpen::OpenUrl(QUrl(site), this, [this, site](bool opened) {
+      if (!opened)
+        frontEnd_->Message("No program on this computer could open the web site\r\n" +
+                           site.toStdString());
+    });
   });
   // The pages built so far; the register report shows its own alone.
   on("mnPrefs", [this] {
@@ -827,7 +836,9 @@ bool TmainKXform::eventFilter(QObject* watched, QEvent* event) {
   QWidget* focus = QApplication::focusWidget();
   if (watched != (focus ? focus : this)) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  const KeyAction action = KeyActionOf(key->key(), key->modifiers());
+  const KeyAction action = focus && TextBoxKeepsKey(*focus, *key)
+                               ? KeyAction{}
+                               : KeyActionOf(key->key(), key->modifiers());
   if (type == QEvent::ShortcutOverride) {
     if (debugCode_.Key(key->key(), key->modifiers())) debugVisible_ = true;
     if (debugVisible_) Menu(*this, "mnDebug")->menuAction()->setVisible(true);

@@ -209,7 +209,7 @@ void TreeViewPane::MakeRoot(JInd& person) {
     old.reset();
     auto fresh = std::make_unique<TreeViewState>(target);
     fresh->Build(person, pedigree, limits);
-    alerts = fresh->WatchAlerts(spouseWatch);
+    alerts = fresh->TakeBuildAlerts(spouseWatch);
     return fresh;
   });
   while (built.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
@@ -254,7 +254,6 @@ void TreeViewPane::RefreshMarks() {
   if (state_->Empty()) return;
   model_->MarksChanged();
   c_.Tree->viewport()->update();
-  ShowAlerts(state_->WatchAlerts(session_.Browse().GetSettings().GetBool("SpouseWatch", false)));
 }
 
 void TreeViewPane::LevelsEdited(const QString& text) {
@@ -438,6 +437,23 @@ void TreeViewPane::Hilite(std::string_view id) {
   }
   SelectNodes(found.Nodes);
   if (!found.Nodes.empty()) c_.Tree->setFocus();
+}
+
+void TreeViewPane::HilitePeople(const std::vector<const JInd*>& people) {
+  const TreeViewState::Hilite found = state_->FindForHilite(people);
+  FrontEnd& frontEnd = session_.Browse().GetFrontEnd();
+  if (state_->Empty()) {
+    frontEnd.ShowStatus(StatusKind::Warning, found.Warning);
+    return;
+  }
+  Busy(true);
+  if (found.Nodes.empty())
+    c_.Tree->selectionModel()->clearSelection();
+  else
+    SelectNodes(found.Nodes);
+  Busy(false);
+  c_.Tree->setFocus();
+  if (!found.Warning.empty()) frontEnd.ShowStatus(StatusKind::Warning, found.Warning);
 }
 
 void TreeViewPane::HiliteResults() {

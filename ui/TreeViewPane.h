@@ -61,9 +61,13 @@ public:
   void MakeRoot(JInd& person);
   // HiliteInTree / HiliteInTree2.
   void Hilite(std::string_view id);
+  // The results view's "&Hilite in Tree": the nodes of every one of people
+  // selected at once, the first person's first node current.
+  void HilitePeople(const std::vector<const JInd*>& people);
   // Tree 1: selects every node of a person in the results.
   void HiliteResults();
-  // Refreshing the tree marks: pictures and colours, and the alerts again.
+  // Refreshing the tree marks: pictures and colours. The watch alerts came
+  // with the build; a marker change does not repeat them.
   void RefreshMarks();
   void Clear();
 

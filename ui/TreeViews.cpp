@@ -136,8 +136,6 @@ void TreeViews::RunResultsItem(std::string_view item, JInd& person) {
     tree1_->MakeRoot(person);
   else if (item == "pmiSRTopOfTree2")
     tree2_->MakeRoot(person);
-  else
-    tree1_->Hilite(person.ID.view());
 }
 
 void TreeViews::Clear() {

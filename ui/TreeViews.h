@@ -46,7 +46,7 @@ public:
 
   // The tree commands of the person pop-up; false for the others.
   bool RunPersonCommand(PersonCommand command, JInd& person);
-  // The results view's "pmiSRTopOfTree", "pmiSRTopOfTree2", "pmiSRHilite".
+  // The results view's "pmiSRTopOfTree" and "pmiSRTopOfTree2".
   void RunResultsItem(std::string_view item, JInd& person);
   // The marks of both views again (part of RefreshAllViews).
   void RefreshMarks();

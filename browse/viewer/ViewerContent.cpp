@@ -14,10 +14,14 @@ std::string NoteContent(const JNote& note) {
   return "{" + note.ID.str() + "} " + note.Text.str();
 }
 
-std::string SourceContent(const JSour& source) {
+std::string SourceContent(const JSour& source, std::string_view repositoryName) {
+  std::string repository(repositoryName);
+  if (!source.CallNumber.empty())
+    repository +=
+        (repository.empty() ? "" : " ") + ("(Call Number: " + source.CallNumber.str() + ")");
   return "{" + source.ID.str() + "} " + source.Title.str() + kBreak + "Text: " + source.Text.str() +
          kBreak + "Author: " + source.Author.str() + kBreak +
-         "Publication: " + source.Publication.str() + kBreak + "Repository: ";
+         "Publication: " + source.Publication.str() + kBreak + "Repository: " + repository;
 }
 
 std::string CitationContent(const JSourCite& citation) {

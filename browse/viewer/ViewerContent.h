@@ -3,6 +3,7 @@
 // are CR LF, as in the file's own texts. Pure.
 
 #include <string>
+#include <string_view>
 
 namespace kx {
 
@@ -11,9 +12,9 @@ class JSour;
 class JSourCite;
 
 std::string NoteContent(const JNote& note);
-// The repository line shows no name: the file's repository records are
-// not read.
-std::string SourceContent(const JSour& source);
+// The repository line names the source's repository (repositoryName, from
+// the file's REPO record) and, when the source gives one, its call number.
+std::string SourceContent(const JSour& source, std::string_view repositoryName);
 // A citation whose source is not in the file shows its SourceID and an
 // empty title.
 std::string CitationContent(const JSourCite& citation);

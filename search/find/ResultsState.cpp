@@ -58,8 +58,16 @@ void ResultsState::Clear() {
 }
 
 void ResultsState::DisplaySR() {
+  Display(true);
+}
+
+void ResultsState::RefreshSR() {
+  Display(false);
+}
+
+void ResultsState::Display(bool announceWatches) {
   log_.Log(1, "=====Entering DisplaySR=====");
-  ChangeRows([this] {
+  ChangeRows([this, announceWatches] {
     rows_.clear();
     upperSurnames_ = settings_.GetBool("UpperDsp");
     if (BeforeDisplay) BeforeDisplay();
@@ -80,7 +88,7 @@ void ResultsState::DisplaySR() {
     }
     columns_.front().Width = kind_ == ResultKind::ROOTS ? 40 : 35;
     log_.Log(3, "---Before BeginUpdate");
-    AddPersonRows();
+    AddPersonRows(announceWatches);
     const int added = RowCount();
     log_.Log(3, "---Before EndUpdate");
     log_.Log(3, "---After EndUpdate");
@@ -114,7 +122,7 @@ bool ResultsState::IsListed(const JInd& p) const {
   }
 }
 
-void ResultsState::AddPersonRows() {
+void ResultsState::AddPersonRows(bool announceWatches) {
   const auto& people = model_.Individuals;
   if (kind_ == ResultKind::ALL) rows_.reserve(static_cast<std::size_t>(people.Count()));
   // The placeholder is passed over by what it is, not by its place: an ID
@@ -126,7 +134,7 @@ void ResultsState::AddPersonRows() {
     JInd* person = people.Item(i);
     if (IsPlaceholder(person) || !IsListed(*person)) continue;
     rows_.push_back({person, -1});
-    if (kind_ != ResultKind::WATCH && person->Watched)
+    if (announceWatches && kind_ != ResultKind::WATCH && person->Watched)
       alerts += (alerts.empty() ? "" : "\n") + std::string("Watch Found: ") +
                 person->GivenName.str() + " " +
                 SurnameForDisplay(*person, SurnameCaseFor(upperSurnames_)) + " (" +
@@ -200,7 +208,7 @@ void ResultsState::SetFilterText(int column, std::string text) {
 
 void ResultsState::ApplyFilterRow() {
   filtering_ = true;
-  DisplaySR();
+  RefreshSR();
   filtering_ = false;
 }
 

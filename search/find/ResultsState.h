@@ -56,8 +56,14 @@ public:
   TextList TextResultLetter() const noexcept { return textLetter_; }
 
   // Rebuilds the rows for the kind, applies the filter row and shows
-  // "N records found." (and "  Filtered to M.") on the status line.
+  // "N records found." (and "  Filtered to M.") on the status line. The
+  // watched people of a person list (other than the watch list) are
+  // announced in one message.
   void DisplaySR();
+  // DisplaySR of the list shown, without announcing its watched people
+  // again: after a marker change and when the filter row is applied or
+  // cleared the list is the same one, only its rows are made anew.
+  void RefreshSR();
   // Empties the list (closing the file); the kind stays.
   void Clear();
 
@@ -111,7 +117,7 @@ public:
   // Enter in the filter row: rebuild and filter, keeping the filter texts.
   void ApplyFilterRow();
   // Escape: rebuild unfiltered, the filter row back to the captions.
-  void ClearFilterRow() { DisplaySR(); }
+  void ClearFilterRow() { RefreshSR(); }
   // Filter texts back to the column captions.
   void ResetFilterRow();
   // Deletes the rows of which no filtered column matches its cell.
@@ -135,7 +141,8 @@ public:
 private:
   bool IsListed(const JInd& person) const;
   std::string CellOf(const ResultRow& row, int column) const;
-  void AddPersonRows();
+  void Display(bool announceWatches);
+  void AddPersonRows(bool announceWatches);
   void DisplayTextResults();
   void AddTextRows();
   void ShowCount(int added);

@@ -219,6 +219,30 @@ TEST_F(LoadPipelineTest, DuplicatesResolveInFileOrderEveryTime) {
   }
 }
 
+// The source viewer names a source's repository from the REPO records:
+// the first record of an identifier in the file, also when another thread
+// read it; the call number comes from the source's REPO line.
+TEST_F(LoadPipelineTest, RepositoriesAreNamedByTheirFirstRecord) {
+  // Groups 1 and 2 go to threads 1 and 0 of two.
+  Load(Concat({"0 @R1@ REPO\n1 ADDR Main St\n1 NAME City Lib\n2 CONC rary",
+               "0 @r1@ REPO\n1 NAME Second",
+               "0 @S1@ SOUR\n1 TITL Deeds\n1 REPO @R1@\n2 NOTE shelf\n2 CALN  929.3 LEE ",
+               "0 @R2@ REPO\n1 ADDR no name", "0 @S2@ SOUR\n1 REPO @R2@"},
+              Filler(5000)));
+  ASSERT_EQ(pipeline->LastThreadCount(), 2);
+  const TStringListEx& repositories = model().Repositories;
+  EXPECT_EQ(repositories.Count(), 2);
+  EXPECT_EQ(repositories.ValueOf("R1"), "City Library");
+  EXPECT_EQ(repositories.ValueOf("R2"), "");
+  const JSour* deeds = model().Sources.ItemOf("S1");
+  EXPECT_EQ(deeds->RepositoryID, "R1");
+  EXPECT_EQ(deeds->CallNumber, "929.3 LEE");
+  EXPECT_TRUE(model().Sources.ItemOf("S2")->CallNumber.empty());
+
+  Load({"0 @I1@ INDI"});
+  EXPECT_EQ(model().Repositories.Count(), 0);
+}
+
 TEST_F(LoadPipelineTest, RecordsWithoutIdentifierAreSkippedWithALogLine) {
   OpenLog(1);
   Load(

@@ -177,6 +177,28 @@ TEST_F(ResultsViewTest, WatchedPeopleAreAnnouncedInOneMessageOutsideTheWatchList
   EXPECT_TRUE(frontEnd.messages.empty());
 }
 
+// The list is announced when it is shown anew; refreshing it after a
+// marker change, or filtering it, makes its rows again without a word.
+TEST_F(ResultsViewTest, RefreshingTheListDoesNotAnnounceItsWatchesAgain) {
+  P("I2").Watched = true;
+  commands.NameList();
+  ASSERT_EQ(frontEnd.messages.size(), 1u);
+  frontEnd.messages.clear();
+  P("I3").Tagged = true;
+  results.RefreshSR();
+  results.SetFilterText(1, "Jones");
+  results.ApplyFilterRow();
+  EXPECT_EQ(results.Message(), "19 records found.  Filtered to 1.");
+  results.ClearFilterRow();
+  EXPECT_EQ(results.RowCount(), 19);
+  EXPECT_TRUE(frontEnd.messages.empty());
+  results.SetResultKind(ResultKind::TAG);
+  results.DisplaySR();
+  EXPECT_TRUE(frontEnd.messages.empty()); // I2 is not tagged
+  commands.NameList();
+  EXPECT_EQ(frontEnd.messages.size(), 1u);
+}
+
 TEST_F(ResultsViewTest, AnEmptyResultCountsZero) {
   Find({"LastName=zzz"});
   EXPECT_TRUE(results.Empty());

@@ -121,6 +121,23 @@ TEST_F(TreeViewStateTest, WatchAlertsOncePerNodeInListOrder) {
                 "Watch Found: C Test (C) was found in Tree 2."}));
 }
 
+// A build announces its watched people once; the refresh of the marks
+// that follows a marker change finds nothing to announce until the next
+// build, and a cleared tree nothing at all.
+TEST_F(TreeViewStateTest, EachBuildAnnouncesItsWatchesOnce) {
+  b.Get("C").Watched = true;
+  TreeViewState view(TreeTarget::Tree1);
+  view.Build(b.Get("G"), false, {});
+  const std::vector<std::string> twice(2, "Watch Found: C Test (C) was found in Tree.");
+  EXPECT_EQ(view.TakeBuildAlerts(false), twice);
+  EXPECT_TRUE(view.TakeBuildAlerts(false).empty());
+  view.Build(b.Get("A"), false, {});
+  EXPECT_EQ(view.TakeBuildAlerts(false), std::vector<std::string>{twice.front()});
+  view.Build(b.Get("G"), false, {});
+  view.Clear();
+  EXPECT_TRUE(view.TakeBuildAlerts(false).empty());
+}
+
 TEST_F(TreeViewStateTest, BranchIsTheWholeTreeOfThePersonNotTheShownNodes) {
   auto ids = [](const BranchWork& work) {
     std::vector<std::string> list;

@@ -254,6 +254,57 @@ private slots:
     QCOMPARE(text(*w, "edtName"), QString("Ana Mu\u00f1oz (I2)"));
   }
 
+  // A text box keeps the keys it edits with: Ctrl+A selects its text (and
+  // typing replaces it) instead of the results rows, and the window's
+  // Ctrl+letter commands wait until the focus is elsewhere.
+  void textBoxesKeepTheirEditingKeys_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("user comment") << "edtUser";
+    QTest::newRow("tree levels") << "txtTree1Levels";
+  }
+  void textBoxesKeepTheirEditingKeys() {
+    QFETCH(QString, box);
+    writeIni("InitSort=0\r\n");
+    auto w = makeWindow();
+    w->StartWith({kFamily});
+    MenuItem(*w, "mnNameList")->trigger();
+    auto* list = w->findChild<QAbstractItemView*>("lvResults");
+    QApplication::setActiveWindow(w.get());
+    auto* edit = w->findChild<QLineEdit*>(box);
+    edit->setFocus();
+    QCOMPARE(QApplication::focusWidget(), edit);
+    edit->setText("check 1850 census");
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit->selectedText(), QString("check 1850 census"));
+    QTest::keyClicks(edit, "7");
+    QCOMPARE(edit->text(), QString("7"));
+    QVERIFY(list->selectionModel()->selectedRows().isEmpty());
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(edit->selectedText(), QString("7"));
+    // A dialog opened by mistake (Find People is modal) is closed and noted.
+    QStringList opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        opened << dialog->objectName();
+        dialog->close();
+      }
+    });
+    closer.start(10);
+    for (Qt::Key key : {Qt::Key_N, Qt::Key_P, Qt::Key_D, Qt::Key_B, Qt::Key_S, Qt::Key_F})
+      QTest::keyClick(edit, key, Qt::ControlModifier);
+    closer.stop();
+    QCOMPARE(opened, QStringList());
+    QCOMPARE(text(*w, "lblNavCtr"), QString("1 of 5"));
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    QWidget* name = w->findChild<QWidget*>("edtName");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(text(*w, "lblNavCtr"), QString("2 of 5"));
+  }
+
   void browsingOrderFollowsTheCombo() {
     auto w = makeWindow();
     w->StartWith({kFamily}); // no "InitSort": by name

@@ -210,6 +210,15 @@ private slots:
     Trigger("mnShowUntagged");
     QCOMPARE(ids().size(), S().GetModel().Individuals.Count() - 2);
     QVERIFY(!ids().contains("I3"));
+    QCOMPARE(MenuItem(*w, "mnBookmarkList")->text(), QString("Boo&kmark List"));
+    Trigger("mnBookmarkList");
+    QCOMPARE(ids(), QStringList());
+    S().Markers().ToggleBookmark("I3");
+    S().Markers().ToggleBookmark("I1");
+    QCOMPARE(ids(), (QStringList{"I1", "I3"})); // the list follows the marks
+    Trigger("mnBookmarkList");
+    QCOMPARE(ids(), (QStringList{"I1", "I3"}));
+    QCOMPARE(results.Message(), std::string("2 records found."));
   }
 
   void treeItemsActOnTheTreeListHandedIn() {
@@ -276,9 +285,16 @@ private slots:
     MenuItem(*menu, "pmiSRUnTag")->trigger();
     QCOMPARE(TaggedIDs(S()), QStringList{"I2"});
     Person("I2").Watched = true;
-    // The watched person listed again is a reminder.
-    AnswerNextMessage(QMessageBox::Ok);
+    // The list made again after a marker change is the same list: the
+    // watched person is not announced again (a message would stay open).
+    QString announced;
+    QPointer<QTimer> watch = WhenShows<QMessageBox>([&announced](QMessageBox& box) {
+      announced = box.text();
+      box.button(QMessageBox::Ok)->click();
+    });
     S().Markers().ToggleBookmark("I2");
+    delete watch;
+    QCOMPARE(announced, QString());
     select({"I2"});
     MenuItem(*menu, "pmiSRWatchOff")->trigger();
     select({"I2"});

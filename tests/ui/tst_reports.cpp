@@ -266,6 +266,7 @@ private slots:
     if (!golden.isEmpty()) QCOMPARE(written, Read(kData + "golden/" + golden));
     QCOMPARE(StatusLine(), done);
     QCOMPARE(opened, QStringList{path});
+    QCOMPARE(w->statusBar()->currentMessage(), "Report written to " + path + ".");
     // The hourglass is gone.
     QVERIFY(!QApplication::overrideCursor());
   }
@@ -465,6 +466,58 @@ private slots:
     QVERIFY(w->GetSettings().GetBool("RptRegNotes"));
     QVERIFY(Read(Path("Kinvex.ini")).contains("RptRegNotes=-1"));
     QCOMPARE(w->statusBar()->currentMessage(), QString("Preferences Saved."));
+  }
+
+  // Where no program opens the report the user learns where it is: the
+  // status bar always names the file, and a message says that no program
+  // could open it. The web site says so too.
+  void unopenedReportSaysWhereItWasWritten() {
+    const QString path = Path("IND_JohnSmithI1.RTF");
+    const auto recording = ShellOpen::SetOpener([](const QUrl&) { return false; });
+    QString text;
+    Dialogs refused;
+    refused.Then("QMessageBox", AnswerMessage(QMessageBox::Ok, &text));
+    Trigger("mnIndRp");
+    QVERIFY(refused.AllAnswered());
+    QCOMPARE(text, "The report was written to\n" + path +
+                       "\nbut no program on this computer could open it.");
+    QCOMPARE(w->statusBar()->currentMessage(), "Report written to " + path + ".");
+    QCOMPARE(StatusLine(), QString("Individual Report Generated."));
+
+    Dialogs web;
+    web.Then("QMessageBox", AnswerMessage(QMessageBox::Ok, &text));
+    Trigger("mnKXweb");
+    QVERIFY(web.AllAnswered());
+    QCOMPARE(text, QString("No program on this computer could open the web site\n"
+                           "https://www.kinvex.org"));
+    ShellOpen::SetOpener(recording);
+  }
+
+  // The desktop's own opener: an xdg-open that finds no program answers
+  // only after a while, and the window does not wait for it.
+  void desktopThatFindsNoProgramIsHeardLater() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QVERIFY(QDir(dir->path()).mkpath("bin"));
+    QFile fake(Path("bin/xdg-open"));
+    QVERIFY(fake.open(QIODevice::WriteOnly));
+    fake.write("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\n"
+               "exit 3\n");
+    fake.close();
+    QVERIFY(fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray searched = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(Path("bin")) + ":" + searched);
+    const auto recording = ShellOpen::SetOpener({});
+    QString text;
+    Dialogs refused;
+    refused.Then("QMessageBox", AnswerMessage(QMessageBox::Ok, &text));
+    Trigger("mnIndRp");
+    QVERIFY(!refused.AllAnswered());
+    QTRY_VERIFY(refused.AllAnswered());
+    ShellOpen::SetOpener(recording);
+    qputenv("PATH", searched);
+    QCOMPARE(text, "The report was written to\n" + Path("IND_JohnSmithI1.RTF") +
+                       "\nbut no program on this computer could open it.");
+#endif
   }
 
   // The opener's answers as text, shown only when asked for.

@@ -200,6 +200,18 @@ private slots:
     QVERIFY(cites[2].endsWith(" for Sue Ward"));
   }
 
+  // A source names its repository from the file's REPO record, with the
+  // call number of the source's REPO line; without a REPO line the line
+  // stays empty.
+  void sourceNamesItsRepository() {
+    OpenViewerFile();
+    MenuItem(*w, "mnSourceViewer")->trigger();
+    QVERIFY(Content().endsWith("\n\nRepository: "));
+    Jump("S2");
+    QCOMPARE(Content(), QString("{S2} Unused book\n\nText: \n\nAuthor: \n\nPublication: "
+                                "\n\nRepository: Boston Public Library (Call Number: 929.3 LEE)"));
+  }
+
   // The record layout comes back after the people list of a surname, with
   // the widths and the docked tabs of the record layout.
   void layoutResetsAfterTheOtherLayouts() {

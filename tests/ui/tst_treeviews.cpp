@@ -29,6 +29,7 @@
 
 #include "browse/BrowseSession.h"
 #include "gedcom/session/FileSession.h"
+#include "markers/MarkerCommands.h"
 #include "model/JInd.h"
 #include "search/find/ResultsState.h"
 #include "services/base/Settings.h"
@@ -95,6 +96,27 @@ class TestTreeViews : public QObject, kx::test::WindowOnCopy {
       if (candidate->objectName() == item) action = candidate;
     QVERIFY2(action, item);
     action->trigger();
+  }
+  // The name list with exactly the rows of ids selected, in that order,
+  // the first focused.
+  void SelectRows(const QStringList& ids) {
+    Session().Find().NameList();
+    auto* list = w->findChild<QTableView*>("lvResults");
+    list->clearSelection();
+    for (const QString& id : ids)
+      for (int row = 0; row < list->model()->rowCount(); ++row)
+        if (list->model()->index(row, 3).data().toString() == id) {
+          const QModelIndex index = list->model()->index(row, 0);
+          if (id == ids.first())
+            list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+          list->selectionModel()->select(index,
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+  }
+  void TriggerAction(const char* item) {
+    for (QAction* candidate : w->findChildren<QAction*>())
+      if (candidate->objectName() == item) return candidate->trigger();
+    QFAIL(item);
   }
   // The node texts in the order shown, children indented by two spaces.
   QStringList Shown(int which = 1) {
@@ -294,30 +316,58 @@ private slots:
     QVERIFY(!Person("I9").Tagged && !Person("I2").Tagged && Person("I8").Tagged);
   }
 
-  void watchAlertsComeAsOneMessagePerPass() {
+  // A tree or list shown anew announces its watched people once; the
+  // refresh after a tag, a bookmark or "Untag All" announces nobody.
+  void watchAlertsComeOncePerBuild() {
     Person("I5").Watched = true;
     Person("I8").Watched = true;
     w->GetSettings().SetBool("SpouseWatch", true);
+    const QString treeAlert(
+        "Watch Found: Robert Walker (I5) was found in Tree.\nWatch Found: Sarah "
+        "Green (I8) was found as a Spouse of Henry Walker (I1) in Tree.");
     ResultsItem("I2", "pmiSRTopOfTree");
     // The results view's own alerts for the name list come first.
-    QCOMPARE(messages.filter("in Tree"),
-             QStringList{"Watch Found: Robert Walker (I5) was found in Tree.\nWatch Found: Sarah "
-                         "Green (I8) was found as a Spouse of Henry Walker (I1) in Tree."});
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages[0].endsWith("was found in the Results area."));
+    QCOMPARE(messages[1], treeAlert);
+    ResultsItem("I2", "pmiSRTopOfTree2");
+    QCOMPARE(messages.filter("in Tree 2.").size(), 1);
     messages.clear();
+    kx::MarkerCommands& markers = Session().Markers();
+    markers.ToggleTag("I5");
+    markers.ToggleBookmark("I1");
+    markers.SetAllTags(false);
     Session().Browse().RefreshAllViews();
-    QCOMPARE(messages.filter("in Tree").size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(messages, QStringList());
+    // A new type is a new tree.
+    w->findChild<QRadioButton*>("radTreePed")->click();
+    w->findChild<QRadioButton*>("radTreeDesc")->click();
+    QCOMPARE(messages, QStringList{treeAlert});
   }
 
-  void hiliteSelectsEveryNodeOrWarns() {
-    ResultsItem("I10", "pmiSRHilite");
+  // "&Hilite in Tree" selects the nodes of every selected row in one go,
+  // the first row's first node current; or says why nothing is selected.
+  void hiliteSelectsTheNodesOfEverySelectedRow() {
+    SelectRows({"I10"});
+    TriggerAction("pmiSRHilite");
     QCOMPARE(Status(), QString("The Tree is empty."));
     ResultsItem("I2", "pmiSRTopOfTree");
-    ResultsItem("I10", "pmiSRHilite");
+    SelectRows({"I10", "I4", "I5"});
+    TriggerAction("pmiSRHilite");
     QCOMPARE(Tree().currentIndex().data().toString(), QString("George Walker (I10)"));
-    QVERIFY(Tree().selectionModel()->isSelected(Tree().currentIndex()));
+    QModelIndexList selected = Tree().selectionModel()->selectedIndexes();
+    QStringList texts;
+    for (const QModelIndex& index : selected)
+      texts << index.data().toString();
+    texts.sort();
+    QCOMPARE(texts, (QStringList{"George Walker (I10)", "Robert Walker (I5)"}));
     QVERIFY(Tree().isExpanded(NodeOf("I9")));
-    ResultsItem("I4", "pmiSRHilite");
-    QCOMPARE(Status(), QString("Ellen is not in the tree."));
+
+    SelectRows({"I4"});
+    TriggerAction("pmiSRHilite");
+    QCOMPARE(Status(), QString("Selected individual(s) not found in the tree."));
+    QVERIFY(Tree().selectionModel()->selectedIndexes().isEmpty());
   }
 
   void treeTwoHasItsOwnWindowThatRollsUp() {

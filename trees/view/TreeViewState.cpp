@@ -1,5 +1,9 @@
 #include "trees/view/TreeViewState.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
+
 #include "model/JInd.h"
 #include "model/Model.h"
 #include "services/base/DebugLog.h"
@@ -16,10 +20,12 @@ int TreeViewState::Build(JInd& root, bool pedigree, const TreeDepthLimits& limit
   const int deepest = pedigree ? BuildPedigreeList(root, list_, options)
                                : BuildDescendantList(root, list_, options);
   Index();
+  alertsDue_ = true;
   return deepest;
 }
 
 void TreeViewState::Clear() {
+  alertsDue_ = false;
   FreeTreeList(list_);
   for (auto* v : {&parent_, &row_, &size_, &childStart_, &children_})
     std::vector<int>().swap(*v);
@@ -114,12 +120,43 @@ TreeViewState::Hilite TreeViewState::FindForHilite(const Model& model, std::stri
   return {std::move(nodes), {}};
 }
 
+TreeViewState::Hilite TreeViewState::FindForHilite(const std::vector<const JInd*>& people) const {
+  if (Empty())
+    return {{}, Target() == TreeTarget::Tree1 ? "The Tree is empty." : "Tree 2 is empty."};
+  // One pass over the nodes, however many rows are selected.
+  std::unordered_map<const JInd*, std::size_t> rank;
+  for (std::size_t k = 0; k < people.size(); ++k)
+    rank.emplace(people[k], k);
+  std::vector<int> nodes;
+  std::size_t firstRank = people.size();
+  std::size_t first = 0;
+  for (int k = 0; k < NodeCount(); ++k) {
+    const auto found = rank.find(&PersonOf(k));
+    if (found == rank.end()) continue;
+    if (found->second < firstRank) {
+      firstRank = found->second;
+      first = nodes.size();
+    }
+    nodes.push_back(k);
+  }
+  if (nodes.empty()) return {{}, "Selected individual(s) not found in the tree."};
+  std::rotate(nodes.begin(), nodes.begin() + static_cast<std::ptrdiff_t>(first),
+              nodes.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+  return {std::move(nodes), {}};
+}
+
 std::vector<std::string> TreeViewState::WatchAlerts(bool spouseWatch) const {
   std::vector<std::string> alerts;
   const std::string suffix = Suffix();
   for (const JTreeInfo& entry : list_.Entries())
     AppendWatchAlerts(*entry.Person, suffix, spouseWatch, alerts);
   return alerts;
+}
+
+std::vector<std::string> TreeViewState::TakeBuildAlerts(bool spouseWatch) {
+  if (!alertsDue_) return {};
+  alertsDue_ = false;
+  return WatchAlerts(spouseWatch);
 }
 
 } // namespace kx

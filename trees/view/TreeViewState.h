@@ -73,14 +73,24 @@ public:
     std::string Warning;
   };
   Hilite FindForHilite(const Model& model, std::string_view id) const;
-  // Every node's watch alerts in list order (populate and refresh).
+  // The results view's "&Hilite in Tree": the nodes of every one of people
+  // (the selected rows, in row order), the first node of the first person
+  // found first and the others in list order; or the warning ("The Tree is
+  // empty.", "Selected individual(s) not found in the tree.").
+  Hilite FindForHilite(const std::vector<const JInd*>& people) const;
+  // Every node's watch alerts in list order.
   std::vector<std::string> WatchAlerts(bool spouseWatch) const;
+  // The watch alerts of the last Build, once: a tree shown anew announces
+  // its watched people, the refresh of its marks after every tag, bookmark
+  // or tag list does not announce them again. Empty after Clear.
+  std::vector<std::string> TakeBuildAlerts(bool spouseWatch);
 
 private:
   void Index();
 
   TreeList list_;
   bool pedigree_ = false;
+  bool alertsDue_ = false;
   std::vector<int> parent_, row_, size_, childStart_, children_;
 };
 
