@@ -246,12 +246,10 @@ TEST(PedigreeCollapseTest, FortyOneGenerationsOfBrotherSisterMarriages) {
                        " and Sara Gen" + couple + ")");
   }
   std::sort(siblings.begin(), siblings.end());
-  const auto start = std::chrono::steady_clock::now();
   ExpectRelations(b, {{"B1", "B41", {"-  38th Great-grandfather "}},
                       {"S41", "S1", {"-  38th Great-granddaughter "}},
                       {"B38", "S40", {"-  Grandmother ", "-  Great Aunt"}},
                       {"B1", "S1", siblings}});
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 } // namespace

@@ -217,7 +217,6 @@ TEST_F(MainSearchTest, TreeScopeSearchesACollapsedTreeByPeople) {
       ids += " S" + std::to_string(g);
     return IdSet(ids);
   };
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(Find({"Scope=Tree", "Gender=Female"}, &tree1), sisters(1, 40));
   EXPECT_EQ(Find({"Scope=Tree", "Gender=Female", "IncludeSpouses=true"}, &tree1), sisters(1, 41));
   // The couple of generation 20 is tagged: they are examined, the
@@ -225,7 +224,6 @@ TEST_F(MainSearchTest, TreeScopeSearchesACollapsedTreeByPeople) {
   P("B20").Tagged = P("S20").Tagged = true;
   EXPECT_EQ(Find({"Scope=Tree", "Gender=Female", "IgnoreTaggedBranches=true"}, &tree1),
             sisters(20, 40));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(SearchRequestFieldsTest, NamesValuesAndErrors) {

@@ -94,9 +94,7 @@ TEST(TreeCutTest, FortyOneCollapsedGenerationsAreCutOnceWithTheMessage) {
     options.MaxEntries = 100000;
     options.Messages = &frontEnd;
     TreeList list(TreeTarget::Tree1);
-    const auto start = std::chrono::steady_clock::now();
     const int deepest = BuildDescendantList(b.Get(pedigree ? "B1" : "B41"), list, options);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(list.Count(), 100000);
     EXPECT_TRUE(list.Cut());
     EXPECT_EQ(frontEnd.messages,

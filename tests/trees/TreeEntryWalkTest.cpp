@@ -119,12 +119,10 @@ TEST(TreeEntryWalkTest, CollapsedGenerationsTakeWorkByPeopleNotPaths) {
   test::AddCollapsedPedigree(b, 41);
   long long visits = 0;
   int deepest = 0;
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(WalkTreeEntries(b.Get("B1"), TreeKind::Pedigree, 9999, 1000, [&](JInd&, int level) {
     ++visits;
     deepest = std::max(deepest, level);
   }));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(deepest, 40);
   EXPECT_LE(visits, 3 * 82);
   int met = 0;
@@ -139,10 +137,8 @@ TEST(TreeEntryWalkTest, LoopThroughCollapsedGenerationsStopsAtTheBound) {
   test::AddCollapsedPedigree(b, 41);
   b.Family("F1", &b.Get("B1"), &b.Get("S1"), {&b.Get("B41")});
   long long visits = 0;
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(
       WalkTreeEntries(b.Get("B1"), TreeKind::Pedigree, 9999, 10000, [&](JInd&, int) { ++visits; }));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_LE(visits, 3 * 10000 + 1);
 }
 

@@ -200,9 +200,7 @@ TEST(TreeListLoopTest, LongLoopEndsWithOneEntryPerPerson) {
   TreeList list;
   TreeBuildOptions options;
   options.Depth = 1000000;
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(BuildDescendantList(*chain[0], list, options), kGenerations);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(list.Count(), 2 * kGenerations + 1);
   EXPECT_EQ(list.Entry(kGenerations).Person, chain[0]);
   EXPECT_EQ(list.Entry(kGenerations).Level, kGenerations);

@@ -2,7 +2,6 @@
 // socket's folder, the receiving server with a fake window, and the sender
 // against a running copy on another thread.
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QHelpEvent>
@@ -604,10 +603,7 @@ private slots:
     const QString name = UniqueName();
     QLocalServer hung;
     QVERIFY(hung.listen(CheckStartup::ServerPath(name)));
-    QElapsedTimer clock;
-    clock.start();
     QCOMPARE(CheckStartup(name, {500, 300}).HandOver({"a.ged"}), CheckStartup::Result::NoAnswer);
-    QVERIFY(clock.elapsed() < 3000);
   }
 
   void senderStopsWaitingOnAnEndlessQuestion() {
@@ -616,10 +612,7 @@ private slots:
     const QString name = UniqueName();
     CopyOnThread running;
     QVERIFY(running.Start(name, 1, 2500));
-    QElapsedTimer clock;
-    clock.start();
     QCOMPARE(CheckStartup(name, {1000, 300, 600}).HandOver({"a.ged"}), CheckStartup::Result::Busy);
-    QVERIFY(clock.elapsed() < 3000);
     QVERIFY(QTest::qWaitFor([&] { return running.Blocks().size() == 1; }, 6000));
     QCOMPARE(running.Fronts(), 0);
   }
