@@ -97,7 +97,9 @@ private:
 
   void ChildRow(int n, const JInd& child) {
     const JRTF& rtf = RtfCodes();
-    Line("{\\trowd \\trgaph1 \\trrh0 \\trkeep \\brdrw0 \\cellx12000 \\intbl");
+    // The row ends inside the text area on A4 (RTFMargins) and leaves room
+    // for the row's closing tabs after the rule at 10720.
+    Line("{\\trowd \\trgaph1 \\trrh0 \\trkeep \\brdrw0 \\cellx10880 \\intbl");
     Line("\\tab " + std::to_string(n) + "\\tab Name: \\tab " + Name(child, " [#") + "] \\par");
     Line("\\tab \\tab Born: \\tab " + run_.E(child.BirthDate) +
          " \\tab in: " + run_.E(child.BirthPlace) + " \\par");

@@ -42,12 +42,13 @@ inline constexpr std::string_view RTFColorTable =
     "\\red0\\green0\\blue255;\\red129\\green128\\blue0;\\red255\\green255\\blue0;"
     "\\red128\\green128\\blue128;\\red0\\green128\\blue128;\\red255\\green00\\blue255;}";
 
-// The page margins, 1 cm each side. The document names no paper, so the
-// reader takes its own (Letter, 12240 twips wide, or A4, 11906); its
-// default margins would put the reports' widest tab stops and rules
-// (10720 twips from the left margin) past the right margin, up to the
-// paper's edge. 1 cm leaves 10772 twips on A4 and 11106 on Letter.
-inline constexpr std::string_view RTFMargins = "\\margl567\\margr567";
+// The page margins, 500 twips (0.9 cm) each side. The document names no
+// paper, so the reader takes its own (Letter, 12240 twips wide, or A4,
+// 11906); with its default margins the reports' widest tab stops and rules
+// (10720 twips from the left margin) and the group sheet's child rows ran
+// past the right margin to the paper's edge. 500 leaves 10906 twips on A4
+// and 11240 on Letter.
+inline constexpr std::string_view RTFMargins = "\\margl500\\margr500";
 
 // The footers with the GEDCOM file's name (already escaped, no folder).
 // A: individual report, family group sheets, register; B: tree, Ahnentafel,
