@@ -107,7 +107,8 @@ void Apply(Settings& settings, const Pass& pass) {
 }
 
 TEST_F(ReportCorpusTest, EveryKindForEveryFileReadsAsSoundRtf) {
-  const AddressSpaceLimit memory(rlim_t(1) << 30);
+  // Room for the sanitizers' quarantine and shadow; a runaway fails within seconds.
+  const AddressSpaceLimit memory(rlim_t(2) << 30);
   std::vector<fs::path> files{kReportData + "control.ged"};
   const fs::path corpus = CorpusFolder();
   if (fs::is_directory(corpus)) {
