@@ -1,6 +1,7 @@
 #include "model/ReferenceTables.h"
 
 #include <initializer_list>
+#include <iterator>
 
 #include "model/StringArena.h"
 #include "search/match/TextRoutines.h"
@@ -60,16 +61,20 @@ constexpr std::string_view kTagEntries[] = {
     "DIVF=Divorce filed",
     "DSCR=Physical description",
     "EDUC=Education",
+    "EMAIL=Email",
     "EMIG=Emigration",
     "ENDL=Endowment",
     "ENGA=Engagement",
     "EVEN=Event",
+    "FACT=Fact",
     "FAM=Family",
     "FAMC=Family child",
     "FAMF=Family file",
     "FAMS=Family spouse",
+    "FAX=Fax",
     "FCOM=First communion",
     "FILE=File",
+    "FONE=Phonetic variation",
     "FORM=Format",
     "GEDC=Gedcom",
     "GIVN=Given name",
@@ -80,7 +85,10 @@ constexpr std::string_view kTagEntries[] = {
     "IMMI=Immigration",
     "INDI=Individual",
     "LANG=Language",
+    "LATI=Latitude",
     "LEGA=Legatee",
+    "LONG=Longitude",
+    "MAP=Map",
     "MARB=Marriage Announcement",
     "MARC=Marr contract",
     "MARL=Marr license",
@@ -119,6 +127,7 @@ constexpr std::string_view kTagEntries[] = {
     "RFN=Record file number",
     "RIN=Record ID number",
     "ROLE=Role",
+    "ROMN=Romanized variation",
     "SEX=Sex",
     "SLGC=Sealing child",
     "SLGS=Sealing spouse",
@@ -139,6 +148,7 @@ constexpr std::string_view kTagEntries[] = {
     "VERS=Version",
     "WIFE=Wife",
     "WILL=Will",
+    "WWW=Web address",
 };
 
 constexpr std::string_view kPlaceEntries[] = {
@@ -332,7 +342,8 @@ template <size_t N> TStringListEx SortedTable(const std::string_view (&entries)[
 } // namespace
 
 const TStringListEx& TagDescriptions() {
-  static const TStringListEx table = SortedTable(kTagEntries, 130);
+  static const TStringListEx table =
+      SortedTable(kTagEntries, static_cast<int>(std::size(kTagEntries)));
   return table;
 }
 

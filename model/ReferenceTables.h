@@ -15,7 +15,8 @@
 
 namespace kx {
 
-// Sorted "TAG=Description" entries (130).
+// Sorted "TAG=Description" entries (139: the GEDCOM 5.5 tags and those
+// 5.5.1 added).
 const TStringListEx& TagDescriptions();
 // Sorted "NAME=CODE" entries, names in capitals (173).
 const TStringListEx& PlaceAbbreviations();

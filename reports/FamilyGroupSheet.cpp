@@ -97,7 +97,9 @@ private:
 
   void ChildRow(int n, const JInd& child) {
     const JRTF& rtf = RtfCodes();
-    Line("{\\trowd \\trgaph1 \\trrh0 \\trkeep \\brdrw0 \\cellx12000 \\intbl");
+    // The row ends inside the text area on A4 (RTFMargins) and leaves room
+    // for the row's closing tabs after the rule at 10720.
+    Line("{\\trowd \\trgaph1 \\trrh0 \\trkeep \\brdrw0 \\cellx10880 \\intbl");
     Line("\\tab " + std::to_string(n) + "\\tab Name: \\tab " + Name(child, " [#") + "] \\par");
     Line("\\tab \\tab Born: \\tab " + run_.E(child.BirthDate) +
          " \\tab in: " + run_.E(child.BirthPlace) + " \\par");
@@ -105,6 +107,8 @@ private:
         run_.Which(child.SpouseFamiliesCount() > 0 ? child.SpouseFamilies().Item(0) : nullptr);
     Line("\\tab " + run_.E(std::string(1, child.Sex)) + " \\tab Married: \\tab " +
          run_.E(first.MarriageDate) + " \\tab in: " + run_.E(first.MarriagePlace) + " \\par");
+    Line("\\tab \\tab Died: \\tab " + run_.E(child.DeathDate) +
+         " \\tab in: " + run_.E(child.DeathPlace) + " \\par");
     if (options_.sources && child.CitationsCount() > 0)
       Line("\\tab \\tab Sources: \\tab {\\fs20 " +
            std::string(Trim(CitationList(run_, child.Citations(), " \\line \\tab \\tab \\tab "))) +
@@ -229,9 +233,8 @@ ReportOutcome BlankFamilyGroupSheet(const ReportContext& context) {
                 "\\b0 \\par }");
   run.WriteLine("{\\footer {\\b \\tqr\\tlth\\tx9400 \\tab \\tab \\par} \\fs20 Created by Kinvex "
                 "on " +
-                RtfCodes().Date +
-                " \\tqr\\tx9300 \\tab p. \\chpgn  of {\\field{\\*\\fldinst NUMPAGES}}  "
-                "\\par \\par }");
+                RtfCodes().Date + " \\tqr\\tx9300 \\tab p. \\chpgn  of " + RtfCodes().PageCount +
+                "  \\par \\par }");
   run.WriteLine("\\tqr\\tx1140 \\tx1250 \\tx4000");
   for (int side = 0; side < 2; ++side) {
     run.WriteLine("{  \\b\\ul \\tqr\\tx10720 \\tab \\tab \\tab \\tab \\par }");

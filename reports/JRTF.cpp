@@ -25,7 +25,8 @@ JRTF MakeCodes() {
   r.PageNo = "p. \\chpgn  of {\\field{\\*\\fldinst NUMPAGES}} ";
   // LibreOffice prints no \chdate; a DATE field shows the date everywhere,
   // with \chdate as the value until fields are updated.
-  r.Date = "{\\field{\\*\\fldinst DATE}{\\fldrslt \\chdate}}";
+  r.Date = "{\\field{\\*\\fldinst {\\fs20 DATE}}{\\fldrslt {\\fs20 \\chdate}}}";
+  r.PageCount = "{\\field{\\*\\fldinst {\\fs20 NUMPAGES}}}";
   return r;
 }
 
@@ -33,7 +34,7 @@ std::string Footer(std::string_view ruleTab, std::string_view name, std::string_
   std::string text = "{\\footer {\\b \\tqr\\tlth\\tx";
   text.append(ruleTab).append(" \\tab \\tab \\par} \\fs20 Created by Kinvex from ");
   text.append(name).append(" on ").append(RtfCodes().Date).append(" \\tqr\\tx").append(pageTab);
-  text.append(" \\tab p. \\chpgn  of {\\field{\\*\\fldinst NUMPAGES}}  \\par \\par }");
+  text.append(" \\tab p. \\chpgn  of ").append(RtfCodes().PageCount).append("  \\par \\par }");
   return text;
 }
 

@@ -17,8 +17,11 @@ struct JRTF {
   // Indexed 4 to 50: "\fs" + 2k; entries below 4 stay empty.
   std::array<std::string, 51> FS;
   std::string PageNo;
-  // Today's date where the reader shows it.
+  // Today's date and the number of pages, for the footers: each field
+  // carries the footers' size in its own groups, because LibreOffice prints
+  // a field result in the document's default size, not the size around it.
   std::string Date;
+  std::string PageCount;
 };
 
 const JRTF& RtfCodes();
@@ -38,6 +41,14 @@ inline constexpr std::string_view RTFColorTable =
     "{\\colortbl ;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green128\\blue0;"
     "\\red0\\green0\\blue255;\\red129\\green128\\blue0;\\red255\\green255\\blue0;"
     "\\red128\\green128\\blue128;\\red0\\green128\\blue128;\\red255\\green00\\blue255;}";
+
+// The page margins, 500 twips (0.9 cm) each side. The document names no
+// paper, so the reader takes its own (Letter, 12240 twips wide, or A4,
+// 11906); with its default margins the reports' widest tab stops and rules
+// (10720 twips from the left margin) and the group sheet's child rows ran
+// past the right margin to the paper's edge. 500 leaves 10906 twips on A4
+// and 11240 on Letter.
+inline constexpr std::string_view RTFMargins = "\\margl500\\margr500";
 
 // The footers with the GEDCOM file's name (already escaped, no folder).
 // A: individual report, family group sheets, register; B: tree, Ahnentafel,

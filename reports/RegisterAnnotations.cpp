@@ -1,5 +1,6 @@
 #include "reports/RegisterAnnotations.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "browse/order/FamilyLinks.h"
@@ -13,9 +14,11 @@ namespace kx {
 
 namespace {
 
-// Footnote marks: bytes the escaped data text never holds.
-constexpr char kMarkOpen = '\x01';
-constexpr char kMarkClose = '\x02';
+// Footnote marks: bytes above 127, which escaped data text never holds
+// (RtfText writes every such byte as an escape) and which Trim never takes
+// for blanks, so a mark at the end of a text survives its trimming.
+constexpr char kMarkOpen = '\xFE';
+constexpr char kMarkClose = '\xFF';
 
 } // namespace
 
@@ -77,15 +80,26 @@ std::string RegisterAnnotations::Footnote(const JInd& p, int mode) {
 
 std::string RegisterAnnotations::Resolve(std::string_view line) {
   std::string out;
+  out.reserve(line.size());
   std::size_t at = 0;
   for (std::size_t open; (open = line.find(kMarkOpen, at)) != std::string_view::npos;) {
-    const std::size_t close = line.find(kMarkClose, open);
     out.append(line.substr(at, open - at));
-    const std::size_t index = std::stoul(std::string(line.substr(open + 1, close - open - 1)));
-    out += Footnote(*marks_[index].person, marks_[index].mode);
+    // A mark is open, digits, close, with the number of a mark made here.
+    // A damaged one (its close cut off) is dropped with its digits, and the
+    // scan goes on after them: every turn moves past the open byte.
+    const std::size_t digits = open + 1;
+    std::size_t close = digits;
+    while (close < line.size() && close - digits < 10 && line[close] >= '0' && line[close] <= '9')
+      ++close;
+    at = close;
+    if (close == digits || close >= line.size() || line[close] != kMarkClose) continue;
     at = close + 1;
+    const std::size_t index = std::stoull(std::string(line.substr(digits, close - digits)));
+    if (index < marks_.size()) out += Footnote(*marks_[index].person, marks_[index].mode);
   }
   out.append(line.substr(at));
+  // A close byte whose open was lost is no text either.
+  out.erase(std::remove(out.begin(), out.end(), kMarkClose), out.end());
   return out;
 }
 

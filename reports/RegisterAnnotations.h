@@ -36,7 +36,10 @@ public:
   void NoteBlock(const JInd& p, std::vector<std::string>& lines) const;
   std::string InlineNotes(const JInd& p, bool withHeader) const;
 
-  // line with every footnote mark replaced by its footnote, in order.
+  // line with every footnote mark replaced by its footnote, in order. A
+  // mark is two bytes above 127 around its number, bytes escaped data text
+  // never holds; a mark that is not whole (a text cut after it was put in)
+  // or not made by this object is dropped. Linear in the line's length.
   std::string Resolve(std::string_view line);
 
 private:

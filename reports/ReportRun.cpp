@@ -77,9 +77,13 @@ fs::path ReportRun::FolderFile(std::string_view name) const {
 }
 
 fs::path ReportRun::PersonFile(std::string_view prefix, const JInd& person) const {
+  // The file system takes UTF-8 names: the bytes of an ANSI or ANSEL file
+  // would make a name no file window can open.
   std::string name(prefix);
-  name.append(person.GivenName.view()).append(PrintedSurname(person));
-  name.append(person.ID.view()).append(".RTF");
+  name.append(text_.PlainUtf8(person.GivenName.view()))
+      .append(text_.PlainUtf8(PrintedSurname(person)))
+      .append(text_.PlainUtf8(person.ID.view()))
+      .append(".RTF");
   return FolderFile(SafeFileName(name));
 }
 
@@ -113,6 +117,7 @@ bool ReportRun::Open(const fs::path& file, std::string_view cancelMessage) {
   }
   WriteLine(RTFFontTable);
   WriteLine(RTFColorTable);
+  WriteLine(RTFMargins);
   return true;
 }
 

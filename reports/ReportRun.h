@@ -49,8 +49,9 @@ public:
   std::string Id(const JInd* person) const;
   // The printed surname as bytes, for file names.
   std::string PrintedSurname(const JInd& person) const;
-  // prefix + given names + printed surname + ID + ".RTF", made safe and
-  // short enough, in the report folder.
+  // prefix + given names + printed surname + ID + ".RTF", the people's
+  // text in UTF-8 from the file's character set, made safe and short
+  // enough, in the report folder.
   std::filesystem::path PersonFile(std::string_view prefix, const JInd& person) const;
   // name (already safe) shortened, in the report folder.
   std::filesystem::path FolderFile(std::string_view name) const;
@@ -59,7 +60,7 @@ public:
 
   // Refuses the GEDCOM file itself, asks before replacing a file (cancel:
   // cancelMessage on the status line), opens the file and writes the font
-  // and colour tables. False when the run ends here; Outcome() tells why.
+  // and colour tables and the margins. False when the run ends here; Outcome() tells why.
   bool Open(const std::filesystem::path& file, std::string_view cancelMessage);
   // One report line: "~" (blanks around it ignored) gives "\par", a line
   // of blanks nothing, anything else the text itself; CR LF after each.

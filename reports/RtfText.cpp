@@ -123,6 +123,28 @@ std::vector<char32_t> ComposeMarks(const std::vector<char32_t>& points) {
   return out;
 }
 
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+bool IsControl(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+}
+
 } // namespace
 
 char32_t ComposeLatin(char32_t base, char32_t mark) {
@@ -157,6 +179,22 @@ std::string RtfText::Escape(std::string_view text) const {
       set_ == FileCharacterSet::Ansel ? CodePoints(AnselToUtf8(text)) : CodePoints(text);
   for (char32_t cp : ComposeMarks(points))
     AppendCodePoint(out, cp);
+  return out;
+}
+
+std::string RtfText::PlainUtf8(std::string_view text) const {
+  std::vector<char32_t> points;
+  if (set_ == FileCharacterSet::Windows1252) {
+    points.reserve(text.size());
+    for (char c : text)
+      points.push_back(FromWindows1252(static_cast<unsigned char>(c)));
+  } else {
+    points = set_ == FileCharacterSet::Ansel ? CodePoints(AnselToUtf8(text)) : CodePoints(text);
+  }
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t cp : ComposeMarks(points))
+    if (!IsControl(cp)) AppendUtf8(out, cp);
   return out;
 }
 

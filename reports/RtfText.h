@@ -27,6 +27,11 @@ public:
   explicit RtfText(FileCharacterSet set = FileCharacterSet::Windows1252) : set_(set) {}
   FileCharacterSet CharacterSet() const noexcept { return set_; }
   std::string Escape(std::string_view text) const;
+  // The text as valid UTF-8 with the letters Escape prints (Windows-1252
+  // bytes as their characters, ANSEL marks composed with their letter),
+  // control characters dropped: for text outside the document, such as
+  // the people's names in report file names.
+  std::string PlainUtf8(std::string_view text) const;
 
 private:
   FileCharacterSet set_;

@@ -8,6 +8,7 @@
 #include "search/match/TextRoutines.h"
 #include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
+#include "trees/BuildDescendantList.h"
 #include "trees/TreeList.h"
 
 namespace kx {
@@ -46,7 +47,8 @@ ReportOutcome TreeReport(const ReportContext& context, const TreeList& list, boo
   ReportRun run(context, context.settings.GetBool("UpperRpt"));
   const JInd& root = run.Who(list.Entry(0).Person);
   if (!run.Open(run.PersonFile("DSC_", root), "Descendant Report Cancelled.")) return run.Outcome();
-  run.WriteLine("\\pard\\cf1\\f3\\fs18 \\margl900 \\margr720");
+  // The margins of every report (ReportRun), which hold the footer's rule.
+  run.WriteLine("\\pard\\cf1\\f3\\fs18");
   run.WriteLine(std::string("{\\header  \\fs32 \\qc \\b") +
                 (pedigree ? " Ancestors of " : " Descendants of ") + " \\line \\fs40 " +
                 run.G(&root) + " " + run.S(&root) + " (#" + run.Id(&root) + ") \\b0 \\par }");
@@ -69,6 +71,8 @@ ReportOutcome TreeReport(const ReportContext& context, const TreeList& list, boo
                              : Indentation(level) + std::to_string(level) + "--" +
                                    PersonText(run, person));
   }
+  // A cut list is no whole tree; the printed copy must say so as the window did.
+  if (list.Cut()) run.WriteLine("{\\qc\\i " + TreeCutMessage(list.Count()) + "\\i0\\par}");
   run.WriteLine("\\pard");
   return run.Finish("Descendant Tree report generated.");
 }

@@ -10,7 +10,8 @@ class TreeList;
 
 // "DSC_" + the root's given names + surname + ID + ".RTF". An empty list is
 // refused with "Descendant Reports are created from the Tree.  Select a
-// Root first." (a warning on the status line). pedigree: the list holds
+// Root first." (a warning on the status line). A list cut at its size
+// bound ends with a line that says so. pedigree: the list holds
 // ancestors (the header then says "Ancestors of").
 ReportOutcome TreeReport(const ReportContext& context, const TreeList& list, bool pedigree);
 

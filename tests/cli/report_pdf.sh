@@ -42,6 +42,7 @@ $SAMPLE;ahnentafel;--person I5;GENERATION 1
 $SAMPLE;names;;Margaretha Weber|Ruth Ellen Baker
 $SAMPLE;tags;--tags $WORK/sample.TGL;Margaretha Weber
 $FAMILY;fgs;--person I3;Hlöðvir Þórsson|Dolorès Dupont
+$FAMILY;fgs;--person I1;Ann {Brace} Smith\\Back|Died: 12 APR 1901 in: Salem
 $FAMILY;individual;--person I4;Ann {Brace} Smith\\Back
 $FAMILY;ahnentafel;--person I13;Hjalti Hlöðvirsson|Hlöðvir Þórsson|Dolorès Dupont
 CASES
@@ -64,6 +65,25 @@ for rtf in "${rtfs[@]}"; do
       failures=$((failures + 1))
     fi
   done
+done
+
+# The footer's fields print at the footer's size: the date after "on" and
+# the page count as high as "Created".
+for rtf in "${rtfs[@]}"; do
+  pdf="${rtf%.*}.pdf"
+  [[ -s "$pdf" ]] || continue
+  heights=$(pdftotext -bbox -f 1 -l 1 "$pdf" - | awk -F'"' '
+    /<word/ { w = $0; sub(/.*">/, "", w); sub(/<.*/, "", w); h = $8 - $4
+              if (w == "Created") { created = h; n = 0 }
+              else if (created && ++n <= 12) printf "%s=%.1f ", w, h }
+    END { printf "Created=%.1f", created }')
+  created=${heights##*Created=}
+  date=$(grep -o 'on=[0-9.]* [^=]*=[0-9.]*' <<<"$heights" | sed 's/.* [^=]*=//')
+  last=$(grep -o 'of=[0-9.]* [^=]*=[0-9.]*' <<<"$heights" | sed 's/.* [^=]*=//')
+  if [[ -z $date || $date != "$created" || $last != "$created" ]]; then
+    echo "FAIL ${pdf##*/}: footer fields not at the footer's size ($heights)"
+    failures=$((failures + 1))
+  fi
 done
 
 [[ $failures -eq 0 ]] && echo "report_pdf: all checks passed"

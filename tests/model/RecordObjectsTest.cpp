@@ -236,6 +236,41 @@ TEST(TagDescriptionTest, KnownAndUnknownTags) {
     EXPECT_EQ(TagDescription(c.tag), c.description) << c.tag;
 }
 
+// Files written to GEDCOM 5.5.1 use its new tags as well; each needs a name
+// of its own instead of "Unrecognized GEDCOM tag".
+TEST(TagDescriptionTest, TheTagsGedcom551AddedHaveTheirNames) {
+  struct Case {
+    const char* tag;
+    const char* description;
+  };
+  const Case cases[] = {
+      {"EMAIL", "Email"},     {"FACT", "Fact"},
+      {"FAX", "Fax"},         {"FONE", "Phonetic variation"},
+      {"LATI", "Latitude"},   {"LONG", "Longitude"},
+      {"MAP", "Map"},         {"ROMN", "Romanized variation"},
+      {"WWW", "Web address"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TagDescription(c.tag), c.description) << c.tag;
+  // Every standard tag of 5.5.1; custom tags such as _UID stay unrecognized.
+  for (const char* tag :
+       {"ABBR", "ADDR", "ADR1", "ADR2", "ADOP", "AFN",   "AGE",  "AGNC", "ALIA", "ANCE", "ANCI",
+        "ANUL", "ASSO", "AUTH", "BAPL", "BAPM", "BARM",  "BASM", "BIRT", "BLES", "BURI", "CALN",
+        "CAST", "CAUS", "CENS", "CHAN", "CHAR", "CHIL",  "CHR",  "CHRA", "CITY", "CONC", "CONF",
+        "CONL", "CONT", "COPR", "CORP", "CREM", "CTRY",  "DATA", "DATE", "DEAT", "DESC", "DESI",
+        "DEST", "DIV",  "DIVF", "DSCR", "EDUC", "EMAIL", "EMIG", "ENDL", "ENGA", "EVEN", "FACT",
+        "FAM",  "FAMC", "FAMF", "FAMS", "FAX",  "FCOM",  "FILE", "FONE", "FORM", "GEDC", "GIVN",
+        "GRAD", "HEAD", "HUSB", "IDNO", "IMMI", "INDI",  "LANG", "LATI", "LEGA", "LONG", "MAP",
+        "MARB", "MARC", "MARL", "MARR", "MARS", "MEDI",  "NAME", "NATI", "NATU", "NCHI", "NICK",
+        "NMR",  "NOTE", "NPFX", "NSFX", "OBJE", "OCCU",  "ORDI", "ORDN", "PAGE", "PEDI", "PHON",
+        "PLAC", "POST", "PROB", "PROP", "PUBL", "QUAY",  "REFN", "RELA", "RELI", "REPO", "RESI",
+        "RESN", "RETI", "RFN",  "RIN",  "ROLE", "ROMN",  "SEX",  "SLGC", "SLGS", "SOUR", "SPFX",
+        "SSN",  "STAE", "STAT", "SUBM", "SUBN", "SURN",  "TEMP", "TEXT", "TIME", "TITL", "TRLR",
+        "TYPE", "VERS", "WIFE", "WILL", "WWW"})
+    EXPECT_EQ(TagDescription(tag).find("Unrecognized"), std::string::npos) << tag;
+  EXPECT_EQ(TagDescription("_UID"), "Unrecognized GEDCOM tag: _UID");
+}
+
 TEST(TagDescriptionTest, EventDescriptionUsesTheTrimmedTag) {
   IdGenerator ids;
   JGEDEvent event(ids);

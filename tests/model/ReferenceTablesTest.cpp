@@ -10,7 +10,7 @@ namespace {
 
 TEST(ReferenceTablesTest, SizesAndOrder) {
   BuildReferenceTables();
-  EXPECT_EQ(TagDescriptions().Count(), 130);
+  EXPECT_EQ(TagDescriptions().Count(), 139);
   EXPECT_EQ(PlaceAbbreviations().Count(), 173);
   std::set<std::string> codes;
   for (const StringItem& entry : PlaceAbbreviations())

@@ -2,7 +2,7 @@
 // family.ged opened as the window opens it, with reports going into a
 // fresh folder. The fixture's people: John Smith (I1) with two wives, the
 // second with 32 children; his children Hlöðvir Þórsson (I3, married to
-// Dolorès Dupont) and "Ann {Brace} Smith\Back" (I4); notes and places with
+// Dolorès Dupont) and "Ann {Brace} Smith\Back" (I4, died in Salem); notes and places with
 // braces and backslashes; a citation of a source that is not in the file;
 // Adam and Abel Loop (I7, I8), each the other's father.
 #include <gtest/gtest.h>

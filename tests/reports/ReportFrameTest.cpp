@@ -2,17 +2,21 @@
 // file never replaced, write failures, encodings, and the bounds and marks
 // that must hold whatever the data.
 #include <filesystem>
+#include <memory>
 
 #include "model/Model.h"
 #include "reports/AhnentafelReport.h"
 #include "reports/FamilyGroupSheet.h"
+#include "reports/IndividualReport.h"
 #include "reports/ListReport.h"
+#include "reports/RegisterAnnotations.h"
 #include "reports/RegisterReport.h"
 #include "reports/ReportRun.h"
 #include "reports/TreeReport.h"
 #include "tests/reports/ReportFixture.h"
 #include "tests/reports/RtfTokenizer.h"
 #include "tests/support/FileSizeLimit.h"
+#include "trees/BuildDescendantList.h"
 #include "trees/TreeList.h"
 
 namespace kx::test {
@@ -165,6 +169,110 @@ TEST_F(ReportFrameTest, AccentsPrintInEveryEncoding) {
     const RtfCheck check = CheckRtf(text);
     EXPECT_EQ(check.fault, "");
     EXPECT_NE(check.text.find("Dolor\xC3\xA8s"), std::string::npos) << file;
+  }
+}
+
+// A tree list cut at its size bound (three entries here) says so at the
+// end of the report; a whole list does not.
+TEST_F(ReportFrameTest, TreeCutAtItsBoundSaysSo) {
+  const ReportContext context = Context();
+  for (const int bound : {3, 0}) {
+    SCOPED_TRACE(bound);
+    TreeList list(TreeTarget::Tree1);
+    TreeBuildOptions options;
+    options.MaxEntries = bound;
+    BuildDescendantList(context.model, "I9", list, options);
+    ASSERT_EQ(list.Cut(), bound > 0);
+    const ReportOutcome outcome = TreeReport(context, list, false);
+    ASSERT_EQ(outcome.status, ReportStatus::Written);
+    const std::string text = TempDir::read(outcome.file);
+    const std::string line =
+        "{\\qc\\i The tree has more than 3 entries; it was cut at that size.\\i0\\par}\r\n"
+        "\\pard\r\n}\r\n";
+    EXPECT_EQ(text.size() > line.size() && text.substr(text.size() - line.size()) == line,
+              bound > 0);
+    EXPECT_EQ(text.find("was cut at") != std::string::npos, bound > 0);
+  }
+}
+
+// Names, places, notes and titles that hold the bytes of the footnote marks
+// (and a wife whose name ends with her footnote mark, which the married
+// text's trimming used to cut in two): the register prints every footnote
+// in either mode and nothing of the bytes, and ends.
+TEST_F(ReportFrameTest, RegisterFootnotesSurviveMarkBytesInTheData) {
+  session.CloseGedcomFile();
+  Open("control.ged");
+  for (const char* mode : {"0", "1"}) {
+    SCOPED_TRACE(mode);
+    settings.SetSetting("RptRegPrtSrc", mode);
+    const ReportOutcome outcome = RegisterReport(Context(), Person("I1"));
+    ASSERT_EQ(outcome.status, ReportStatus::Written) << outcome.message;
+    const std::string text = TempDir::read(outcome.file);
+    const RtfCheck check = CheckRtf(text);
+    EXPECT_EQ(check.fault, "");
+    EXPECT_EQ(text.find_first_of(std::string("\x01\x02\xFE\xFF", 4)), std::string::npos);
+    // I1 and his wife's two, I6; I3 and his wife, I5.
+    std::size_t footnotes = 0;
+    for (std::size_t at = 0; (at = text.find("{\\*\\footnote", at)) != std::string::npos; ++at)
+      ++footnotes;
+    EXPECT_EQ(footnotes, 7u);
+    EXPECT_NE(check.text.find("Register0 of marks"), std::string::npos);
+    EXPECT_NE(check.text.find("Dora Bytes"), std::string::npos);
+  }
+}
+
+// The marks the register puts in its lines resolve whole or vanish: a mark
+// cut in two, a stray close, a number no mark has, never hang or leak.
+TEST_F(ReportFrameTest, FootnoteMarksResolveWholeOrNotAtAll) {
+  session.CloseGedcomFile();
+  Open("control.ged");
+  settings.SetSetting("RptRegPrtSrc", "0");
+  const ReportContext context = Context();
+  ReportRun run(context, false);
+  // Each case on a fresh object, so that no "Ibid." carries over.
+  const auto fresh = [&] {
+    auto notes = std::make_unique<RegisterAnnotations>(run, false, false);
+    notes->ReadEntryOptions(false);
+    std::string made = notes->F(Person("I1"));
+    return std::make_pair(std::move(notes), std::move(made));
+  };
+  const auto [first, mark] = fresh();
+  ASSERT_GE(mark.size(), 3u);
+  const std::string footnote = first->Resolve(mark);
+  EXPECT_NE(footnote.find("Birth: Register0 of marks"), std::string::npos);
+  const std::string open = mark.substr(0, 1), close = mark.substr(mark.size() - 1);
+  const std::pair<std::string, std::string> cases[] = {
+      {"a" + mark + "b", "a" + footnote + "b"},
+      {"a" + mark.substr(0, mark.size() - 1), "a"},
+      {"a" + mark.substr(0, mark.size() - 1) + " b" + mark, "a b" + footnote},
+      {"a" + open + "b" + close + "c", "abc"},
+      {close + open + close + open, ""},
+      {"a" + open + "12345678901234567890" + close, "a1234567890"},
+      {"a" + open + "7" + close + "b", "ab"},
+  };
+  for (const auto& [line, resolved] : cases)
+    EXPECT_EQ(fresh().first->Resolve(line), resolved);
+}
+
+// The file names made of people's names are UTF-8 whatever the file's
+// character set, so that the desktop can open them.
+TEST_F(ReportFrameTest, PersonFileNamesAreUtf8InEveryEncoding) {
+  const struct {
+    const char* file;
+    const char* id;
+    const char* name;
+  } cases[] = {
+      {"latin1.ged", "I1", "IND_Dolor\xC3\xA8sHl\xC3\xB6\xC3\xB0virI1.RTF"},
+      {"ansel.ged", "I1", "IND_Dolor\xC3\xA8sHl\xC3\xB6\xC3\xB0virI1.RTF"},
+      {"family.ged", "I5", "IND_Dolor\xC3\xA8sDupontI5.RTF"},
+  };
+  for (const auto& c : cases) {
+    session.CloseGedcomFile();
+    Open(c.file);
+    const ReportOutcome outcome = IndividualReport(Context(), Person(c.id));
+    ASSERT_EQ(outcome.status, ReportStatus::Written) << c.file;
+    EXPECT_EQ(outcome.file.filename().string(), c.name) << c.file;
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / c.name)) << c.file;
   }
 }
 

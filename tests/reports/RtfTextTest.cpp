@@ -38,6 +38,27 @@ TEST(RtfTextTest, EscapesPerCharacterSet) {
     EXPECT_EQ(RtfText(c.set).Escape(c.in), c.out) << c.in;
 }
 
+TEST(RtfTextTest, PlainUtf8PerCharacterSet) {
+  struct Case {
+    FileCharacterSet set;
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {FileCharacterSet::Windows1252, "Ren\xE9", "Ren\xC3\xA9"},
+      {FileCharacterSet::Windows1252, "\x80\x81x", "\xE2\x82\xACx"},
+      {FileCharacterSet::Ansel,
+       "Ren\xE2"
+       "e",
+       "Ren\xC3\xA9"},
+      {FileCharacterSet::Utf8, "Ren\xC3\xA9", "Ren\xC3\xA9"},
+      // Not UTF-8 after all: the byte is read as Windows-1252.
+      {FileCharacterSet::Utf8, "Ren\xE9", "Ren\xC3\xA9"},
+      {FileCharacterSet::Utf8, "a\tb\x01\x02\r\nc", "abc"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RtfText(c.set).PlainUtf8(c.in), c.out) << c.in;
+}
+
 TEST(RtfTextTest, ComposesOnlyWhatUnicodeHas) {
   EXPECT_EQ(ComposeLatin(U'e', 0x301), U'\u00E9');
   EXPECT_EQ(ComposeLatin(U'A', 0x30A), U'\u00C5');
@@ -77,9 +98,9 @@ TEST(RtfTextTest, ControlWordsAndFooters) {
   EXPECT_EQ(rtf.CF9, "\\cf9");
   EXPECT_EQ(FooterB("x.ged"),
             "{\\footer {\\b \\tqr\\tlth\\tx10720 \\tab \\tab \\par} \\fs20 Created by Kinvex "
-            "from x.ged on {\\field{\\*\\fldinst DATE}{\\fldrslt \\chdate}} \\tqr\\tx10000 "
-            "\\tab p. \\chpgn  of "
-            "{\\field{\\*\\fldinst NUMPAGES}}  \\par \\par }");
+            "from x.ged on {\\field{\\*\\fldinst {\\fs20 DATE}}{\\fldrslt {\\fs20 \\chdate}}} "
+            "\\tqr\\tx10000 \\tab p. \\chpgn  of "
+            "{\\field{\\*\\fldinst {\\fs20 NUMPAGES}}}  \\par \\par }");
 }
 
 } // namespace
