@@ -21,9 +21,16 @@ namespace {
 
 // A window lower than this below another is not worth moving down for.
 constexpr int kLowest = 240;
+// How long a new window waits for the window manager to frame it.
+constexpr int kSettleMs = 500;
 
 std::string Key(std::string_view prefix, const char* what) {
   return std::string(prefix) + what;
+}
+
+// The window manager's frame is known (the window is mapped and framed).
+bool Decorated(const QWidget& window) {
+  return window.frameGeometry().size() != window.size();
 }
 
 bool RolledUp(const QWidget& window) {
@@ -35,9 +42,9 @@ bool RolledUp(const QWidget& window) {
 
 ToolWindows::ToolWindows(QMainWindow& main, QWidget& personPanel, Settings& settings)
     : main_(main), personPanel_(personPanel),
-      settings_(settings), tools_{Tool{"frmAltInd", "AltWin", {}, {}, {}, false},
-                                  Tool{"TfrmTree2", "Tree2Win", {}, {}, {}, false},
-                                  Tool{"TfrmTextView", "ViewerWin", {}, {}, {}, false}} {
+      settings_(settings), tools_{Tool{.objectName = "frmAltInd", .keyPrefix = "AltWin"},
+                                  Tool{.objectName = "TfrmTree2", .keyPrefix = "Tree2Win"},
+                                  Tool{.objectName = "TfrmTextView", .keyPrefix = "ViewerWin"}} {
   qApp->installEventFilter(this);
 }
 
@@ -138,30 +145,51 @@ void ToolWindows::Place(Tool& tool) {
   Settle(tool, wanted);
 }
 
-// Its frame, not its client area, takes the place; the decoration is only
-// known once the window is mapped, so the place is given again then unless
-// the user has moved it meanwhile.
+// Its frame, not its client area, takes the place. The window manager
+// decorates the window only after it maps, and may shift it then: once the
+// decoration is known the place is given again. Moves before that are not
+// the user's; a window manager that never decorates is waited for a while.
 void ToolWindows::Settle(Tool& tool, const QRect& wanted) {
-  QWidget& window = *tool.window;
-  const auto give = [&tool, &window, wanted] {
-    const QSize decoration = window.frameGeometry().size() - window.size();
-    tool.placed = QRect(); // these moves are not the user's
-    window.resize((wanted.size() - decoration).expandedTo(QSize(1, 1)));
-    window.move(wanted.topLeft());
-    tool.placed = window.frameGeometry();
-  };
-  give();
-  QPointer<QWidget> guard(&window);
-  QTimer::singleShot(0, &window, [&tool, guard, give, wanted] {
-    if (!guard || tool.window != guard || !guard->isVisible() || RolledUp(*guard)) return;
-    const QRect frame = guard->frameGeometry();
-    if (frame == tool.placed && frame != wanted) give();
+  tool.wanted = wanted;
+  tool.settled = false;
+  Give(tool);
+  if (Decorated(*tool.window)) { // shown before, or by a platform that frames at once
+    SettleNow(tool);
+    return;
+  }
+  QPointer<QWidget> guard(tool.window);
+  QTimer::singleShot(0, guard, [this, &tool, guard] {
+    if (tool.window == guard && Decorated(*guard)) SettleNow(tool);
   });
+  QTimer::singleShot(kSettleMs, guard, [this, &tool, guard] {
+    if (tool.window == guard && !tool.settled) SettleNow(tool);
+  });
+}
+
+void ToolWindows::Give(Tool& tool) {
+  QWidget& window = *tool.window;
+  const QSize decoration = window.frameGeometry().size() - window.size();
+  tool.placed = QRect(); // these moves are not the user's
+  window.resize((tool.wanted.size() - decoration).expandedTo(QSize(1, 1)));
+  window.move(tool.wanted.topLeft());
+  tool.placed = window.frameGeometry();
+  tool.given = window.size();
+}
+
+void ToolWindows::SettleNow(Tool& tool) {
+  tool.settled = true;
+  QWidget& window = *tool.window;
+  if (window.isVisible() && !RolledUp(window) && window.frameGeometry() != tool.wanted) Give(tool);
+  tool.placed = window.frameGeometry();
 }
 
 void ToolWindows::MaybeKeep(Tool& tool) {
   QWidget& window = *tool.window;
   if (tool.placed.isNull() || !window.isVisible() || RolledUp(window)) return;
+  if (!tool.settled) {
+    if (Decorated(window)) SettleNow(tool);
+    return;
+  }
   const QRect frame = window.frameGeometry();
   if (frame == tool.placed) return;
   tool.placed = frame;

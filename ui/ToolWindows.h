@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 
 #include <array>
 #include <optional>
@@ -49,9 +50,12 @@ private:
   struct Tool {
     std::string_view objectName;
     std::string_view keyPrefix;
-    QPointer<QWidget> window;
-    std::optional<QRect> kept;
-    QRect placed; // the frame this class gave it; another one is the user's
+    QPointer<QWidget> window{};
+    std::optional<QRect> kept{};
+    QRect wanted{};       // the frame this class gives it
+    QRect placed{};       // the frame it got; another one is the user's
+    QSize given{};        // the client size it got
+    bool settled = false; // framed by the window manager (or waited for)
     bool read = false;
   };
 
@@ -59,6 +63,8 @@ private:
   void Place(Tool& tool);
   QRect BesideMain(const Tool& tool, const QSize& frame, const QRect& screen) const;
   void Settle(Tool& tool, const QRect& wanted);
+  void Give(Tool& tool);
+  void SettleNow(Tool& tool);
   void MaybeKeep(Tool& tool);
   void ReadKept(Tool& tool);
 
