@@ -73,14 +73,31 @@ bool IsButtonRow(QLayoutItem& item) {
   return button;
 }
 
-// The contents into a scroll area, the last row of buttons below it.
-void Scroll(QDialog& dialog) {
+// The dialog's buttons: its last row when that holds only buttons, or the
+// column of buttons at the end of its last row (beside is then set).
+QLayoutItem* TakeButtons(QLayout* layout, bool& beside) {
+  auto* box = qobject_cast<QBoxLayout*>(layout);
+  beside = false;
+  if (!box || box->direction() != QBoxLayout::TopToBottom || box->count() < 2) return nullptr;
+  QLayoutItem* last = box->itemAt(box->count() - 1);
+  if (IsButtonRow(*last)) return box->takeAt(box->count() - 1);
+  auto* row = qobject_cast<QBoxLayout*>(last->layout());
+  if (!row || row->direction() != QBoxLayout::LeftToRight || row->count() < 2) return nullptr;
+  QLayoutItem* column = row->itemAt(row->count() - 1);
+  auto* columnBox = qobject_cast<QBoxLayout*>(column->layout());
+  if (!columnBox || columnBox->direction() != QBoxLayout::TopToBottom || !IsButtonRow(*column))
+    return nullptr;
+  beside = true;
+  return row->takeAt(row->count() - 1);
+}
+
+// The contents into a scroll area, the buttons below or beside it, so that
+// they stay in sight.
+QScrollArea* Scroll(QDialog& dialog) {
   QLayout* old = dialog.layout();
-  QLayoutItem* buttons = nullptr;
-  if (auto* box = qobject_cast<QBoxLayout*>(old);
-      box && box->direction() == QBoxLayout::TopToBottom && box->count() > 1 &&
-      IsButtonRow(*box->itemAt(box->count() - 1)))
-    buttons = box->takeAt(box->count() - 1);
+  bool beside = false;
+  QLayoutItem* buttons = TakeButtons(old, beside);
+  const QMargins margins = old->contentsMargins();
   auto* inner = new QWidget;
   inner->setObjectName(QStringLiteral("pnlFit"));
   inner->setLayout(old); // takes the layout and its widgets from the dialog
@@ -91,22 +108,25 @@ void Scroll(QDialog& dialog) {
   scroll->setWidget(inner);
   // The old layout's minimum stays on the dialog until the new one's.
   dialog.setMinimumSize(0, 0);
-  auto* outer = new QVBoxLayout(&dialog);
-  outer->setContentsMargins(0, 0, 0, 0);
+  auto* outer = new QBoxLayout(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, &dialog);
+  outer->setContentsMargins(0, 0, beside ? margins.right() : 0, 0);
   outer->addWidget(scroll, 1);
-  if (!buttons) return;
+  scroll->show(); // made while the dialog shows: its children are shown already
+  if (!buttons) return scroll;
   if (QWidget* widget = buttons->widget()) {
     outer->addWidget(widget);
-  } else if (QLayout* row = buttons->layout()) {
-    row->setParent(nullptr);
-    auto* holder = new QHBoxLayout;
-    holder->setContentsMargins(old->contentsMargins().left(), 0, old->contentsMargins().right(),
-                               old->contentsMargins().bottom());
-    holder->addLayout(row);
-    outer->addLayout(holder);
-    return; // the layout item is the row itself
+    delete buttons;
+    return scroll;
   }
-  delete buttons;
+  // A taken layout item is the layout itself.
+  QLayout* group = buttons->layout();
+  group->setParent(nullptr);
+  auto* holder = new QVBoxLayout;
+  holder->setContentsMargins(beside ? 0 : margins.left(), margins.top(),
+                             beside ? 0 : margins.right(), margins.bottom());
+  holder->addLayout(group);
+  outer->addLayout(holder);
+  return scroll;
 }
 
 } // namespace
@@ -127,10 +147,15 @@ void FitDialogToScreen(QDialog& dialog) {
   if (!scrolled && (layout->minimumSize().height() > room.height() ||
                     layout->minimumSize().width() > room.width())) {
     const QSize natural = layout->sizeHint().expandedTo(layout->minimumSize());
-    Scroll(dialog);
-    dialog.layout()->activate();
+    QScrollArea* scroll = Scroll(dialog);
+    // As wide as the contents with the vertical bar, where the screen
+    // allows; as high as the screen.
     const int bar = dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    size = QSize(natural.width() + bar, natural.height() + bar);
+    const QSize inner = scroll->widget()->minimumSizeHint();
+    scroll->setMinimumWidth(std::min(inner.width() + bar + 2, room.width() * 9 / 10));
+    dialog.layout()->activate();
+    size = QSize(dialog.layout()->sizeHint().expandedTo(dialog.layout()->minimumSize()).width(),
+                 natural.height() + bar);
   }
   const int title = TitleWidth(dialog);
   if (title <= room.width() && dialog.minimumWidth() < title && size.width() < title) {

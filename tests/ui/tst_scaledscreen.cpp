@@ -65,7 +65,10 @@ QStringList Faults(const QWidget& dialog, const QRect& screen) {
   for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
     if (!button->isVisible() || button->text().isEmpty()) continue;
     if (button->width() < button->sizeHint().width())
-      faults << Where(*button) + " cut: " + button->text();
+      faults << QString("%1 cut: %2 (%3 of %4)")
+                    .arg(Where(*button), button->text())
+                    .arg(button->width())
+                    .arg(button->sizeHint().width());
   }
   return faults;
 }
@@ -137,17 +140,23 @@ private slots:
   // The dialog with the most rows gets a scroll bar rather than a height
   // past the screen; its buttons stay in sight.
   void findPeopleScrollsOnALowScreen() {
-    QRect frame, find;
+    QRect frame;
+    bool scrolls = false, buttonsSeen = true;
     kx::test::WhenShows<QDialog>([&](QDialog& dialog) {
       frame = dialog.frameGeometry();
-      auto* button = dialog.findChild<QAbstractButton*>("btnFind");
-      if (button) find = QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+      auto* scroll = dialog.findChild<QScrollArea*>("scrFit");
+      scrolls = scroll && scroll->isVisible() && scroll->widget()->isVisible();
+      for (const char* name : {"btnFind", "btnCancel", "btnClear", "btnHelp"}) {
+        auto* button = dialog.findChild<QAbstractButton*>(name);
+        const QRect seen = button->visibleRegion().boundingRect();
+        buttonsSeen = buttonsSeen && seen.size() == button->size();
+      }
       dialog.reject();
     });
     MenuItem(*w, "mnFind2")->trigger();
     QVERIFY(Screen().contains(frame));
-    QVERIFY(!find.isNull());
-    QVERIFY(find.bottom() < frame.height());
+    if (Screen().height() < 600) QVERIFY(scrolls);
+    QVERIFY(buttonsSeen);
   }
 
   void mainWindowShowsTreeTypeAndTabsWhole() {
