@@ -1,15 +1,14 @@
 #include "ui/MainLayout.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include "ui/TreeTypeBox.h"
 
 namespace kx::ui {
 
@@ -25,19 +24,8 @@ QWidget* BuildTreePane(QWidget* parent) {
   auto* layout = new QVBoxLayout(pane);
   layout->setContentsMargins(2, 2, 2, 2);
 
-  auto* type = Named(new QGroupBox("Tree T&ype", pane), "gbxTreeType");
-  auto* typeLayout = new QHBoxLayout(type);
-  auto* descendant = Named(new QRadioButton("Descendant", type), "radTreeDesc");
-  descendant->setChecked(true);
-  typeLayout->addWidget(descendant);
-  typeLayout->addWidget(Named(new QRadioButton("Pedigree", type), "radTreePed"));
-  typeLayout->addStretch(1);
-  auto* levels = Named(new QLineEdit(type), "txtTree1Levels");
-  levels->setMaximumWidth(60);
-  auto* levelsLabel = Named(new QLabel("Ma&x Levels", type), "txtTree1LevelsLabel");
-  levelsLabel->setBuddy(levels);
-  typeLayout->addWidget(levelsLabel);
-  typeLayout->addWidget(levels);
+  auto* type = BuildTreeTypeBox(
+      pane, {"gbxTreeType", "radTreeDesc", "radTreePed", "txtTree1Levels", "txtTree1LevelsLabel"});
   layout->addWidget(type);
 
   // TreeViewPane sets the view up over its tree.

@@ -1,6 +1,9 @@
 #include "ui/SplitLayout.h"
 
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,13 +21,36 @@ QWidget* SplitLayout::SourceList() const {
   return nullptr;
 }
 
+int SplitLayout::DefaultTabsWidth() const {
+  for (auto* tabs : window_.findChildren<QTabWidget*>("PageControl1")) {
+    if (tabs->window() != &window_) continue;
+    // Every panel tab (the attachments tab too, hidden while the person has
+    // none; not the results tab) with room for its mark.
+    const QTabBar* bar = tabs->tabBar();
+    const QFontMetrics metrics = bar->fontMetrics();
+    const int first = bar->tabRect(0).width();
+    const int padding = first > 0 ? first - metrics.horizontalAdvance(bar->tabText(0)) : 24;
+    const int mark = bar->tabIcon(0).isNull() ? tabs->iconSize().width() + 4 : 0;
+    int strip = 0;
+    for (int i = 0; i < std::min(6, bar->count()); ++i)
+      strip += metrics.horizontalAdvance(bar->tabText(i)) + padding + mark;
+    // The area's margins around the tabs (known once laid out) and the
+    // pages' frame, with a little to spare.
+    const int margins = tabs->isVisible() ? areas_.tabsArea->width() - tabs->width() : 8;
+    const int frame = 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    return std::max(300, strip + margins + frame + 8);
+  }
+  return 300;
+}
+
 void SplitLayout::ReadSettings() {
   if (!settings_.GetSetting("vSplit").empty())
     ratios_.VSplit = static_cast<float>(settings_.GetDouble("vSplit", ratios_.VSplit));
   if (!settings_.GetSetting("hSplit").empty())
     ratios_.HSplit = static_cast<float>(settings_.GetDouble("hSplit", ratios_.HSplit));
   // Values that are not integers leave the form's sizes.
-  SetTabsWidth(settings_.GetInt("TabsWidth", tabsWidth_));
+  tabsWidthGiven_ = settings_.GetInt("TabsWidth", -1) >= 0;
+  SetTabsWidth(settings_.GetInt("TabsWidth", DefaultTabsWidth()));
   if (QWidget* list = SourceList())
     SetSourceListHeight(settings_.GetInt("SourceLbxHeight", list->height()));
 }
@@ -56,6 +82,8 @@ void SplitLayout::ApplySplits() {
 
 void SplitLayout::Relayout() {
   if (!pending_) return;
+  // The tabs' captions are measured right only once they are on screen.
+  if (!tabsWidthGiven_ && areas_.tabsArea->isVisible()) tabsWidth_ = DefaultTabsWidth();
   ApplySplits();
   SetTabsWidth(tabsWidth_);
 }
@@ -111,7 +139,7 @@ void SplitLayout::MaximizeTabs() {
 void SplitLayout::ResetSplit() {
   ratios_ = SplitRatios();
   ApplySplits();
-  SetTabsWidth(300);
+  SetTabsWidth(DefaultTabsWidth());
   SetSourceListHeight(73);
 }
 

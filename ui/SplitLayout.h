@@ -50,6 +50,10 @@ public:
   void ResetSplit();
 
   const SplitRatios& Ratios() const noexcept { return ratios_; }
+  // The tabs area's width without a setting, and after "Reset to &Default
+  // Split": the form's 300, or wider when the font needs more to show
+  // every tab's caption.
+  int DefaultTabsWidth() const;
 
 private:
   QWidget* SourceList() const;
@@ -59,6 +63,7 @@ private:
   Settings& settings_;
   SplitRatios ratios_;
   int tabsWidth_ = 300;
+  bool tabsWidthGiven_ = false; // by the settings
   bool pending_ = true;
 };
 

@@ -54,45 +54,6 @@ void TfrmAltInd::SetRolledUp(bool rolledUp) {
   RollWindow(*this, *body_, *btnShade_, rolledUp, unrolledHeight_);
 }
 
-void TfrmAltInd::PlaceAt(const QRect& place) {
-  wanted_ = place;
-  resize(place.size());
-  move(place.topLeft());
-  placed_ = frameGeometry();
-}
-
-// The decoration is known once the window shows: the frame, not the
-// panel, takes the place given.
-void TfrmAltInd::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (wanted_.isNull()) return;
-  const QSize decoration = frameGeometry().size() - size();
-  if (decoration != QSize(0, 0) && frameGeometry() != wanted_) {
-    resize(wanted_.size() - decoration);
-    move(wanted_.topLeft());
-  }
-  wanted_ = QRect();
-  placed_ = frameGeometry();
-}
-
-void TfrmAltInd::PlaceMaybeChanged() {
-  if (!isVisible() || rolledUp_ || placed_.isNull()) return;
-  const QRect frame = frameGeometry();
-  if (frame == placed_) return;
-  placed_ = frame;
-  emit placeChanged(frame);
-}
-
-void TfrmAltInd::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  PlaceMaybeChanged();
-}
-
-void TfrmAltInd::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  PlaceMaybeChanged();
-}
-
 void TfrmAltInd::closeEvent(QCloseEvent* event) {
   session_.Alternate().WindowClosed();
   emit closed();

@@ -3,11 +3,8 @@
 // with the same person panel, its own history and siblings. Always on top;
 // a shade button at the top rolls it up to its title, as a title-bar
 // button would. Closing tells the core and releases the window.
-//
-// The main window chooses its place (PlaceAt); when the user then moves or
-// resizes it, placeChanged tells the new frame rectangle.
+// Where it opens and its kept place: ToolWindows.
 
-#include <QRect>
 #include <QWidget>
 
 namespace kx {
@@ -30,32 +27,20 @@ public:
   PersonPanel& Panel() { return *panel_; }
   bool RolledUp() const { return rolledUp_; }
   void SetRolledUp(bool rolledUp);
-  // Puts the window's frame at place (before it shows).
-  void PlaceAt(const QRect& place);
 
 signals:
   void closed();
-  // The user moved or resized the window: its frame, global.
-  void placeChanged(const QRect& frame);
 
 protected:
   void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
 private:
-  void PlaceMaybeChanged();
-
   BrowseSession& session_;
   PersonPanel* panel_ = nullptr;
   QWidget* body_ = nullptr;
   QToolButton* btnShade_ = nullptr;
   bool rolledUp_ = false;
   int unrolledHeight_ = 0;
-  // The frame PlaceAt asked for, and the one it got; a frame that differs
-  // from the latter is the user's.
-  QRect wanted_, placed_;
 };
 
 } // namespace kx::ui

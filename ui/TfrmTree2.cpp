@@ -11,6 +11,7 @@
 
 #include "ui/PanelIcons.h"
 #include "ui/RollUp.h"
+#include "ui/TreeTypeBox.h"
 #include "ui/TreeViewPane.h"
 
 namespace kx::ui {
@@ -23,24 +24,8 @@ TfrmTree2::TfrmTree2(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowSta
   layout->setSpacing(2);
 
   auto* bar = new QHBoxLayout;
-  auto* type = new QGroupBox(QStringLiteral("Tree T&ype"), this);
-  type->setObjectName(QStringLiteral("gbxTree2Type"));
-  auto* typeLayout = new QHBoxLayout(type);
-  auto* descendant = new QRadioButton(QStringLiteral("Descendant"), type);
-  descendant->setObjectName(QStringLiteral("radTreeDesc2"));
-  descendant->setChecked(true);
-  auto* pedigree = new QRadioButton(QStringLiteral("Pedigree"), type);
-  pedigree->setObjectName(QStringLiteral("radTreePed2"));
-  typeLayout->addWidget(descendant);
-  typeLayout->addWidget(pedigree);
-  typeLayout->addStretch(1);
-  auto* levels = new QLineEdit(type);
-  levels->setObjectName(QStringLiteral("txtTree2Levels"));
-  levels->setMaximumWidth(60);
-  auto* label = new QLabel(QStringLiteral("Ma&x Levels"), type);
-  label->setBuddy(levels);
-  typeLayout->addWidget(label);
-  typeLayout->addWidget(levels);
+  auto* type = BuildTreeTypeBox(
+      this, {"gbxTree2Type", "radTreeDesc2", "radTreePed2", "txtTree2Levels", nullptr});
   bar->addWidget(type, 1);
   btnShade_ = MakeShadeButton(this);
   connect(btnShade_, &QToolButton::toggled, this, &TfrmTree2::SetRolledUp);

@@ -32,9 +32,9 @@
 #include "services/base/DebugLog.h"
 #include "services/base/Language.h"
 #include "services/base/Settings.h"
-#include "ui/AltWindowPlace.h"
 #include "ui/BusyCursor.h"
 #include "ui/ColorCodeMenuPainter.h"
+#include "ui/DialogFit.h"
 #include "ui/FindMenu.h"
 #include "ui/LanguageApplier.h"
 #include "ui/MainMenus.h"
@@ -57,6 +57,7 @@
 #include "ui/TfrmFindID.h"
 #include "ui/TfrmFindText.h"
 #include "ui/TfrmSpouseSelect.h"
+#include "ui/ToolWindows.h"
 #include "ui/TreeViewPane.h"
 #include "ui/TreeViews.h"
 
@@ -80,10 +81,6 @@ const char* const kLaterWithFile[] = {
 const char* const kLaterWithoutFile[] = {"mnHelpTopics",   "mbDebugWin", "mnTraceGED",
                                          "mnTraceSR",      "mnEditINI",  "mnViewLog",
                                          "mnDebugDumpAll", "mnClearLog"};
-
-// Where the user last put the alternate window (its frame).
-constexpr std::string_view kAltLeft = "AltWinLeft", kAltTop = "AltWinTop",
-                           kAltWidth = "AltWinWidth", kAltHeight = "AltWinHeight";
 
 const char* const kGedcomFilter = "GEDCOM files (*.GED *.ged);;Tag List (*.TGL *.tgl);;"
                                   "Executable Files (*.exe);;Language Files (*.KXL *.kxl);;"
@@ -136,6 +133,7 @@ TmainKXform::~TmainKXform() {
   // Nothing the session says on its way out reaches the deleted controls.
   disconnect(frontEnd_.get(), nullptr, this, nullptr);
   if (session_) session_->OnAutosaveRestart = session_->OnAutosaveStop = nullptr;
+  toolWindows_.reset();
   delete alt_;
   delete splash_;
   delete findMenu_;
@@ -195,6 +193,7 @@ void TmainKXform::CreateFrame() {
                   ? std::make_unique<Settings>(*frontEnd_)
                   : std::make_unique<Settings>(*frontEnd_, options_.SettingsFile);
   splits_ = std::make_unique<SplitLayout>(*this, layout_, *settings_);
+  toolWindows_ = std::make_unique<ToolWindows>(*this, *layout_.leftPane, *settings_);
   language_ = std::make_unique<Language>(*frontEnd_, *settings_);
   language_->SetCaptionApplier(
       [this](const Language& language) { ApplyCaptions(*this, language); });
@@ -298,47 +297,12 @@ void TmainKXform::WindowChanged(Navigator& window) {
     alt_ = new TfrmAltInd(session_->Browse(), popup_, this);
     // It deletes itself later; a show meanwhile must make a new one.
     connect(alt_, &TfrmAltInd::closed, this, [this] { alt_ = nullptr; });
-    PlaceAlternateWindow();
-    connect(alt_, &TfrmAltInd::placeChanged, this, &TmainKXform::KeepAlternatePlace);
     if (viewers_) viewers_->WirePanel(alt_->Panel());
   }
   if (alt_) {
     if (window.WindowOpen()) alt_->show();
     alt_->Panel().Refresh();
   }
-}
-
-// The place the user gave it in this run or an earlier one, while that is
-// on the screen; else beside this window.
-void TmainKXform::PlaceAlternateWindow() {
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  if (!altPlace_) {
-    const Settings& s = *settings_;
-    const bool stored = !s.GetSetting(kAltLeft).empty() && !s.GetSetting(kAltTop).empty() &&
-                        s.GetInt(kAltWidth, 0) > 0 && s.GetInt(kAltHeight, 0) > 0;
-    if (stored)
-      altPlace_ = QRect(s.GetInt(kAltLeft, 0), s.GetInt(kAltTop, 0), s.GetInt(kAltWidth, 0),
-                        s.GetInt(kAltHeight, 0));
-  }
-  if (altPlace_ && PlaceOnScreen(*altPlace_, area)) {
-    alt_->PlaceAt(*altPlace_);
-    return;
-  }
-  QWidget* person = layout_.leftPane;
-  const QRect personPanel(person->mapToGlobal(QPoint(0, 0)), person->size());
-  const QWidget* menus = menuBar();
-  const int menuBottom = menus->mapToGlobal(QPoint(0, menus->height() - 1)).y();
-  const MainWindowAreas areas{frameGeometry(), menuBottom, personPanel};
-  alt_->PlaceAt(AltWindowPlace(areas, alt_->size(), area));
-}
-
-void TmainKXform::KeepAlternatePlace(const QRect& frame) {
-  altPlace_ = frame;
-  settings_->SetInt(kAltLeft, frame.x());
-  settings_->SetInt(kAltTop, frame.y());
-  settings_->SetInt(kAltWidth, frame.width());
-  settings_->SetInt(kAltHeight, frame.height());
 }
 
 void TmainKXform::CommandsChanged() {
@@ -823,6 +787,10 @@ bool TmainKXform::eventFilter(QObject* watched, QEvent* event) {
       dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     return false;
   }
+  if (type == QEvent::Show && !event->spontaneous())
+    if (auto* dialog = qobject_cast<QDialog*>(watched);
+        dialog && dialog->isWindow() && dialog != splash_ && Owns(*dialog))
+      FitDialogToScreen(*dialog);
   // The splash screen stays on top too: it goes as soon as any dialog or
   // message box shows, so that it never hides one.
   if (type == QEvent::Show && splash_ && watched != splash_) {

@@ -46,6 +46,7 @@ class TfrmFind;
 class TfrmFindID;
 class TfrmFindText;
 class TextViewers;
+class ToolWindows;
 class TreeViews;
 
 // What the program's start hands the window besides the command line.
@@ -91,6 +92,7 @@ public:
   TagMenu& Tags() { return *tagMenu_; }
   TreeViews& Trees() { return *trees_; }
   TextViewers& Viewers() { return *viewers_; }
+  ToolWindows& Tools() { return *toolWindows_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -111,8 +113,6 @@ private:
   void ShowStatusLine(StatusKind kind, const QString& text);
   void CommandsChanged();
   void WindowChanged(Navigator& window);
-  void PlaceAlternateWindow();
-  void KeepAlternatePlace(const QRect& frame);
   void FillRecentFiles();
   void OpenFromMenu();
   void RunInitAction(int action);
@@ -152,8 +152,8 @@ private:
   FindMenu* findMenu_ = nullptr;
   TagMenu* tagMenu_ = nullptr;
   QPointer<TfrmAltInd> alt_;
-  // The alternate window's frame as the user last left it.
-  std::optional<QRect> altPlace_;
+  // Where the alternate window, Tree 2 and the viewer open; Escape there.
+  std::unique_ptr<ToolWindows> toolWindows_;
   QPointer<TAboutBox> splash_;
   QTimer* splashTimer_ = nullptr;
   QTimer* infomsgTimer_ = nullptr;

@@ -27,6 +27,7 @@
 #include "ui/ColorCodeMenuPainter.h"
 #include "ui/QtText.h"
 #include "ui/TreeItemModel.h"
+#include "ui/WideTreeColumn.h"
 
 namespace kx::ui {
 
@@ -63,6 +64,7 @@ TreeViewPane::TreeViewPane(FileSession& session, TreeTarget target,
   tree->setExpandsOnDoubleClick(false);
   tree->setMouseTracking(true);
   tree->setContextMenuPolicy(Qt::CustomContextMenu);
+  KeepTreeColumnWide(*tree);
   BuildPopup();
   connect(tree, &QTreeView::customContextMenuRequested, this, [this](const QPoint& pos) {
     if (state_->Empty() || CurrentNode() < 0) return;

@@ -33,10 +33,10 @@
 
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/ui/LoadedFamily.h"
-#include "ui/AltWindowPlace.h"
 #include "ui/PersonPanel.h"
 #include "ui/PersonPopupMenu.h"
 #include "ui/TfrmAltInd.h"
+#include "ui/ToolWindowPlace.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ private slots:
     QFETCH(QRect, expected);
     const QRect person(main.left(), main.top() + 20, personRight - main.left() + 1, 381);
     const kx::ui::MainWindowAreas areas{main, main.top() + 19, person};
-    const QRect place = kx::ui::AltWindowPlace(areas, QSize(400, 300), QRect(0, 0, 1000, 700));
+    const QRect place = kx::ui::ToolWindowPlace(areas, QSize(400, 300), QRect(0, 0, 1000, 700));
     QCOMPARE(place, expected);
     QVERIFY(!place.intersects(person));
   }

@@ -1,4 +1,4 @@
-#include "ui/AltWindowPlace.h"
+#include "ui/ToolWindowPlace.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ int FitTop(int top, int height, const QRect& screen) {
 
 } // namespace
 
-QRect AltWindowPlace(const MainWindowAreas& main, const QSize& frame, const QRect& screen) {
+QRect ToolWindowPlace(const MainWindowAreas& main, const QSize& frame, const QRect& screen) {
   const int width = std::min(frame.width(), screen.width());
   const int height = std::min(frame.height(), screen.height());
   const QRect& m = main.frame;

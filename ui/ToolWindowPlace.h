@@ -1,7 +1,8 @@
 #pragma once
-// Where the alternate window opens when the user has given it no place of
-// its own. It is always on top, so it must not cover what the user works
-// with in the main window: it goes beside the main window where the screen
+// Where a tool window (the alternate window, Tree 2, the text viewer) opens
+// when the user has given it no place of its own. It is always on top, so
+// it must not cover what the user works with in the main window: it goes
+// beside the main window where the screen
 // has room (right, then left); otherwise inside the main window's right
 // edge, over the tree pane below the menu bar, or, when that pane is too
 // narrow, below the person panel. It never covers the menu bar or the
@@ -18,9 +19,9 @@ struct MainWindowAreas {
   QRect personPanel; // status line and person panel, global
 };
 
-// frame: the alternate window's wanted frame size; screen: the available
+// frame: the tool window's wanted frame size; screen: the available
 // area of the main window's screen. Returns the frame rectangle.
-QRect AltWindowPlace(const MainWindowAreas& main, const QSize& frame, const QRect& screen);
+QRect ToolWindowPlace(const MainWindowAreas& main, const QSize& frame, const QRect& screen);
 
 // Whether a remembered place is still worth using: enough of it lies on
 // the screen to grab its title bar.
