@@ -36,13 +36,45 @@ std::uint32_t ValueOf(Rgb color) {
          std::uint32_t(color.Blue) << 16;
 }
 
-// "$" and up to eight hex digits, or decimal digits; nullopt otherwise.
-std::optional<std::uint64_t> NumberOf(std::string_view text) {
+// The control colours by name, with the number the "$FF0000nn" form carries.
+struct ControlColor {
+  std::string_view Name;
+  int Number;
+};
+constexpr std::array<ControlColor, 18> kControlColors{{
+    {"clScrollBar", 0},
+    {"clBackground", 1},
+    {"clActiveCaption", 2},
+    {"clInactiveCaption", 3},
+    {"clMenu", 4},
+    {"clWindow", 5},
+    {"clWindowFrame", 6},
+    {"clMenuText", 7},
+    {"clWindowText", 8},
+    {"clCaptionText", 9},
+    {"clHighlight", 13},
+    {"clHighlightText", 14},
+    {"clBtnFace", 15},
+    {"clBtnShadow", 16},
+    {"clGrayText", 17},
+    {"clBtnText", 18},
+    {"clBtnHighlight", 20},
+    {"clInfoBk", 24},
+}};
+
+// "$" or "0x" and hex digits, or decimal digits with an optional minus
+// (a control colour as a signed number); nullopt otherwise.
+std::optional<std::uint32_t> NumberOf(std::string_view text) {
   int base = 10;
   if (!text.empty() && text.front() == '$') {
     base = 16;
     text.remove_prefix(1);
+  } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    text.remove_prefix(2);
   }
+  const bool negative = base == 10 && !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
   if (text.empty() || text.size() > 10) return std::nullopt;
   std::uint64_t value = 0;
   for (const char c : text) {
@@ -57,19 +89,48 @@ std::optional<std::uint64_t> NumberOf(std::string_view text) {
       return std::nullopt;
     value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
   }
-  return value;
+  if (value > 0xFFFFFFFFULL) return std::nullopt;
+  const auto number = static_cast<std::uint32_t>(value);
+  return negative ? 0U - number : number;
 }
 
 } // namespace
 
-std::optional<Rgb> ColorFromText(std::string_view text) {
+ColorTextValue ParseColorText(std::string_view text) {
   text = Trim(text);
-  if (text.empty() || SameText(text, kDefaultColor)) return std::nullopt;
+  ColorTextValue parsed;
+  if (text.empty() || SameText(text, kDefaultColor)) return parsed;
   for (const NamedColor& named : kNamedColors)
-    if (SameText(text, named.Name)) return FromValue(named.Value);
-  const std::optional<std::uint64_t> value = NumberOf(text);
-  if (!value || *value > 0xFFFFFF) return std::nullopt;
-  return FromValue(static_cast<std::uint32_t>(*value));
+    if (SameText(text, named.Name)) {
+      parsed.What = ColorTextValue::Kind::Color;
+      parsed.Color = FromValue(named.Value);
+      return parsed;
+    }
+  for (const ControlColor& control : kControlColors)
+    if (SameText(text, control.Name)) {
+      parsed.What = ColorTextValue::Kind::Control;
+      parsed.Control = control.Number;
+      return parsed;
+    }
+  const std::optional<std::uint32_t> value = NumberOf(text);
+  if (!value) return parsed;
+  // The high byte marks a control colour ($FF000000 or, in older files,
+  // $80000000 plus its number); any other high byte is no colour.
+  const std::uint32_t high = *value >> 24;
+  if (high == 0xFF || high == 0x80) {
+    parsed.What = ColorTextValue::Kind::Control;
+    parsed.Control = static_cast<int>(*value & 0xFF);
+  } else if (high == 0) {
+    parsed.What = ColorTextValue::Kind::Color;
+    parsed.Color = FromValue(*value);
+  }
+  return parsed;
+}
+
+std::optional<Rgb> ColorFromText(std::string_view text) {
+  const ColorTextValue parsed = ParseColorText(text);
+  if (parsed.What != ColorTextValue::Kind::Color) return std::nullopt;
+  return parsed.Color;
 }
 
 std::string ColorToText(Rgb color) {

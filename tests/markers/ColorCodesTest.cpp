@@ -34,6 +34,29 @@ TEST(ColorTextTest, ReadsNamesHexAndDefault) {
     EXPECT_EQ(ColorFromText(c.text), c.color) << c.text;
 }
 
+// One reader serves the settings and the window: a control colour is told
+// by its number, which the window looks up in its palette.
+TEST(ColorTextTest, ControlColoursAreKnownByNameAndNumber) {
+  using Kind = ColorTextValue::Kind;
+  struct Case {
+    const char* text;
+    Kind kind;
+    int control;
+  };
+  const Case cases[] = {
+      {"clBtnFace", Kind::Control, 15}, {"CLWINDOWTEXT", Kind::Control, 8},
+      {"$FF000005", Kind::Control, 5},  {"$80000008", Kind::Control, 8},
+      {"-16777201", Kind::Control, 15}, // $FF00000F as a signed number
+      {"0x000000FF", Kind::Color, 0},   {"$01000000", Kind::Default, 0},
+      {"$1FF000000", Kind::Default, 0}, {" clRed ", Kind::Color, 0},
+  };
+  for (const Case& c : cases) {
+    const ColorTextValue parsed = ParseColorText(c.text);
+    EXPECT_EQ(parsed.What, c.kind) << c.text;
+    if (c.kind == Kind::Control) EXPECT_EQ(parsed.Control, c.control) << c.text;
+  }
+}
+
 TEST(ColorTextTest, WritesNamesWhereTheyExistElseHex) {
   EXPECT_EQ(ColorToText(Rgb{255, 0, 0}), "clRed");
   EXPECT_EQ(ColorToText(Rgb{0, 128, 128}), "clTeal");
