@@ -48,7 +48,7 @@ struct ResultsExportContext {
   std::filesystem::path gedcomPath;
   DebugLog& log = DebugLog::Instance();
   // Opens the written file with its program ("ExpOpen"); silent.
-  std::function<void(const std::string&)> open;
+  std::function<void(const std::string&)> open{};
 };
 
 // The file name the save dialog proposes: beside the GEDCOM file, its name

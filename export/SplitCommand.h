@@ -32,12 +32,12 @@ struct SplitContext {
   DebugLog& log = DebugLog::Instance();
   // The open file when it was loaded; a stamp that does not exist is not
   // compared.
-  FileStamp loadedStamp;
+  FileStamp loadedStamp{};
   // The common source text of the program run, proposed again next time;
   // nullptr: the proposal is made afresh.
   std::string* commonSourceText = nullptr;
   // The date of the proposal; empty: today in the short format.
-  std::string date;
+  std::string date{};
 };
 
 // The name the save dialog proposes: beside the GEDCOM file, its name +

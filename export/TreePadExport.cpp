@@ -343,7 +343,9 @@ ExportOutcome ExportNotesTreePad(const TreePadContext& context, TagChoice choice
     const auto& notes = person->Notes();
     for (int k = 0; k < notes.Count(); ++k) {
       content.push_back(notes.Strings(k).str());
-      if (const JNote* note = notes.Item(k)) {
+      const JNote* note = notes.Item(k);
+      if (!note) note = context.model.Notes.ItemOf(notes.Strings(k).view());
+      if (note) {
         content.push_back(note->Text.str());
         content.emplace_back(" ");
       }

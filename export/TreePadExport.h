@@ -47,13 +47,13 @@ struct TreePadContext {
   std::filesystem::path gedcomPath;
   DebugLog& log = DebugLog::Instance();
   // Where the file goes; empty: the GEDCOM file's folder.
-  std::filesystem::path folder;
+  std::filesystem::path folder{};
   // The date of the root node's line; empty: today in the short format.
-  std::string date;
+  std::string date{};
   // The file's character set; nullopt: told from the file.
-  std::optional<FileCharacterSet> characterSet;
+  std::optional<FileCharacterSet> characterSet{};
   // Opens the finished file with its program; silent.
-  std::function<void(const std::string&)> open;
+  std::function<void(const std::string&)> open{};
 };
 
 // The file each export writes: folder + SafeFileName(name without its
