@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "cli/CliVerbs.h"
+#include "cli/ExportVerbs.h"
 #include "cli/InLawsVerb.h"
 #include "cli/MarkerVerbs.h"
 #include "cli/ReportVerb.h"
@@ -126,6 +127,44 @@ int main(int argc, char** argv) {
   report->add_option("--out", reportOptions.OutFolder, "folder for the report (default: FILE's)")
       ->check(CLI::ExistingDirectory);
 
+  kx::ExportResultsOptions resultsOptions;
+  CLI::App* exportResults =
+      AddVerb(app, "export-results",
+              "write a list of the results view as E&xport Results View does", options);
+  exportResults->add_option("KIND", resultsOptions.Kind, "the list")
+      ->required()
+      ->check(
+          CLI::IsMember({"sr", "tag", "untag", "watch", "bookmark", "names", "partial", "inlaws",
+                         "roots", "notes", "sources", "citations", "surnames", "places"}));
+  exportResults->add_option("ARGS", resultsOptions.Arguments,
+                            "sr: Field=Value criteria; partial: LAST [FIRST]; inlaws: ID "
+                            "[SPOUSE-ID]; notes, sources, citations: PATTERN");
+  exportResults->add_option("--out", resultsOptions.Out, "the file to write")->required();
+  kx::AddTagsOption(*exportResults, options);
+  kx::TreePadOptions treePadOptions;
+  CLI::App* treepad = AddVerb(app, "treepad", "write the TreePad outline of FILE", options);
+  treepad->add_flag("--notes", treePadOptions.Notes, "the notes outline instead of the trees");
+  CLI::Option* taggedOnly =
+      treepad->add_flag("--tagged-only", treePadOptions.TaggedOnly, "notes: the tagged only");
+  CLI::Option* excludeTagged = treepad->add_flag("--exclude-tagged", treePadOptions.ExcludeTagged,
+                                                 "notes: all but the tagged");
+  taggedOnly->excludes(excludeTagged);
+  for (CLI::Option* choice : {taggedOnly, excludeTagged})
+    choice->needs("--notes");
+  kx::AddTagsOption(*treepad, options);
+  treepad->add_option("--out", treePadOptions.OutFolder, "folder for the file")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  kx::SplitOptions splitOptions;
+  CLI::App* split = AddVerb(app, "split", "write a new GEDCOM file of the tagged people", options);
+  split->add_option("--tags", options.TagsFile, "the tag list of the people to keep")
+      ->required()
+      ->check(CLI::ExistingFile);
+  split->add_option("--out", splitOptions.Out, "the new GEDCOM file")->required();
+  CLI::Option* commonSource = split->add_option("--common-source", splitOptions.CommonSourceText,
+                                                "a source line with this text for each person");
+  split->add_flag("--with-comments", splitOptions.WithComments, "each person's comment as a note");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -174,6 +213,28 @@ int main(int argc, char** argv) {
         [&](kx::FileSession& session, kx::Settings& settings, kx::FrontEnd& frontEnd) {
           return kx::RunReportVerb(session, settings, frontEnd, options.File, reportOptions,
                                    std::cout, std::cerr);
+        }));
+  splitOptions.CommonSource = commonSource->count() > 0;
+  if (exportResults->parsed())
+    ExitNow(kx::RunOnLoadedFile(
+        options, std::cerr,
+        [&](kx::FileSession& session, kx::Settings& settings, kx::FrontEnd& frontEnd) {
+          return kx::RunExportResultsVerb(session, settings, frontEnd, options.File, resultsOptions,
+                                          std::cout, std::cerr);
+        }));
+  if (treepad->parsed())
+    ExitNow(kx::RunOnLoadedFile(
+        options, std::cerr,
+        [&](kx::FileSession& session, kx::Settings& settings, kx::FrontEnd& frontEnd) {
+          return kx::RunTreePadVerb(session, settings, frontEnd, options.File, treePadOptions,
+                                    std::cout, std::cerr);
+        }));
+  if (split->parsed())
+    ExitNow(kx::RunOnLoadedFile(
+        options, std::cerr,
+        [&](kx::FileSession& session, kx::Settings& settings, kx::FrontEnd& frontEnd) {
+          return kx::RunSplitVerb(session, settings, frontEnd, options.File, splitOptions,
+                                  std::cout, std::cerr);
         }));
   std::cout << app.help();
   return 0;

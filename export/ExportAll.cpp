@@ -4,7 +4,10 @@
 #include <system_error>
 
 #include "export/ExportFile.h"
+#include "export/ExportSettings.h"
+#include "export/OutputTarget.h"
 #include "model/AsDelimitedText.h"
+#include "model/DelimitedField.h"
 #include "model/Model.h"
 #include "services/base/FileBytes.h"
 
@@ -31,29 +34,18 @@ void ReportOutputFailure(const FileRole& role, const fs::path& path, int error, 
                  " File for Output: " + path.string() + " ->" + SystemErrorText(error));
 }
 
-// Whether writing output would replace the GEDCOM file (a link to it, or the
-// same name reached another way).
-bool IsSameFile(const fs::path& output, const fs::path& gedcom) {
-  std::error_code error;
-  if (fs::exists(output, error) && fs::exists(gedcom, error))
-    return fs::equivalent(output, gedcom, error);
-  return fs::weakly_canonical(output, error) == fs::weakly_canonical(gedcom, error);
-}
-
-std::string Delimiter(const Settings& settings) {
-  return settings.GetBool("ExpDelimTab") ? std::string("\t")
-                                         : settings.GetSetting("ExpDelimOtherVal");
-}
-
 void WritePeople(const Model& model, const std::string& delimiter, ExportFile& people,
                  ExportFile& links) {
   std::string line;
   for (int i = 0; i < model.Individuals.Count(); ++i) {
     const JInd& person = *model.Individuals.Item(i);
-    people.WriteLine(AsDelimitedText(person, delimiter));
+    people.WriteLine(AsDelimitedText(person, delimiter, true));
     const auto& families = person.SpouseFamilies();
     for (int k = 0; k < families.Count(); ++k) {
-      line.assign(person.ID.view()).append(delimiter).append(families.Strings(k).view());
+      line.clear();
+      AppendDelimitedField(line, person.ID.view(), delimiter);
+      line.append(delimiter);
+      AppendDelimitedField(line, families.Strings(k).view(), delimiter);
       links.WriteLine(line);
     }
   }
@@ -64,26 +56,23 @@ void WriteFamilies(const Model& model, const std::string& delimiter, ExportFile&
   std::string line;
   for (int i = 0; i < model.Families.Count(); ++i) {
     const JFam& family = *model.Families.Item(i);
-    families.WriteLine(AsDelimitedText(family, delimiter));
+    families.WriteLine(AsDelimitedText(family, delimiter, true));
     const auto& children = family.Children();
     for (int k = 0; k < children.Count(); ++k) {
-      line.assign(family.ID.view()).append(delimiter).append(children.Strings(k).view());
+      line.clear();
+      AppendDelimitedField(line, family.ID.view(), delimiter);
+      line.append(delimiter);
+      AppendDelimitedField(line, children.Strings(k).view(), delimiter);
       links.WriteLine(line);
     }
   }
-}
-
-// Whether anything, even a link that leads nowhere, stands under the name.
-bool Taken(const fs::path& path) {
-  std::error_code error;
-  return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
 }
 
 } // namespace
 
 ExportAllFiles ExportAllPaths(const fs::path& gedcomPath, const Settings& settings,
                               const fs::path& folder) {
-  const std::string extension = settings.GetBool("ExpExtXLS") ? ".XLS" : ".CSV";
+  const std::string extension = ExportExtension(settings);
   const fs::path dir = folder.empty() ? gedcomPath.parent_path() : folder;
   const std::string base = gedcomPath.stem().string();
   auto name = [&](const char* role) { return dir / (base + "_" + role + extension); };
@@ -116,7 +105,7 @@ int ExportAll(const Model& model, const fs::path& gedcomPath, const Settings& se
     ReportOutputFailure(kRoles[role], paths[role], files[role].Error(), frontEnd, log);
     return kRoles[role].code;
   }
-  const std::string delimiter = Delimiter(settings);
+  const std::string delimiter = ExportDelimiter(settings);
   WritePeople(model, delimiter, files[People], files[PersonFamily]);
   WriteFamilies(model, delimiter, files[Families], files[FamilyChild]);
   for (int role = People; role <= FamilyChild; ++role) {
@@ -139,8 +128,8 @@ std::optional<int> ExportAllCommand(const Model& model, const fs::path& gedcomPa
                                     const fs::path& folder, DebugLog& log,
                                     const std::function<void(bool)>& busy) {
   const ExportAllFiles target = ExportAllPaths(gedcomPath, settings, folder);
-  if (Taken(target.People) || Taken(target.PersonFamily) || Taken(target.Families) ||
-      Taken(target.FamilyChild)) {
+  if (OutputTaken(target.People) || OutputTaken(target.PersonFamily) ||
+      OutputTaken(target.Families) || OutputTaken(target.FamilyChild)) {
     const Answer answer = frontEnd.Message("Export Files already exist.  OK to OverWrite?\r\n" +
                                                gedcomPath.stem().string(),
                                            Buttons::OkCancel);

@@ -1,8 +1,9 @@
 #pragma once
 // Export All: the whole model as four delimited files (people, person-to-
 // family links, families, family-to-child links) beside the GEDCOM file or
-// in a folder of the caller's choice. Values are written unquoted, lines end
-// with CR LF. Reads the model only; user-interface thread (it shows
+// in a folder of the caller's choice. A value that would break its line's
+// columns is quoted (DelimitedField.h), every other value is written as it
+// is; lines end with CR LF. Reads the model only; user-interface thread (it shows
 // messages and writes the debug log).
 
 #include <filesystem>

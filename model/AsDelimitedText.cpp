@@ -1,5 +1,7 @@
 #include "model/AsDelimitedText.h"
 
+#include "model/DelimitedField.h"
+
 #include "model/JFam.h"
 #include "model/JInd.h"
 
@@ -12,13 +14,17 @@ std::string_view BlankIfInvalid(const KString& text) {
   return text == "INVALID" ? std::string_view(" ") : text.view();
 }
 
-std::string Join(std::initializer_list<std::string_view> values, std::string_view separator) {
+std::string Join(std::initializer_list<std::string_view> values, std::string_view separator,
+                 bool quoted) {
   if (separator.empty()) separator = ";";
   std::string line;
   bool first = true;
   for (std::string_view value : values) {
     if (!first) line.append(separator);
-    line.append(value);
+    if (quoted)
+      AppendDelimitedField(line, value, separator);
+    else
+      line.append(value);
     first = false;
   }
   return line;
@@ -26,7 +32,7 @@ std::string Join(std::initializer_list<std::string_view> values, std::string_vie
 
 } // namespace
 
-std::string AsDelimitedText(const JInd& p, std::string_view separator) {
+std::string AsDelimitedText(const JInd& p, std::string_view separator, bool quoted) {
   const std::string sex(1, p.Sex);
   const std::string citations = std::to_string(p.CitationsCount());
   const std::string notes = std::to_string(p.NotesCount());
@@ -43,10 +49,10 @@ std::string AsDelimitedText(const JInd& p, std::string_view separator) {
                p.Occupation,  p.ParentFamilyID,
                citations,     notes,
                events},
-              separator);
+              separator, quoted);
 }
 
-std::string AsDelimitedText(const JFam& f, std::string_view separator) {
+std::string AsDelimitedText(const JFam& f, std::string_view separator, bool quoted) {
   const std::string_view husband = f.Husband ? f.Husband->ID.view() : std::string_view("0");
   const std::string_view wife = f.Wife ? f.Wife->ID.view() : std::string_view("0");
   const std::string citations = std::to_string(f.CitationsCount());
@@ -56,7 +62,7 @@ std::string AsDelimitedText(const JFam& f, std::string_view separator) {
                f.MarriagePlace, BlankIfInvalid(f.MarriageState), f.DivorceDate,
                BlankIfInvalid(f.DivorceDateSort), f.DivorcePlace, BlankIfInvalid(f.DivorceState),
                citations, notes, events},
-              separator);
+              separator, quoted);
 }
 
 } // namespace kx

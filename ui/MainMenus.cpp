@@ -122,6 +122,7 @@ constexpr MenuLine kMenus[] = {
     I("mnExportSR", "ToolExportResults"),
     I("mnExportAll", "ToolExportAll"),
     I("mnExportTPD", "ToolExportTreePad"),
+    I("mnExportNotesTPD", "Export Notes to TreePad"),
     I("mnToolsSplit", "ToolCreateGED"),
     S,
     I("mnToolsEdit", "ToolEditGEDCOM"),

@@ -35,6 +35,7 @@
 #include "ui/BusyCursor.h"
 #include "ui/ColorCodeMenuPainter.h"
 #include "ui/DialogFit.h"
+#include "ui/ExportCommands.h"
 #include "ui/FindMenu.h"
 #include "ui/LanguageApplier.h"
 #include "ui/MainMenus.h"
@@ -75,8 +76,7 @@ const char* const kTreeMenus[] = {"mnTree", "mnTree2"};
 // need an open file first, like the rest of their menus.
 // clang-format off
 const char* const kLaterWithFile[] = {
-    "mnExportSR", "mnExportTPD", "mnToolsSplit", "mnToolsEdit",
-    "mnCalc"};
+    "mnToolsEdit", "mnCalc"};
 // clang-format on
 const char* const kLaterWithoutFile[] = {"mnHelpTopics",   "mbDebugWin", "mnTraceGED",
                                          "mnTraceSR",      "mnEditINI",  "mnViewLog",
@@ -244,6 +244,8 @@ void TmainKXform::CreateFrame() {
   };
   trees_->OnFindRelationship = results_->OnFindRelationship;
   new ReportCommands(*this, *session_, *frontEnd_, *trees_);
+  new ExportCommands(*this, *session_, *settings_, *frontEnd_,
+                     [this]() -> const UsedByIndex& { return viewers_->Index(); });
   // The Tag menu's tree commands act on the lists the tree views show.
   tagMenu_->TreeList = [this](int tree) -> const std::vector<JTreeInfo>* {
     if (!trees_) return nullptr;

@@ -102,6 +102,7 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
   if (fileOpen_ && !CloseGedcomFile()) return false;
   opening_ = true;
   fileName_ = fileName;
+  loadedStamp_ = StampOf(fileName);
   openStart_ = std::chrono::steady_clock::now();
   const long long start = MillisecondsSinceStart();
   log_.Log(1, "=====Opening File: " + fileName + "  --- start: " + std::to_string(start));

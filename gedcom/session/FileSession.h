@@ -32,6 +32,7 @@
 #include "search/find/FindCommands.h"
 #include "search/find/ResultsState.h"
 #include "services/base/DebugLog.h"
+#include "services/base/FileStamp.h"
 #include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 #include "services/stats/Statistics.h"
@@ -80,6 +81,9 @@ public:
 
   bool FileOpen() const noexcept { return fileOpen_; }
   const std::string& FileName() const noexcept { return fileName_; }
+  // The open file as it was when the load began: commands that read it
+  // again (the GEDCOM split) tell from it whether it changed since.
+  const FileStamp& LoadedStamp() const noexcept { return loadedStamp_; }
   // Opening or closing: further opens and closes are refused.
   bool Busy() const noexcept { return opening_ || closing_; }
 
@@ -158,6 +162,7 @@ private:
   bool opening_ = false;
   bool closing_ = false;
   std::string fileName_;
+  FileStamp loadedStamp_;
   std::chrono::steady_clock::time_point openStart_;
 };
 

@@ -1,0 +1,54 @@
+#pragma once
+// A GEDCOM file of tests/data/export opened as the window opens it (the
+// background threads waited for), with outputs going into a fresh folder,
+// and the comparison of an output with its golden file. Run with
+// KINVEX_UPDATE_GOLDEN=1 to write the golden files anew after a deliberate
+// change of a format (and read the difference before committing it).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "gedcom/session/FileSession.h"
+#include "model/JInd.h"
+#include "tests/support/RecordingFrontEnd.h"
+#include "tests/support/TempDir.h"
+
+namespace kx::test {
+
+inline const std::filesystem::path kExportData = std::filesystem::path(KINVEX_TEST_DATA) / "export";
+
+inline void ExpectGolden(const std::string& actual, const std::string& goldenName) {
+  const std::filesystem::path golden = kExportData / "golden" / goldenName;
+  if (const char* update = std::getenv("KINVEX_UPDATE_GOLDEN"); update && *update == '1') {
+    std::filesystem::create_directories(golden.parent_path());
+    std::ofstream(golden, std::ios::binary) << actual;
+  }
+  ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
+  EXPECT_EQ(actual, TempDir::read(golden)) << "differs from " << golden;
+}
+
+class ExportFixture : public ::testing::Test {
+public:
+  void Open(const std::string& name) {
+    gedcom = (kExportData / name).string();
+    ASSERT_TRUE(session.OpenGedcomFile(gedcom));
+    session.WaitForBackgroundThreads();
+  }
+  JInd& Person(const char* id) { return *session.GetModel().Individuals.ItemOf(id); }
+  void Tag(std::initializer_list<const char*> ids) {
+    for (const char* id : ids)
+      Person(id).Tagged = true;
+  }
+
+  TempDir dir;
+  RecordingFrontEnd frontEnd;
+  Settings settings{frontEnd, dir.path() / "Kinvex.ini"};
+  DebugLog log{(dir.path() / "Kinvex.log").string()};
+  FileSession session{frontEnd, settings, log};
+  std::string gedcom;
+};
+
+} // namespace kx::test

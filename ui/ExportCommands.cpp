@@ -1,0 +1,101 @@
+#include "ui/ExportCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+
+#include "export/ResultsExport.h"
+#include "export/SplitCommand.h"
+#include "export/TreePadExport.h"
+#include "gedcom/session/FileSession.h"
+#include "services/base/Settings.h"
+#include "ui/BusyCursor.h"
+#include "ui/MainMenus.h"
+#include "ui/ShellOpen.h"
+#include "ui/TfrmExport.h"
+
+namespace kx::ui {
+
+namespace {
+
+void Hourglass(bool on) {
+  if (on)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+ExportCommands::ExportCommands(QMainWindow& window, FileSession& session, Settings& settings,
+                               FrontEnd& frontEnd, std::function<const UsedByIndex&()> usedBy)
+    : QObject(&window), window_(window), session_(session), settings_(settings),
+      frontEnd_(frontEnd), usedBy_(std::move(usedBy)) {
+  connect(MenuItem(window_, "mnExportSR"), &QAction::triggered, this, [this] { ExportResults(); });
+  connect(MenuItem(window_, "mnExportTPD"), &QAction::triggered, this,
+          [this] { ExportTreePad(false); });
+  connect(MenuItem(window_, "mnExportNotesTPD"), &QAction::triggered, this,
+          [this] { ExportTreePad(true); });
+  connect(MenuItem(window_, "mnToolsSplit"), &QAction::triggered, this, [this] { Split(); });
+  connect(Menu(window_, "mnTools"), &QMenu::aboutToShow, this, [this] { UpdateToolsMenu(); });
+}
+
+void ExportCommands::UpdateToolsMenu() {
+  const bool open = session_.FileOpen();
+  MenuItem(window_, "mnExportSR")->setEnabled(open && !session_.Results().Empty());
+  MenuItem(window_, "mnToolsSplit")->setEnabled(open && session_.Markers().CountTagged() > 0);
+  MenuItem(window_, "mnExportTPD")->setEnabled(open && session_.Stats().StatsReady);
+}
+
+bool ExportCommands::RequireFile() {
+  return session_.Browse().RequireOpenFile(true);
+}
+
+void ExportCommands::ExportResults() {
+  if (!RequireFile()) return;
+  const ResultsExportContext context{session_.Results(),
+                                     usedBy_,
+                                     settings_,
+                                     frontEnd_,
+                                     session_.FileName(),
+                                     DebugLog::Instance(),
+                                     [](const std::string& path) { ShellOpen::OpenFile(path); }};
+  ExportResultsCommand(context, Hourglass);
+}
+
+void ExportCommands::ExportTreePad(bool notes) {
+  if (!RequireFile()) return;
+  TreePadContext context{session_.GetModel(), settings_, frontEnd_, session_.FileName()};
+  context.open = [](const std::string& path) { ShellOpen::OpenFile(path); };
+  if (notes) {
+    TfrmExport dialog(&window_);
+    const std::optional<TagChoice> choice = dialog.Run();
+    if (!choice) {
+      frontEnd_.ShowStatus(StatusKind::Info, "TreePad Notes Export Cancelled.");
+      return;
+    }
+    frontEnd_.ShowStatus(StatusKind::Status, "Exporting Notes to TreePad...");
+    {
+      const BusyCursor busy;
+      ExportNotesTreePad(context, *choice);
+    }
+  } else {
+    // The roots are ordered by the depths the statistics measured.
+    if (!session_.Stats().StatsReady) return;
+    frontEnd_.ShowStatus(StatusKind::Status, "Exporting to TreePad...");
+    const BusyCursor busy;
+    kx::ExportTreePad(context);
+  }
+  frontEnd_.ShowStatus(StatusKind::Status, "Ready.");
+}
+
+void ExportCommands::Split() {
+  if (!RequireFile()) return;
+  SplitContext context{session_.GetModel(), settings_, frontEnd_, session_.FileName()};
+  context.loadedStamp = session_.LoadedStamp();
+  context.commonSourceText = &commonSource_;
+  SplitCommand(context, session_.Markers().CountTagged(), Hourglass);
+}
+
+} // namespace kx::ui
