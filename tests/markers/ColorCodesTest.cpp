@@ -53,7 +53,9 @@ TEST(ColorTextTest, ControlColoursAreKnownByNameAndNumber) {
   for (const Case& c : cases) {
     const ColorTextValue parsed = ParseColorText(c.text);
     EXPECT_EQ(parsed.What, c.kind) << c.text;
-    if (c.kind == Kind::Control) EXPECT_EQ(parsed.Control, c.control) << c.text;
+    if (c.kind == Kind::Control) {
+      EXPECT_EQ(parsed.Control, c.control) << c.text;
+    }
   }
 }
 
