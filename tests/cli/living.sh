@@ -26,7 +26,7 @@ for living in private exclude include; do
   done
   "$CLI" export-results "$GED" names --living "$living" --out "$DIR/results.csv" >/dev/null ||
     { echo "export-results $living failed"; FAIL=1; }
-  "$CLI" treepad "$GED" --notes --living "$living" >/dev/null || { echo "treepad $living failed"; FAIL=1; }
+  "$CLI" treepad "$GED" --notes --living "$living" --out "$DIR" >/dev/null || { echo "treepad $living failed"; FAIL=1; }
   hits=$(grep -lE "$SECRETS" "$DIR"/* | grep -v '/living.ged$')
   if [ "$living" = include ]; then
     [ -n "$hits" ] || { echo "include: the living people's facts are missing"; FAIL=1; }
