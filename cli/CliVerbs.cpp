@@ -38,7 +38,8 @@ int RunOnLoadedFile(const VerbOptions& options, std::ostream& err,
   Settings settings(frontEnd, options.SettingsFile);
   if (!options.SettingsFile.empty() && !settings.ReadSettings()) return 1;
   // The settings are never written back, so the run's choice goes there.
-  if (const auto living = ParseLivingChoice(options.Living)) SetLivingChoiceSetting(settings, *living);
+  if (const auto living = ParseLivingChoice(options.Living))
+    SetLivingChoiceSetting(settings, *living);
   auto session = std::make_unique<FileSession>(frontEnd, settings);
   // A batch run reads the markers beside the file but never writes them.
   session->MarkerState().WritesEnabled = false;

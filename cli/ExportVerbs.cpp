@@ -136,8 +136,7 @@ int RunExportResultsVerb(FileSession& session, Settings& settings, FrontEnd& fro
   std::unique_ptr<UsedByIndex> index;
   ResultsExportContext context{filtered ? *filtered : session.Results(),
                                [&]() -> const UsedByIndex& {
-                                 if (!index)
-                                   index = std::make_unique<UsedByIndex>(filter.View());
+                                 if (!index) index = std::make_unique<UsedByIndex>(filter.View());
                                  return *index;
                                },
                                settings, frontEnd, gedcomFile};

@@ -88,8 +88,7 @@ void GedcomSplit::SetLiving(LivingChoice choice, std::function<bool(const JInd&)
 }
 
 bool GedcomSplit::Hidden(const JInd* person) const {
-  return living_ != LivingChoice::Include && person && !IsPlaceholder(person) &&
-         isLiving_(*person);
+  return living_ != LivingChoice::Include && person && !IsPlaceholder(person) && isLiving_(*person);
 }
 
 void GedcomSplit::DecideMasks(const Groups& groups) {
@@ -113,8 +112,8 @@ bool GedcomSplit::Masked(std::size_t g, const JGEDRecord& line) const {
   if (mask_[g] == 'F')
     return !SameText(line.Tag, "HUSB") && !SameText(line.Tag, "WIFE") &&
            !SameText(line.Tag, "CHIL");
-  return !SameText(line.Tag, "SEX") && !SameText(line.Tag, "FAMC") &&
-         !SameText(line.Tag, "FAMS") && !SameText(line.Tag, "NAME");
+  return !SameText(line.Tag, "SEX") && !SameText(line.Tag, "FAMC") && !SameText(line.Tag, "FAMS") &&
+         !SameText(line.Tag, "NAME");
 }
 
 long GedcomSplit::Target(std::string_view id) const {

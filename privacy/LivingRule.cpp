@@ -62,7 +62,8 @@ LivingRule::LivingRule(const Model& model, LivingThresholds thresholds, int this
     : model_(model), thresholds_(thresholds), thisYear_(thisYear) {}
 
 bool LivingRule::HasDeathEvidence(const JInd& person) {
-  if (!person.DeathDate.empty() || !person.DeathPlace.empty() || YearOf(person.DeathDateSort.view()))
+  if (!person.DeathDate.empty() || !person.DeathPlace.empty() ||
+      YearOf(person.DeathDateSort.view()))
     return true;
   if (!person.BurialPlace.empty()) return true;
   const auto& events = person.Events();

@@ -347,7 +347,8 @@ void OutputModel::Build() {
   }
   for (const auto& [person, copy] : people_) {
     if (IsPlaceholder(copy)) continue;
-    const auto parents = person->ParentFamily ? families.find(person->ParentFamily) : families.end();
+    const auto parents =
+        person->ParentFamily ? families.find(person->ParentFamily) : families.end();
     if (parents == families.end() || parents->second == to.PlaceholderFamily()) {
       copy->ParentFamily = to.PlaceholderFamily();
       if (parents == families.end()) copy->ParentFamilyID = "0";

@@ -50,10 +50,10 @@ TEST_F(LivingRuleTest, ThresholdsAndThisYearMoveTheLine) {
     const char* id;
     bool living;
   } cases[] = {
-      {100, 2026, "I4", true},  {40, 2026, "I4", false},  // born 1980
-      {100, 2080, "I4", true},  {100, 2081, "I4", false}, // exactly 100 years is not more
-      {100, 1950, "I2", true},  {180, 2026, "I2", true},  // born 1850
-      {180, 2026, "I3", true},                            // her parents' bound moves too
+      {100, 2026, "I4", true}, {40, 2026, "I4", false},  // born 1980
+      {100, 2080, "I4", true}, {100, 2081, "I4", false}, // exactly 100 years is not more
+      {100, 1950, "I2", true}, {180, 2026, "I2", true},  // born 1850
+      {180, 2026, "I3", true},                           // her parents' bound moves too
   };
   for (const auto& c : cases) {
     LivingThresholds thresholds;

@@ -31,9 +31,9 @@ inline constexpr int kThisYear = 2026;
 // notes, occupation, the source page of a birth, the living couple's
 // marriage.
 inline const std::vector<std::string> kLivingSecrets = {
-    "12 MAR 1980", "Springfield", "Beekeeper",  "Quincy",   "Dan birth certificate",
-    "3 JUN 1982",  "Toronto",     "Hamilton",   "14 FEB 2010", "Lyon",
-    "9 SEP 2005",  "Paris",       "string quartet", "Dan",  "Eve",
+    "12 MAR 1980", "Springfield", "Beekeeper",      "Quincy",      "Dan birth certificate",
+    "3 JUN 1982",  "Toronto",     "Hamilton",       "14 FEB 2010", "Lyon",
+    "9 SEP 2005",  "Paris",       "string quartet", "Dan",         "Eve",
     "Finn",        "Gus"};
 
 class PrivacyFixture : public ::testing::Test {

@@ -76,10 +76,14 @@ const std::vector<Output>& Outputs() {
   using T = PrivateOutputTest;
   using F = const OutputFilter&;
   static const std::vector<Output> outputs = {
-      {"fgs.RTF", [](T& t, F f) { return t.Report(FamilyGroupSheet(t.Context(f), t.In(f, "I8"), 0)); }},
-      {"individual.RTF", [](T& t, F f) { return t.Report(IndividualReport(t.Context(f), t.In(f, "I8"))); }},
-      {"register.RTF", [](T& t, F f) { return t.Report(RegisterReport(t.Context(f), t.In(f, "I8"))); }},
-      {"ahnentafel.RTF", [](T& t, F f) { return t.Report(AhnentafelReport(t.Context(f), t.In(f, "I3"))); }},
+      {"fgs.RTF",
+       [](T& t, F f) { return t.Report(FamilyGroupSheet(t.Context(f), t.In(f, "I8"), 0)); }},
+      {"individual.RTF",
+       [](T& t, F f) { return t.Report(IndividualReport(t.Context(f), t.In(f, "I8"))); }},
+      {"register.RTF",
+       [](T& t, F f) { return t.Report(RegisterReport(t.Context(f), t.In(f, "I8"))); }},
+      {"ahnentafel.RTF",
+       [](T& t, F f) { return t.Report(AhnentafelReport(t.Context(f), t.In(f, "I3"))); }},
       {"tree.RTF",
        [](T& t, F f) {
          TreeList list(TreeTarget::Tree1);
@@ -159,7 +163,8 @@ TEST_F(PrivateOutputTest, IncludedLivingPeopleAreWrittenAsTheyAre) {
 
 TEST_F(PrivateOutputTest, SplitWithoutTheLivingReloadsWithEveryPointerWhole) {
   const fs::path out = dir.path() / "without.ged";
-  const std::string text = Split(OutputFilter(model(), settings, LivingChoice::Exclude, kThisYear), out);
+  const std::string text =
+      Split(OutputFilter(model(), settings, LivingChoice::Exclude, kThisYear), out);
   std::set<std::string> records, pointers;
   const std::regex record("^0 @([^@]+)@"), pointer("@([^@#][^@]*)@");
   std::size_t at = 0;
