@@ -9,6 +9,7 @@
 #include "export/ExportAll.h"
 #include "export/ObjectDump.h"
 #include "gedcom/session/FileSession.h"
+#include "privacy/OutputFilter.h"
 #include "services/base/Settings.h"
 #include "services/stats/Statistics.h"
 
@@ -36,6 +37,9 @@ int RunOnLoadedFile(const VerbOptions& options, std::ostream& err,
   ConsoleFrontEnd frontEnd(err);
   Settings settings(frontEnd, options.SettingsFile);
   if (!options.SettingsFile.empty() && !settings.ReadSettings()) return 1;
+  // The settings are never written back, so the run's choice goes there.
+  if (const auto living = ParseLivingChoice(options.Living))
+    SetLivingChoiceSetting(settings, *living);
   auto session = std::make_unique<FileSession>(frontEnd, settings);
   // A batch run reads the markers beside the file but never writes them.
   session->MarkerState().WritesEnabled = false;
@@ -86,8 +90,9 @@ int RunDump(const VerbOptions& options, std::ostream& out, std::ostream& err) {
 int RunExport(const VerbOptions& options, std::ostream&, std::ostream& err) {
   return RunOnLoadedFile(
       options, err, [&options](FileSession& session, Settings& settings, FrontEnd& frontEnd) {
-        const auto result = ExportAllCommand(session.GetModel(), options.File, settings, frontEnd,
-                                             options.OutFolder);
+        const OutputFilter filter(session.GetModel(), settings);
+        const auto result =
+            ExportAllCommand(filter.View(), options.File, settings, frontEnd, options.OutFolder);
         return result && *result == 0 ? 0 : 1;
       });
 }

@@ -26,6 +26,9 @@ struct VerbOptions {
   std::string OutFolder;
   // --tags: a tag list loaded before the verb's work (see MarkerVerbs.h).
   std::string TagsFile;
+  // --living: include, private or exclude, for this run in place of the
+  // setting "LivingInOutput"; empty: the setting.
+  std::string Living;
 };
 
 // Opens options.File with FileSession::OpenGedcomFile (settings as above),

@@ -11,9 +11,11 @@
 #include "export/TreePadExport.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
+#include "privacy/OutputFilter.h"
 #include "relations/InLawFinder.h"
 #include "relations/RelFinderLogic.h"
 #include "search/find/FindCommands.h"
+#include "search/find/ResultsState.h"
 #include "search/find/SearchRequestFields.h"
 #include "search/find/TextSearch.h"
 #include "search/match/TextRoutines.h"
@@ -120,11 +122,21 @@ int RunExportResultsVerb(FileSession& session, Settings& settings, FrontEnd& fro
                          const std::string& gedcomFile, const ExportResultsOptions& options,
                          std::ostream& out, std::ostream& err) {
   if (!FillResults(session, frontEnd, options, err)) return 1;
+  // The list made again from the filtered copy's marks, unless it is a
+  // distribution (counts of names and places, no person's record).
+  const OutputFilter filter(session.GetModel(), settings);
+  const ResultKind kind = session.Results().Kind();
+  const bool counts = kind == ResultKind::TEXTL || kind == ResultKind::TEXTP;
+  std::unique_ptr<ResultsState> filtered;
+  if (filter.Choice() != LivingChoice::Include && !counts) {
+    filtered = std::make_unique<ResultsState>(filter.View(), settings, frontEnd);
+    filtered->SetResultKind(kind);
+    filtered->DisplaySR();
+  }
   std::unique_ptr<UsedByIndex> index;
-  ResultsExportContext context{session.Results(),
+  ResultsExportContext context{filtered ? *filtered : session.Results(),
                                [&]() -> const UsedByIndex& {
-                                 if (!index)
-                                   index = std::make_unique<UsedByIndex>(session.GetModel());
+                                 if (!index) index = std::make_unique<UsedByIndex>(filter.View());
                                  return *index;
                                },
                                settings, frontEnd, gedcomFile};
@@ -138,7 +150,8 @@ int RunExportResultsVerb(FileSession& session, Settings& settings, FrontEnd& fro
 int RunTreePadVerb(FileSession& session, Settings& settings, FrontEnd& frontEnd,
                    const std::string& gedcomFile, const TreePadOptions& options, std::ostream& out,
                    std::ostream& err) {
-  TreePadContext context{session.GetModel(), settings, frontEnd, gedcomFile};
+  const OutputFilter filter(session.GetModel(), settings);
+  TreePadContext context{filter.View(), settings, frontEnd, gedcomFile};
   context.folder = options.OutFolder;
   fs::path written;
   ExportOutcome outcome;
@@ -152,6 +165,7 @@ int RunTreePadVerb(FileSession& session, Settings& settings, FrontEnd& frontEnd,
     if (!StatisticsReady(session.Stats(), frontEnd, err)) return 1;
     outcome = ExportTreePad(context, &written);
   }
+  filter.Output().CopyMarksBack();
   if (outcome != ExportOutcome::Written) return NotWritten("treepad", outcome, err);
   out << written.string() << '\n';
   return 0;
@@ -168,7 +182,9 @@ int RunSplitVerb(FileSession& session, Settings& settings, FrontEnd& frontEnd,
     return 1;
   }
   std::string commonSource = options.CommonSourceText;
+  const OutputFilter filter(session.GetModel(), settings);
   SplitContext context{session.GetModel(), settings, frontEnd, gedcomFile};
+  context.living = &filter.Output();
   context.loadedStamp = session.LoadedStamp();
   context.commonSourceText = &commonSource;
   const ExportOutcome outcome = SplitToFile(context, options.Out);

@@ -95,6 +95,12 @@ int RunMarkers(const std::string& gedcomPath, std::ostream& out, std::ostream& e
   return 0;
 }
 
+void AddLivingOption(CLI::App& verb, VerbOptions& options) {
+  verb.add_option("--living", options.Living,
+                  "living people: include, private (\"Living\", no facts) or exclude")
+      ->check(CLI::IsMember({"include", "private", "exclude"}));
+}
+
 void AddTagsOption(CLI::App& verb, VerbOptions& options) {
   verb.add_option("--tags", options.TagsFile, "tag list (.TGL) to load first");
 }

@@ -30,6 +30,8 @@ struct VerbOptions;
 int RunMarkers(const std::string& gedcomPath, std::ostream& out, std::ostream& err);
 
 // Adds --tags FILE.TGL to a verb that acts on tagged people.
+// --living on a verb that writes an output.
+void AddLivingOption(CLI::App& verb, VerbOptions& options);
 void AddTagsOption(CLI::App& verb, VerbOptions& options);
 
 // With --tags given: loads the tag list into the loaded model as "L&oad Tag

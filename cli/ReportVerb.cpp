@@ -4,6 +4,7 @@
 #include "gedcom/FileCharacterSet.h"
 #include "gedcom/session/FileSession.h"
 #include "model/Model.h"
+#include "privacy/OutputFilter.h"
 #include "reports/AhnentafelReport.h"
 #include "reports/FamilyGroupSheet.h"
 #include "reports/IndividualReport.h"
@@ -34,12 +35,14 @@ int FamilyIndexOf(const JInd& person, const std::string& spouseId) {
 int RunReportVerb(FileSession& session, Settings& settings, FrontEnd& frontEnd,
                   const std::string& gedcomFile, const ReportVerbOptions& options,
                   std::ostream& out, std::ostream& err) {
-  Model& model = session.GetModel();
+  const OutputFilter filter(session.GetModel(), settings);
+  Model& model = filter.View();
   ReportContext context{
       model, settings, frontEnd, gedcomFile, DetectCharacterSet(gedcomFile), options.OutFolder,
       false};
+  // A person left out as living is not found.
   const auto personOf = [&](const std::string& id) -> JInd* {
-    if (id.empty()) return session.Browse().CurrentPerson();
+    if (id.empty()) return filter.Output().Counterpart(session.Browse().CurrentPerson());
     return model.Individuals.ItemOf(id);
   };
   JInd* person = personOf(options.PersonId);

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
       ->add_option("--out", options.OutFolder, "folder for the files (default: FILE's folder)")
       ->check(CLI::ExistingDirectory);
   kx::AddTagsOption(*exportVerb, options);
+  kx::AddLivingOption(*exportVerb, options);
 
   std::string id1, id2;
   bool pedigree = false;
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   report->add_option("--spouse", reportOptions.SpouseId, "fgs: the family with this spouse");
   report->add_option("--tags", options.TagsFile, "tags: tag the people of this tag list first")
       ->check(CLI::ExistingFile);
+  kx::AddLivingOption(*report, options);
   report->add_option("--root", reportOptions.RootId, "tree: the root (default: the person)");
   report->add_option("--out", reportOptions.OutFolder, "folder for the report (default: FILE's)")
       ->check(CLI::ExistingDirectory);
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
                             "[SPOUSE-ID]; notes, sources, citations: PATTERN");
   exportResults->add_option("--out", resultsOptions.Out, "the file to write")->required();
   kx::AddTagsOption(*exportResults, options);
+  kx::AddLivingOption(*exportResults, options);
   kx::TreePadOptions treePadOptions;
   CLI::App* treepad = AddVerb(app, "treepad", "write the TreePad outline of FILE", options);
   treepad->add_flag("--notes", treePadOptions.Notes, "the notes outline instead of the trees");
@@ -152,6 +155,7 @@ int main(int argc, char** argv) {
   for (CLI::Option* choice : {taggedOnly, excludeTagged})
     choice->needs("--notes");
   kx::AddTagsOption(*treepad, options);
+  kx::AddLivingOption(*treepad, options);
   treepad->add_option("--out", treePadOptions.OutFolder, "folder for the file")
       ->required()
       ->check(CLI::ExistingDirectory);
@@ -163,6 +167,7 @@ int main(int argc, char** argv) {
   split->add_option("--out", splitOptions.Out, "the new GEDCOM file")->required();
   CLI::Option* commonSource = split->add_option("--common-source", splitOptions.CommonSourceText,
                                                 "a source line with this text for each person");
+  kx::AddLivingOption(*split, options);
   split->add_flag("--with-comments", splitOptions.WithComments, "each person's comment as a note");
 
   try {

@@ -82,6 +82,40 @@ std::vector<std::string> ContinuedLines(int level, std::string_view tag, std::st
 
 GedcomSplit::GedcomSplit(const Model& model, DebugLog& log) : model_(model), log_(log) {}
 
+void GedcomSplit::SetLiving(LivingChoice choice, std::function<bool(const JInd&)> isLiving) {
+  living_ = isLiving ? choice : LivingChoice::Include;
+  isLiving_ = std::move(isLiving);
+}
+
+bool GedcomSplit::Hidden(const JInd* person) const {
+  return living_ != LivingChoice::Include && person && !IsPlaceholder(person) && isLiving_(*person);
+}
+
+void GedcomSplit::DecideMasks(const Groups& groups) {
+  mask_.assign(groups.size(), 0);
+  if (living_ == LivingChoice::Include) return;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const JGEDList& group = *groups[g];
+    if (group.RecordID().empty()) continue;
+    if (group.RecordKind() == 'I') {
+      if (Hidden(model_.Individuals.ItemOf(group.RecordID()))) mask_[g] = 'P';
+    } else if (group.RecordKind() == 'F') {
+      const JFam* family = model_.Families.ItemOf(group.RecordID());
+      if (family && (Hidden(family->Husband) || Hidden(family->Wife))) mask_[g] = 'F';
+    }
+  }
+}
+
+bool GedcomSplit::Masked(std::size_t g, const JGEDRecord& line) const {
+  if (mask_.empty() || !mask_[g] || line.Level == 0) return false;
+  if (line.Level > 1) return true;
+  if (mask_[g] == 'F')
+    return !SameText(line.Tag, "HUSB") && !SameText(line.Tag, "WIFE") &&
+           !SameText(line.Tag, "CHIL");
+  return !SameText(line.Tag, "SEX") && !SameText(line.Tag, "FAMC") && !SameText(line.Tag, "FAMS") &&
+         !SameText(line.Tag, "NAME");
+}
+
 long GedcomSplit::Target(std::string_view id) const {
   const auto found = byId_.find(UpperCase(id));
   return found == byId_.end() ? -1 : static_cast<long>(found->second);
@@ -139,8 +173,10 @@ void GedcomSplit::Decide(const Groups& groups) {
     if (group.RecordKind() != 'I' || group.RecordID().empty()) continue;
     if (Target(group.RecordID()) != static_cast<long>(g)) continue; // a later duplicate
     const JInd* person = model_.Individuals.ItemOf(group.RecordID());
-    keep_[g] = person && !IsPlaceholder(person) && person->Tagged;
+    keep_[g] = person && !IsPlaceholder(person) && person->Tagged &&
+               !(living_ == LivingChoice::Exclude && Hidden(person));
   }
+  DecideMasks(groups);
   // Families named by kept people, as the rules for FAMC and FAMS allow.
   std::vector<bool> named(groups.size(), false);
   for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -193,13 +229,18 @@ void GedcomSplit::Follow(const Groups& groups) {
   for (std::size_t g = 0; g < groups.size(); ++g)
     if (keep_[g]) work.push_back(g);
   while (!work.empty()) {
-    const JGEDList& group = *groups[work.back()];
+    const std::size_t current = work.back();
+    const JGEDList& group = *groups[current];
     work.pop_back();
     int dropped = -1; // level of the line being left out with its subtree
     for (int i = 1; i < group.Count(); ++i) {
       const JGEDRecord line = group.Get(i);
       if (dropped >= 0 && line.Level > dropped) continue;
       dropped = -1;
+      if (Masked(current, line)) {
+        dropped = line.Level;
+        continue;
+      }
       const std::string_view pointer = PointerOfValue(line.Value);
       if (pointer.empty()) continue;
       const long target = Target(pointer);
@@ -217,6 +258,11 @@ void GedcomSplit::Follow(const Groups& groups) {
       work.push_back(t);
     }
   }
+}
+
+std::string GedcomSplit::LivingSurname(std::string_view id) const {
+  const JInd* person = model_.Individuals.ItemOf(id);
+  return person ? person->Surname.str() : std::string();
 }
 
 void GedcomSplit::LogGroup(const JGEDList& group, bool done) const {
@@ -252,6 +298,7 @@ void GedcomSplit::Write(const Groups& groups, const Added& added,
     LogGroup(group, false);
     const bool header = SameText(group.Count() ? group.Get(0).Tag : "", "HEAD");
     int dropped = -1;
+    bool namedLiving = false;
     for (int i = 0; i < group.Count(); ++i) {
       const JGEDRecord line = group.Get(i);
       if (dropped >= 0 && line.Level > dropped) continue;
@@ -260,7 +307,14 @@ void GedcomSplit::Write(const Groups& groups, const Added& added,
         log_.Log(3, ">Processing " + std::string(line.Tag) + " for " +
                         std::string(group.RecordID()) + " at line " +
                         std::to_string(group.FirstLine()));
-      if (!KeepsLine(line)) {
+      if (!KeepsLine(line) || Masked(g, line)) {
+        dropped = line.Level;
+        continue;
+      }
+      if (mask_.size() > g && mask_[g] == 'P' && line.Level == 1 && SameText(line.Tag, "NAME")) {
+        // One name line, the surname alone behind "Living".
+        if (!namedLiving) writeLine("1 NAME Living /" + LivingSurname(group.RecordID()) + "/");
+        namedLiving = true;
         dropped = line.Level;
         continue;
       }
@@ -274,7 +328,7 @@ void GedcomSplit::Write(const Groups& groups, const Added& added,
       if (added.CommonSourceOn)
         for (const std::string& text : ContinuedLines(1, "SOUR", Trim(added.CommonSource)))
           writeLine(text);
-      if (added.Comments && person)
+      if (added.Comments && person && !(mask_.size() > g && mask_[g]))
         for (const std::string& text : ContinuedLines(1, "NOTE", Trim(person->UserComment.view())))
           writeLine(text);
     }

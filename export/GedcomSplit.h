@@ -18,6 +18,12 @@
 // every pointer the new file holds has its record. HUSB, WIFE and CHIL lines
 // are judged by their own pointer.
 //
+// Living people (SetLiving): with "exclude" they are not kept, so their
+// records and every line pointing to them go together; with "private" their
+// records keep only the ID line, SEX, FAMC and FAMS, and one NAME line
+// "Living /Surname/". A family with a living spouse keeps only its HUSB,
+// WIFE and CHIL lines. Lines left out this way lead to nothing being kept.
+//
 // IDs are matched without regard to case, as the load matches them. The
 // groups must be read with their raw lines (GedcomReader::KeepRawLines).
 // Reads the model's tags and families; single-threaded.
@@ -31,6 +37,7 @@
 #include <vector>
 
 #include "model/JGEDList.h"
+#include "privacy/LivingChoice.h"
 #include "services/base/DebugLog.h"
 
 namespace kx {
@@ -71,6 +78,9 @@ public:
 
   GedcomSplit(const Model& model, DebugLog& log = DebugLog::Instance());
 
+  // Who is living and what becomes of them; before Decide. Unset: everyone
+  // as they are.
+  void SetLiving(LivingChoice choice, std::function<bool(const JInd&)> isLiving);
   // The first pass: decides which groups are written.
   void Decide(const Groups& groups);
   bool Writes(std::size_t group) const { return group < keep_.size() && keep_[group]; }
@@ -91,6 +101,12 @@ private:
   // Whether the line at index of group stays (its target written).
   bool KeepsLine(const JGEDRecord& line) const;
   void Follow(const Groups& groups);
+  bool Hidden(const JInd* person) const;
+  // Whether line i of group g is left out by the living rule (with its
+  // subordinate lines).
+  bool Masked(std::size_t g, const JGEDRecord& line) const;
+  void DecideMasks(const Groups& groups);
+  std::string LivingSurname(std::string_view id) const;
   void LogGroup(const JGEDList& group, bool done) const;
 
   const Model& model_;
@@ -98,6 +114,10 @@ private:
   // Upper-cased ID -> index of the first group with that ID.
   std::unordered_map<std::string, std::size_t> byId_;
   std::vector<bool> keep_;
+  // Per group: 'P' a private person, 'F' a family with a living spouse.
+  std::vector<char> mask_;
+  LivingChoice living_ = LivingChoice::Include;
+  std::function<bool(const JInd&)> isLiving_;
   Counts counts_;
 };
 

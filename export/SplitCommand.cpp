@@ -5,6 +5,7 @@
 #include "export/OutputTarget.h"
 #include "export/TreePadExport.h"
 #include "gedcom/GedcomReader.h"
+#include "privacy/OutputModel.h"
 #include "services/base/FileBytes.h"
 
 namespace kx {
@@ -90,6 +91,9 @@ ExportOutcome SplitToFile(const SplitContext& context, const fs::path& output) {
   ExportFile file;
   if (!file.Open(output)) return Fail(context, output, file.Error());
   GedcomSplit split(context.model, context.log);
+  if (const OutputModel* living = context.living)
+    split.SetLiving(living->Choice(),
+                    [living](const JInd& person) { return living->IsLiving(person); });
   split.Decide(reader.RecordGroups);
   frontEnd.ProgressRange(0, static_cast<long long>(reader.RecordGroups.size()));
   split.Write(

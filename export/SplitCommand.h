@@ -23,6 +23,7 @@
 namespace kx {
 
 class Model;
+class OutputModel;
 
 struct SplitContext {
   const Model& model;
@@ -38,6 +39,9 @@ struct SplitContext {
   std::string* commonSourceText = nullptr;
   // The date of the proposal; empty: today in the short format.
   std::string date{};
+  // The living people and the choice about them (OutputFilter::Output);
+  // nullptr: everyone as they are.
+  const OutputModel* living = nullptr;
 };
 
 // The name the save dialog proposes: beside the GEDCOM file, its name +

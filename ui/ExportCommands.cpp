@@ -1,4 +1,7 @@
 #include "ui/ExportCommands.h"
+#include "browse/viewer/UsedByIndex.h"
+#include "privacy/OutputFilter.h"
+#include "search/find/ResultsState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,8 +57,26 @@ bool ExportCommands::RequireFile() {
 
 void ExportCommands::ExportResults() {
   if (!RequireFile()) return;
-  const ResultsExportContext context{session_.Results(),
-                                     usedBy_,
+  // The list made again from the filtered copy's marks, unless it is a
+  // distribution (counts of names and places, no person's record).
+  const OutputFilter filter(session_.GetModel(), settings_);
+  const ResultKind kind = session_.Results().Kind();
+  std::unique_ptr<ResultsState> filtered;
+  std::unique_ptr<UsedByIndex> filteredUsedBy;
+  if (filter.Choice() != LivingChoice::Include && kind != ResultKind::TEXTL &&
+      kind != ResultKind::TEXTP) {
+    filtered = std::make_unique<ResultsState>(filter.View(), settings_, frontEnd_);
+    filtered->SetResultKind(kind);
+    filtered->DisplaySR();
+  }
+  const ResultsExportContext context{filtered ? *filtered : session_.Results(),
+                                     [&]() -> const UsedByIndex& {
+                                       if (!filtered) return usedBy_();
+                                       if (!filteredUsedBy)
+                                         filteredUsedBy =
+                                             std::make_unique<UsedByIndex>(filter.View());
+                                       return *filteredUsedBy;
+                                     },
                                      settings_,
                                      frontEnd_,
                                      session_.FileName(),
@@ -66,7 +87,8 @@ void ExportCommands::ExportResults() {
 
 void ExportCommands::ExportTreePad(bool notes) {
   if (!RequireFile()) return;
-  TreePadContext context{session_.GetModel(), settings_, frontEnd_, session_.FileName()};
+  const OutputFilter filter(session_.GetModel(), settings_);
+  TreePadContext context{filter.View(), settings_, frontEnd_, session_.FileName()};
   context.open = [](const std::string& path) { ShellOpen::OpenFile(path); };
   if (notes) {
     TfrmExport dialog(&window_);
@@ -86,13 +108,16 @@ void ExportCommands::ExportTreePad(bool notes) {
     frontEnd_.ShowStatus(StatusKind::Status, "Exporting to TreePad...");
     const BusyCursor busy;
     kx::ExportTreePad(context);
+    filter.Output().CopyMarksBack();
   }
   frontEnd_.ShowStatus(StatusKind::Status, "Ready.");
 }
 
 void ExportCommands::Split() {
   if (!RequireFile()) return;
+  const OutputFilter filter(session_.GetModel(), settings_);
   SplitContext context{session_.GetModel(), settings_, frontEnd_, session_.FileName()};
+  context.living = &filter.Output();
   context.loadedStamp = session_.LoadedStamp();
   context.commonSourceText = &commonSource_;
   SplitCommand(context, session_.Markers().CountTagged(), Hourglass);

@@ -124,6 +124,7 @@ constexpr MenuLine kMenus[] = {
     I("mnExportTPD", "ToolExportTreePad"),
     I("mnExportNotesTPD", "Export Notes to TreePad"),
     I("mnToolsSplit", "ToolCreateGED"),
+    I("mnToolsLiving", "Living People..."),
     S,
     I("mnToolsEdit", "ToolEditGEDCOM"),
     I("mnCalc", "ToolCalculator"),

@@ -1,4 +1,6 @@
 #include "ui/ReportCommands.h"
+#include "privacy/OutputFilter.h"
+#include "trees/BuildDescendantList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +50,21 @@ void ReportCommands::Connect() {
   on("mnDescRp", [this] {
     if (!RequireFile()) return;
     const TreeViewState& tree = trees_.Tree1().State();
-    Run([&tree](const ReportContext& c) { return TreeReport(c, tree.List(), tree.Pedigree()); });
+    Run([this, &tree](const ReportContext& c) {
+      if (&c.model == &session_.GetModel()) return TreeReport(c, tree.List(), tree.Pedigree());
+      // The tree's entries are the loaded people: the same tree is built
+      // again from the filtered copy.
+      const JInd* root = InRun(tree.RootPerson());
+      if (!root) return ReportOutcome{};
+      TreeList list(TreeTarget::Tree1);
+      TreeBuildOptions options;
+      options.Pedigree = tree.Pedigree();
+      options.Limits = TreeDepthLimits::FromSettings(c.settings);
+      BuildDescendantList(c.model, root->ID.view(), list, options);
+      const ReportOutcome outcome = TreeReport(c, list, tree.Pedigree());
+      FreeTreeList(list);
+      return outcome;
+    });
   });
   on("mnAntRp", [this] { RunForPerson(AhnentafelReport); });
   on("mnRegRp", [this] { RunRegister(); });
@@ -72,7 +88,10 @@ void ReportCommands::RunForPerson(const PersonReport& report) {
   if (!RequireFile()) return;
   const JInd* person = session_.Browse().CurrentPerson();
   if (!person) return;
-  Run([&](const ReportContext& c) { return report(c, *person); });
+  Run([&](const ReportContext& c) {
+    const JInd* shown = InRun(person);
+    return shown ? report(c, *shown) : ReportOutcome{};
+  });
 }
 
 void ReportCommands::RunFamilyGroupSheet() {
@@ -83,13 +102,16 @@ void ReportCommands::RunFamilyGroupSheet() {
   // One family needs no choice; none is refused by the sheet itself.
   if (person->SpouseFamiliesCount() >= 2) {
     QStringList items;
-    for (const std::string& item : SpouseSelectItems(Context(), *person))
+    for (const std::string& item : SpouseSelectItems(Context(session_.GetModel()), *person))
       items << ToQString(item);
     TfrmSpouseSelect dialog(&window_);
     family = dialog.Choose(items);
     if (family < 0) return;
   }
-  Run([&](const ReportContext& c) { return FamilyGroupSheet(c, *person, family); });
+  Run([&](const ReportContext& c) {
+    const JInd* shown = InRun(person);
+    return shown ? FamilyGroupSheet(c, *shown, family) : ReportOutcome{};
+  });
 }
 
 void ReportCommands::RunRegister() {
@@ -105,26 +127,35 @@ void ReportCommands::RunRegister() {
       frontEnd_.ShowStatus(StatusKind::Status, "Register Report Preferences Saved.");
     }
   }
-  Run([&](const ReportContext& c) { return RegisterReport(c, *person); });
+  Run([&](const ReportContext& c) {
+    const JInd* shown = InRun(person);
+    return shown ? RegisterReport(c, *shown) : ReportOutcome{};
+  });
 }
 
-ReportContext ReportCommands::Context() {
+const JInd* ReportCommands::InRun(const JInd* person) {
+  const JInd* shown = output_ ? output_->Counterpart(person) : person;
+  if (!shown)
+    frontEnd_.ShowStatus(StatusKind::Warning,
+                         "The person is living and left out of reports (Living People...).");
+  return shown;
+}
+
+ReportContext ReportCommands::Context(Model& model) {
   const std::string path = session_.FileName();
-  return ReportContext{session_.GetModel(),
-                       session_.Browse().GetSettings(),
-                       frontEnd_,
-                       path,
-                       DetectCharacterSet(path),
-                       {},
-                       true};
+  return ReportContext{
+      model, session_.Browse().GetSettings(), frontEnd_, path, DetectCharacterSet(path), {}, true};
 }
 
 void ReportCommands::Run(const Report& report) {
-  const ReportContext context = Context();
+  const OutputFilter filter(session_.GetModel(), session_.Browse().GetSettings());
+  const ReportContext context = Context(filter.View());
   ReportOutcome outcome;
   {
     BusyCursor busy;
+    output_ = &filter.Output();
     outcome = report(context);
+    output_ = nullptr;
   }
   if (outcome.status != ReportStatus::Written) return;
   const QString path = QFile::decodeName(QByteArray::fromStdString(outcome.file.string()));

@@ -27,6 +27,11 @@ struct ReportContext;
 struct ReportOutcome;
 } // namespace kx
 
+namespace kx {
+class Model;
+class OutputModel;
+}
+
 namespace kx::ui {
 
 class TreeViews;
@@ -45,16 +50,22 @@ private:
   void RunForPerson(const PersonReport& report);
   void RunFamilyGroupSheet();
   void RunRegister();
-  // Runs report under the hourglass and opens the file it wrote.
+  // Runs report under the hourglass on the model as the living-people
+  // setting lets it leave the program, and opens the file it wrote.
   void Run(const Report& report);
   bool RequireFile();
   // The open file's: beside it, in its character set.
-  ReportContext Context();
+  ReportContext Context(Model& model);
+  // The person of the run's filtered model; nullptr (with a message) when
+  // the person is left out as living.
+  const JInd* InRun(const JInd* person);
 
   QMainWindow& window_;
   FileSession& session_;
   FrontEnd& frontEnd_;
   TreeViews& trees_;
+  // The filter of the report running; nullptr between runs.
+  const OutputModel* output_ = nullptr;
 };
 
 } // namespace kx::ui

@@ -1,4 +1,6 @@
 #include "ui/TmainKXform.h"
+#include "privacy/OutputFilter.h"
+#include "ui/TLivingDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -478,9 +480,13 @@ void TmainKXform::ConnectMenus() {
   on("mnStats", [this] {
     if (RequireFile()) ShowStatistics(this, *session_, trees_->Tree1Count(), trees_->Tree2Count());
   });
+  on("mnToolsLiving", [this] {
+    if (TLivingDialog(*settings_, this).Run()) settings_->SaveSettings();
+  });
   on("mnExportAll", [this] {
     if (!RequireFile()) return;
-    ExportAllCommand(session_->GetModel(), session_->FileName(), *settings_, *frontEnd_, {},
+    const OutputFilter filter(session_->GetModel(), *settings_);
+    ExportAllCommand(filter.View(), session_->FileName(), *settings_, *frontEnd_, {},
                      DebugLog::Instance(), [](bool busy) {
                        if (busy)
                          QApplication::setOverrideCursor(Qt::WaitCursor);
