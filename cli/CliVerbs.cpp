@@ -9,7 +9,7 @@
 #include "export/ExportAll.h"
 #include "export/ObjectDump.h"
 #include "gedcom/session/FileSession.h"
-#include "privacy/OutputFilter.h"
+#include "services/privacy/OutputFilter.h"
 #include "services/base/Settings.h"
 #include "services/stats/Statistics.h"
 

@@ -11,7 +11,7 @@
 #include "export/TreePadExport.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
-#include "privacy/OutputFilter.h"
+#include "services/privacy/OutputFilter.h"
 #include "relations/InLawFinder.h"
 #include "relations/RelFinderLogic.h"
 #include "search/find/FindCommands.h"

@@ -4,7 +4,7 @@
 #include "gedcom/FileCharacterSet.h"
 #include "gedcom/session/FileSession.h"
 #include "model/Model.h"
-#include "privacy/OutputFilter.h"
+#include "services/privacy/OutputFilter.h"
 #include "reports/AhnentafelReport.h"
 #include "reports/FamilyGroupSheet.h"
 #include "reports/IndividualReport.h"

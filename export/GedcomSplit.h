@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "model/JGEDList.h"
-#include "privacy/LivingChoice.h"
+#include "services/privacy/LivingChoice.h"
 #include "services/base/DebugLog.h"
 
 namespace kx {

@@ -5,7 +5,7 @@
 #include "export/OutputTarget.h"
 #include "export/TreePadExport.h"
 #include "gedcom/GedcomReader.h"
-#include "privacy/OutputModel.h"
+#include "services/privacy/OutputModel.h"
 #include "services/base/FileBytes.h"
 
 namespace kx {

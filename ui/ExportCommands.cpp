@@ -1,6 +1,6 @@
 #include "ui/ExportCommands.h"
 #include "browse/viewer/UsedByIndex.h"
-#include "privacy/OutputFilter.h"
+#include "services/privacy/OutputFilter.h"
 #include "search/find/ResultsState.h"
 
 #include <QAction>

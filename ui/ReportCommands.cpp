@@ -1,5 +1,5 @@
 #include "ui/ReportCommands.h"
-#include "privacy/OutputFilter.h"
+#include "services/privacy/OutputFilter.h"
 #include "trees/BuildDescendantList.h"
 
 #include <QAction>

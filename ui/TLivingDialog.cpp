@@ -8,7 +8,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "privacy/LivingChoice.h"
+#include "services/privacy/LivingChoice.h"
 #include "services/base/Settings.h"
 
 namespace kx::ui {

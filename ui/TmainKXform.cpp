@@ -1,5 +1,5 @@
 #include "ui/TmainKXform.h"
-#include "privacy/OutputFilter.h"
+#include "services/privacy/OutputFilter.h"
 #include "ui/TLivingDialog.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // Who the rule takes for living, over the fixture's cases, and how the
 // thresholds and this year move the line.
-#include "privacy/LivingRule.h"
+#include "services/privacy/LivingRule.h"
 
-#include "privacy/LivingChoice.h"
+#include "services/privacy/LivingChoice.h"
 #include "tests/privacy/PrivacyFixture.h"
 
 namespace kx::test {

@@ -18,7 +18,7 @@
 
 #include "gedcom/session/FileSession.h"
 #include "model/Model.h"
-#include "privacy/LivingRule.h"
+#include "services/privacy/LivingRule.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/support/TempDir.h"
 

@@ -12,7 +12,7 @@
 #include "export/ExportAll.h"
 #include "export/SplitCommand.h"
 #include "export/TreePadExport.h"
-#include "privacy/OutputFilter.h"
+#include "services/privacy/OutputFilter.h"
 #include "reports/AhnentafelReport.h"
 #include "reports/FamilyGroupSheet.h"
 #include "reports/IndividualReport.h"

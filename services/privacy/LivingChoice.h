@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "privacy/LivingRule.h"
+#include "services/privacy/LivingRule.h"
 
 namespace kx {
 

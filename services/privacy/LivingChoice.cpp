@@ -1,4 +1,4 @@
-#include "privacy/LivingChoice.h"
+#include "services/privacy/LivingChoice.h"
 
 #include "services/base/Settings.h"
 

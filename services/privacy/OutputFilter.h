@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "privacy/LivingChoice.h"
-#include "privacy/LivingRule.h"
-#include "privacy/OutputModel.h"
+#include "services/privacy/LivingChoice.h"
+#include "services/privacy/LivingRule.h"
+#include "services/privacy/OutputModel.h"
 
 namespace kx {
 

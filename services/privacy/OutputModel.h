@@ -22,8 +22,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "privacy/LivingChoice.h"
-#include "privacy/LivingRule.h"
+#include "services/privacy/LivingChoice.h"
+#include "services/privacy/LivingRule.h"
 
 namespace kx {
 

@@ -1,4 +1,4 @@
-#include "privacy/LivingRule.h"
+#include "services/privacy/LivingRule.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "privacy/OutputFilter.h"
+#include "services/privacy/OutputFilter.h"
 
 namespace kx {
 

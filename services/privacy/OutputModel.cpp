@@ -1,4 +1,4 @@
-#include "privacy/OutputModel.h"
+#include "services/privacy/OutputModel.h"
 
 #include <unordered_set>
 #include <vector>
