@@ -25,6 +25,7 @@
 
 #include "browse/BrowseSession.h"
 #include "gedcom/LoadPipeline.h"
+#include "gedcom/archive/GedzipArchive.h"
 #include "markers/MarkerCommands.h"
 #include "markers/MarkerStateStore.h"
 #include "markers/TagListFile.h"
@@ -79,6 +80,13 @@ public:
   const FileCommands& Commands() const noexcept { return commands_; }
 
   bool FileOpen() const noexcept { return fileOpen_; }
+  // The GEDZIP archive the open file came from (FileName is the archive's
+  // name, so markers and outputs go beside it), or nullptr for a plain
+  // GEDCOM file. Attachments are extracted from it on demand.
+  GedzipArchive* Archive() noexcept { return archive_.get(); }
+  // Removes what was extracted from the archive (the close does too); for
+  // kinvex-cli, which leaves the rest to the process end.
+  void RemoveExtractedFiles() { archive_.reset(); }
   const std::string& FileName() const noexcept { return fileName_; }
   // Opening or closing: further opens and closes are refused.
   bool Busy() const noexcept { return opening_ || closing_; }
@@ -135,6 +143,7 @@ public:
 
 private:
   void PerFileReset();
+  bool LoadFileOrArchive(const std::string& fileName);
   void StateChanged(JStateChange& changes);
   bool SaveMarkersAtClose();
   void ResetWindow();
@@ -145,6 +154,7 @@ private:
   Settings& settings_;
   DebugLog& log_;
   LoadPipeline pipeline_;
+  std::unique_ptr<GedzipArchive> archive_;
   JStateChange changes_;
   BrowseSession browse_;
   Statistics stats_;
