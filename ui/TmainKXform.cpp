@@ -85,7 +85,8 @@ const char* const kLaterWithoutFile[] = {"mnHelpTopics",   "mbDebugWin", "mnTrac
 constexpr std::string_view kAltLeft = "AltWinLeft", kAltTop = "AltWinTop",
                            kAltWidth = "AltWinWidth", kAltHeight = "AltWinHeight";
 
-const char* const kGedcomFilter = "GEDCOM files (*.GED *.ged);;Tag List (*.TGL *.tgl);;"
+const char* const kGedcomFilter = "GEDCOM files (*.GED *.ged *.GDZ *.gdz);;"
+                                  "GEDZIP archives (*.GDZ *.gdz);;Tag List (*.TGL *.tgl);;"
                                   "Executable Files (*.exe);;Language Files (*.KXL *.kxl);;"
                                   "All Files (*)";
 
