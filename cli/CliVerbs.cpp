@@ -22,6 +22,7 @@ namespace {
 // see everything freed) it is left to the system. The threads have ended
 // by now (RunOnLoadedFile waited for them, a refused file starts none).
 void LeaveToProcessEnd(std::unique_ptr<FileSession> session) {
+  session->RemoveExtractedFiles(); // a GEDZIP archive's, which the system would keep
 #if defined(__SANITIZE_ADDRESS__)
   session.reset();
 #else

@@ -1,6 +1,7 @@
 #include "export/ObjectDump.h"
 
 #include "model/AsDelimitedText.h"
+#include "model/JAttachInfo.h"
 #include "model/Model.h"
 #include "model/TagDescription.h"
 
@@ -8,11 +9,22 @@ namespace kx {
 
 namespace {
 
+// Attachments that point to a multimedia record, with the file the record
+// gave them (inline attachments are not dumped).
+void DumpMultimediaLinks(const JInd& person, std::vector<std::string>& lines) {
+  const auto& attachments = person.Attachments();
+  for (int k = 0; k < attachments.Count(); ++k)
+    if (const JAttachInfo* attachment = attachments.Item(k);
+        attachment && !attachment->RecordID.empty())
+      lines.push_back(">OBJE @" + attachment->RecordID + "@ " + attachment->FileName);
+}
+
 void DumpPeople(const Model& model, std::vector<std::string>& lines) {
   lines.emplace_back("--------------People------------");
   for (int i = 0; i < model.NavigationList.Count(); ++i) {
     const JInd& person = *model.NavigationList.Item(i);
     lines.push_back(">" + AsDelimitedText(person, ";"));
+    DumpMultimediaLinks(person, lines);
     if (person.EventsCount() == 0) continue;
     lines.emplace_back("(----Person Events---)");
     const auto& events = person.Events();

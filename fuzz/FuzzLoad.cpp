@@ -1,8 +1,9 @@
 // Bytes in, a loaded model or a refusal out: the bytes become a GEDCOM file
 // that goes through the same road as `kinvex-cli load` (read, parse threads,
 // link resolution, state thread), then the navigation list is sorted and the
-// object dump walks every link. The sanitizers turn any fault into a crash
-// that libFuzzer keeps as a reproducer.
+// object dump walks every link. Bytes that begin like a zip file are opened
+// as a GEDZIP archive first, and its gedcom.ged is loaded. The sanitizers turn any fault into a
+// crash that libFuzzer keeps as a reproducer.
 
 #include <unistd.h>
 
@@ -11,14 +12,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "browse/order/NavigationList.h"
 #include "browse/order/SortOrders.h"
 #include "cli/ConsoleFrontEnd.h"
 #include "export/ObjectDump.h"
 #include "gedcom/LoadPipeline.h"
+#include "gedcom/archive/GedzipArchive.h"
 #include "services/base/Settings.h"
 
 namespace {
@@ -55,7 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kx::ConsoleFrontEnd frontEnd(messages);
   kx::Settings settings(frontEnd);
   kx::LoadPipeline pipeline(frontEnd, settings);
-  const bool loaded = pipeline.LoadFile(InputPath());
+  std::unique_ptr<kx::GedzipArchive> archive;
+  if (size >= 4 && std::string_view(reinterpret_cast<const char*>(data), 4) == "PK\x03\x04") {
+    std::string error;
+    archive = kx::GedzipArchive::Open(InputPath(), error);
+    if (!archive) return 0;
+  }
+  const bool loaded =
+      pipeline.LoadFile(archive ? archive->GedcomPath().string() : InputPath(), InputPath());
   frontEnd.ProcessPendingEvents();
   if (loaded) {
     pipeline.WaitForBackgroundThreads();

@@ -76,6 +76,9 @@ std::optional<FileCharacterSet> ScanHead(std::string_view bytes, bool complete) 
   if (!complete && kUtf8ByteOrderMark.substr(0, bytes.size()) == bytes) return std::nullopt;
 
   bool firstLine = true;
+  // GEDCOM 7 is UTF-8 only and needs no CHAR line.
+  bool inGedc = false, seven = false;
+  const FileCharacterSet withoutChar = FileCharacterSet::Windows1252;
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     const std::size_t end = bytes.find_first_of(std::string_view("\r\n\x1A", 3), pos);
@@ -85,14 +88,19 @@ std::optional<FileCharacterSet> ScanHead(std::string_view bytes, bool complete) 
     if (!TrimBlanks(line).empty()) {
       std::string_view charValue;
       const LineMeaning meaning = MeaningOf(line, charValue);
-      if (!firstLine && meaning == LineMeaning::HeaderEnds) return FileCharacterSet::Windows1252;
+      if (!firstLine && meaning == LineMeaning::HeaderEnds)
+        return seven ? FileCharacterSet::Utf8 : withoutChar;
       if (!firstLine && meaning == LineMeaning::CharLine) return CharacterSetNamed(charValue);
+      const std::string_view trimmed = TrimBlanks(line);
+      if (trimmed.substr(0, 2) == "1 ") inGedc = trimmed == "1 GEDC";
+      if (inGedc && trimmed.substr(0, 8) == "2 VERS 7") seven = true;
       firstLine = false;
     }
-    if (end == std::string_view::npos || bytes[end] == kCtrlZ) return FileCharacterSet::Windows1252;
+    if (end == std::string_view::npos || bytes[end] == kCtrlZ)
+      return seven ? FileCharacterSet::Utf8 : withoutChar;
     pos = end + 1;
   }
-  if (complete) return FileCharacterSet::Windows1252;
+  if (complete) return seven ? FileCharacterSet::Utf8 : withoutChar;
   return std::nullopt;
 }
 
@@ -114,6 +122,10 @@ FileCharacterSet CharacterSetOfHead(std::string_view head) {
 }
 
 FileCharacterSet DetectCharacterSet(const std::string& gedcomPath) {
+  // A GEDZIP archive holds a GEDCOM 7 file, which is UTF-8.
+  if (gedcomPath.size() >= 4 &&
+      EqualNoCase(std::string_view(gedcomPath).substr(gedcomPath.size() - 4), ".gdz"))
+    return FileCharacterSet::Utf8;
   // The window asks before the reader has looked at the file: a pipe must
   // not block it here either.
   const RegularFile in = RegularFile::Open(gedcomPath);

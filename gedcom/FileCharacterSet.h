@@ -27,7 +27,9 @@ inline constexpr std::size_t kCharacterSetHeadLimit = std::size_t(1) << 20;
 
 // Reads only the head of the file: up to the end of the HEAD record (the next
 // level-0 line), the CHAR line, or kCharacterSetHeadLimit bytes, whichever
-// comes first. A file that cannot be opened or read gives Windows1252.
+// comes first. A file that cannot be opened or read gives Windows1252. A
+// GEDCOM 7 header (GEDC.VERS 7) without a CHAR line, and a GEDZIP archive
+// (".gdz"), give Utf8: GEDCOM 7 is UTF-8 only.
 FileCharacterSet DetectCharacterSet(const std::string& gedcomPath);
 
 // The same decision on bytes already in memory: the head of a file, or all of

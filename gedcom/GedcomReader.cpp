@@ -146,6 +146,17 @@ LineParts CutOrdinaryLine(std::string_view rest) {
   return parts;
 }
 
+// GEDCOM 7: the whole first word is the tag, and "@@" begins a value that
+// begins with one "@".
+LineParts CutGedcom7Line(std::string_view rest) {
+  LineParts parts;
+  const std::size_t space = rest.find(' ');
+  parts.tag = Trim(rest.substr(0, space));
+  if (space != std::string_view::npos) parts.value = rest.substr(space + 1);
+  if (!KeepsLeadingBlanks(parts.tag) && parts.tag != "SNOTE"sv) parts.value = TrimLeft(parts.value);
+  return parts;
+}
+
 bool StartsWith(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }
@@ -177,6 +188,10 @@ void GedcomReader::ResetState() {
   CustomLevel = 99;
   ReadFailed = false;
   InvalidFile = false;
+  GedcomVersion.clear();
+  Gedcom7 = false;
+  inHeader_ = inGedc_ = false;
+  voidLevel_ = -1;
   RecordGroups.clear();
   scratch_.Clear();
 }
@@ -198,7 +213,7 @@ bool GedcomReader::ReadGedcomFile(const std::string& fileName) {
   }
   std::setvbuf(opened.File.get(), nullptr, _IONBF, 0); // the line source reads whole blocks
   frontEnd_.ProgressRange(0, opened.Size);
-  fileName_ = fileName;
+  fileName_ = ShownName.empty() ? fileName : ShownName;
 
   GedcomLineSource source(opened.File.get(), BlockSize);
   try {
@@ -305,6 +320,10 @@ void GedcomReader::ParseLine(std::string_view line, JGEDList& group) {
     ReadFailed = true;
     return;
   }
+  if (voidLevel_ >= 0) {
+    if (level > voidLevel_) return;
+    voidLevel_ = -1;
+  }
   while (pos < line.size() && IsBlank(line[pos]))
     ++pos;
   const std::string_view rest = line.substr(pos);
@@ -314,6 +333,17 @@ void GedcomReader::ParseLine(std::string_view line, JGEDList& group) {
   if (!rest.empty() && rest.front() == '@') {
     parts = CutIdentifierLine(rest);
     InCustomTag = false;
+  } else if (Gedcom7) {
+    parts = CutGedcom7Line(rest);
+    isCustom = !parts.tag.empty() && parts.tag.front() == '_';
+    if (isCustom) {
+      InCustomTag = true;
+      CustomLevel = static_cast<std::uint8_t>(level);
+    } else if (InCustomTag && level > CustomLevel) {
+      isCustom = true;
+    } else {
+      InCustomTag = false;
+    }
   } else if (!rest.empty() && rest.front() == '_') {
     parts = CutWordLine(rest);
     isCustom = true;
@@ -327,6 +357,22 @@ void GedcomReader::ParseLine(std::string_view line, JGEDList& group) {
     InCustomTag = false;
   }
 
+  std::string_view pointer = PointerOf(parts.value);
+  if (Gedcom7) {
+    if (StartsWith(parts.value, "@@")) {
+      parts.value.remove_prefix(1);
+      pointer = {};
+    } else if (pointer == "VOID"sv) {
+      if (!KeepRawLines) {
+        voidLevel_ = level;
+        return;
+      }
+      pointer = {};
+    }
+    if (parts.tag == "SNOTE"sv) parts.tag = "NOTE"sv;
+  }
+  WatchHeader(level, parts.tag, parts.value);
+
   std::string_view parentTag;
   if (level == 0) {
     CurrentRecordID.assign(parts.identifier);
@@ -339,7 +385,24 @@ void GedcomReader::ParseLine(std::string_view line, JGEDList& group) {
     parentTag = CurrentLevel1Tag;
   }
   group.Add(static_cast<std::uint8_t>(level), isCustom, CurrentRecordID, parts.tag, parts.value,
-            parentTag, PointerOf(parts.value), KeepRawLines ? line : std::string_view());
+            parentTag, pointer, KeepRawLines ? line : std::string_view());
+}
+
+void GedcomReader::WatchHeader(int level, std::string_view tag, std::string_view value) {
+  if (level == 0) {
+    inHeader_ = tag == "HEAD"sv && RecordGroups.empty() && GedcomVersion.empty();
+    inGedc_ = false;
+    return;
+  }
+  if (!inHeader_) return;
+  if (level == 1) {
+    inGedc_ = tag == "GEDC"sv;
+  } else if (level == 2 && inGedc_ && tag == "VERS"sv && GedcomVersion.empty()) {
+    GedcomVersion.assign(Trim(value));
+    // A version 7 header switches the rest of the file (its own later
+    // lines too) to the GEDCOM 7 rules.
+    Gedcom7 = !GedcomVersion.empty() && GedcomVersion.front() == '7';
+  }
 }
 
 void GedcomReader::UseSeparatorSettings(bool concSpace, bool contSpace) {

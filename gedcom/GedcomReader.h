@@ -61,6 +61,16 @@ public:
   bool ReadFailed = false;
   bool InvalidFile = false;
   bool KeepRawLines = false;
+  // The header's GEDC.VERS, as written (empty when the header has none).
+  // From a version beginning with "7" on, the lines read follow the GEDCOM 7
+  // rules: whole tags (PHRASE, SNOTE), "@@" for one leading "@", shared
+  // notes (SNOTE) read as notes (NOTE), and a structure whose value is
+  // "@VOID@" (a pointer to nothing) left out with its subordinate lines,
+  // unless KeepRawLines asks for every line as written.
+  std::string GedcomVersion;
+  bool Gedcom7 = false;
+  // Names the file in messages instead of the name read (an archive's).
+  std::string ShownName;
   // The form the file was in; anything but None was turned into UTF-8.
   UnicodeTranscoder::Form SourceForm = UnicodeTranscoder::Form::None;
 
@@ -86,12 +96,18 @@ private:
   void HandleLine(std::string_view line);
   void FinishGroup();
   void ReportReadError(int errorNumber);
+  // Follows the header's GEDC.VERS as its lines are read.
+  void WatchHeader(int level, std::string_view tag, std::string_view value);
 
   FrontEnd& frontEnd_;
   std::string fileName_; // of the read under way, for the messages
   // Each group is built here and kept as an exact-size copy, so no group
   // carries growth slack into the long wait before parsing.
   JGEDList scratch_;
+  bool inHeader_ = false;
+  bool inGedc_ = false;
+  // Level of a "@VOID@" structure whose subordinate lines are left out; -1.
+  int voidLevel_ = -1;
 };
 
 } // namespace kx

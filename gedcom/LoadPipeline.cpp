@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "gedcom/ResolveLinks.h"
+#include "gedcom/ResolveMultimedia.h"
 #include "gedcom/ThreadResultMerger.h"
 
 namespace kx {
@@ -54,7 +55,7 @@ LoadPipeline::DealGroups(const std::vector<std::unique_ptr<JGEDList>>& groups, i
   return work;
 }
 
-bool LoadPipeline::LoadFile(const std::string& fileName) {
+bool LoadPipeline::LoadFile(const std::string& fileName, const std::string& shownName) {
   FreeModel();
   loading_ = true;
   stopRequested_ = false;
@@ -66,8 +67,10 @@ bool LoadPipeline::LoadFile(const std::string& fileName) {
   streaming_ = false;
   streamedGroups_ = 0;
   reader_->OnGroupRead = [this](JGEDList& group) { StreamGroup(group); };
+  reader_->ShownName = shownName;
   reader_->ReadGedcomFile(fileName);
   reader_->OnGroupRead = nullptr;
+  model_.GedcomVersion = reader_->GedcomVersion;
   EndStream(!reader_->ReadFailed && !reader_->InvalidFile);
   if (reader_->ReadFailed || reader_->InvalidFile) {
     invalidFile_ = true;
@@ -86,6 +89,7 @@ bool LoadPipeline::LoadFile(const std::string& fileName) {
   if (!stopRequested_) StartStateThread(); // else the file is being closed
   FreeRecordGroups();
   ResolveLinks(model_, frontEnd_, settings_.GetBool("AdopFam"), settings_.GetBool("AdopPar"));
+  ResolveMultimedia(model_);
   JoinGroupRelease();
   frontEnd_.ShowStatus(StatusKind::Status, "Done.");
   loading_ = false;
@@ -99,6 +103,8 @@ ParseOptions LoadPipeline::MakeParseOptions() const {
   options.ContSeparator = settings_.GetBool("CONTSpace") ? "" : "\r\n";
   // Lines nobody will see are not collected.
   options.LogLevel = log_.LogOpen() ? log_.LogLevel() : 0;
+  // The header is the first group, read before any thread starts.
+  options.Gedcom7 = reader_ && reader_->Gedcom7;
   return options;
 }
 

@@ -60,7 +60,9 @@ public:
 
   // Placeholders, read, parse, resolve links, start of the state thread.
   // False when the file was refused or could not be read (InvalidFile).
-  bool LoadFile(const std::string& fileName);
+  // shownName, when given, names the file in the reader's messages (the
+  // archive that fileName was taken from).
+  bool LoadFile(const std::string& fileName, const std::string& shownName = {});
   // Parses the groups read, merging each thread's results into the model.
   void ParseAll();
   void FreeRecordGroups();

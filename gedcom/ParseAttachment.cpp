@@ -18,6 +18,7 @@ int ParseAttachment(TParseThread& thread, JAttachInfo& attachment, const JGEDLis
                                 PositionText(group.FirstLine(), index)));
   const int level = group.LevelAt(index);
   const int count = group.Count();
+  attachment.RecordID = group.Get(index).Pointer;
   int i = index + 1;
   while (i < count && group.LevelAt(i) > level) {
     const JGEDRecord line = group.Get(i);

@@ -13,8 +13,9 @@ class TParseThread;
 
 // The OBJE line at index. ownerCode is the code of the attachment's owner
 // ("P", "PE", "F", "FE" or "S"); notes inside go to the attachment under the
-// code AttachmentNotesCode gives. The OBJE value (a pointer, say) is not
-// used. Returns the index of the first line after the structure.
+// code AttachmentNotesCode gives. A pointer in the OBJE value goes to
+// RecordID, for link resolution to fill in from the multimedia record. Returns the index of the
+// first line after the structure.
 int ParseAttachment(TParseThread& thread, JAttachInfo& attachment, const JGEDList& group,
                     OwnerCode ownerCode, int index);
 

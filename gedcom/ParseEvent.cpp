@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "gedcom/Gedcom7Date.h"
 #include "gedcom/NormalizeDate.h"
 #include "gedcom/NormalizePlace.h"
 #include "gedcom/ParseAttachment.h"
@@ -99,14 +100,17 @@ void TakeCause(JGEDEvent& event, std::string_view value) {
     event.EventType = text;
 }
 
-void TakeDate(TParseThread& thread, JGEDEvent& event, JInd* will, std::string_view value) {
+void TakeDate(TParseThread& thread, JGEDEvent& event, JInd* will, const JGEDList& group,
+              int index) {
+  const std::string_view value = group.Get(index).Value;
+  const bool gedcom7 = thread.Gedcom7();
   if (!event.Date.empty()) {
-    event.Date2 = value;
-    event.Date2Sort = NormalizeDate(value, thread.Years(), thread.CurrentYear());
+    event.Date2 = gedcom7 ? DateShown(group, index) : value;
+    event.Date2Sort = NormalizeDateOf(gedcom7, value, thread.Years(), thread.CurrentYear());
     return;
   }
-  event.Date = value;
-  event.DateSort = NormalizeDate(value, thread.Years(), thread.CurrentYear());
+  event.Date = gedcom7 ? DateShown(group, index) : value;
+  event.DateSort = NormalizeDateOf(gedcom7, value, thread.Years(), thread.CurrentYear());
   if (will) {
     will->WillDate = event.Date;
     will->WillDateSort = event.DateSort;
@@ -135,6 +139,11 @@ int ParseEventLines(TParseThread& thread, JGEDEvent& event, const JGEDList& grou
   event.Tag = first.Tag;
   DescribeFromLine(event, first);
   const TagKeyValue kind = TagKeyUpper(first.Tag);
+  // "1 NO MARR": what did not happen, named as the events are.
+  if (kind == Tag("NO") && thread.Gedcom7() && !event.Description.empty())
+    if (std::string named = TagDescription(Trim(first.Value));
+        named.rfind("Unrecognized GEDCOM tag: ", 0) != 0)
+      event.Description = std::move(named);
   JInd* will = kind == Tag("WILL") ? owner.Person : nullptr;
   JInd* burial = kind == Tag("BURI") ? owner.Person : nullptr;
   const bool adoption = kind == Tag("ADOP");
@@ -158,7 +167,7 @@ int ParseEventLines(TParseThread& thread, JGEDEvent& event, const JGEDList& grou
       TakeCause(event, line.Value);
       break;
     case Tag("DATE"):
-      TakeDate(thread, event, will, line.Value);
+      TakeDate(thread, event, will, group, i);
       break;
     case Tag("PLAC"):
       TakePlace(event, will, burial, line.Value);

@@ -69,7 +69,7 @@ int ParseFamilyLine(TParseThread& thread, const JGEDList& group, int i, JFam& fa
   case Tag("OBJE"):
     return ParseAttachmentOf(thread, group, i, family);
   default:
-    if (line.IsCustom || IsSkippedTagFast(line.Tag)) return SkipSubtree(group, i);
+    if (line.IsCustom || thread.SkipsTag(line.Tag)) return SkipSubtree(group, i);
     return ParseFamilyEvent(thread, group, i, family);
   }
 }

@@ -125,7 +125,7 @@ int ParseIndividualLine(TParseThread& thread, const JGEDList& group, int i, JInd
   case Tag("OBJE"):
     return ParseAttachmentOf(thread, group, i, person);
   default:
-    if (line.IsCustom || IsSkippedTagFast(line.Tag)) return SkipSubtree(group, i);
+    if (line.IsCustom || thread.SkipsTag(line.Tag)) return SkipSubtree(group, i);
     return ParsePersonEvent(thread, group, i, person);
   }
 }

@@ -32,7 +32,7 @@ int ParseNote(TParseThread& thread, const JGEDList& group, int index, const Reco
   while (i < count && group.LevelAt(i) > line.Level) {
     const JGEDRecord sub = group.Get(i);
     const TagKeyValue tag = TagKey(sub.Tag);
-    if (sub.IsCustom || tag == Tag("SOUR") || IsSkippedTagFast(sub.Tag)) {
+    if (sub.IsCustom || tag == Tag("SOUR") || thread.SkipsTag(sub.Tag)) {
       i = SkipSubtree(group, i);
       continue;
     }
@@ -58,7 +58,7 @@ void ParseLevel0Note(TParseThread& thread, const JGEDList& group, JNote& note) {
   int i = 1;
   while (i < count) {
     const JGEDRecord line = group.Get(i);
-    if (line.IsCustom || IsSkippedTagFast(line.Tag)) {
+    if (line.IsCustom || thread.SkipsTag(line.Tag)) {
       i = SkipSubtree(group, i);
       continue;
     }

@@ -28,6 +28,41 @@ void ParseRepository(TParseThread& thread, const JGEDList& group) {
   thread.ThreadRepositories.push_back(std::move(repository));
 }
 
+// The record's first FILE, FORM and TITL at any depth (5.5 has FORM beside
+// FILE, 5.5.1 and 7 beneath it) and the notes it points to.
+void ParseMultimedia(TParseThread& thread, const JGEDList& group) {
+  if (group.RecordID().empty()) return;
+  MultimediaRecord record;
+  record.Line = group.FirstLine();
+  record.ID = group.RecordID();
+  for (int i = 1; i < group.Count();) {
+    const JGEDRecord line = group.Get(i);
+    if (line.IsCustom) {
+      i = SkipSubtree(group, i);
+      continue;
+    }
+    switch (TagKeyUpper(line.Tag)) {
+    case Tag("FILE"):
+      if (record.FileName.empty()) record.FileName = Trim(line.Value);
+      break;
+    case Tag("FORM"):
+      if (record.Format.empty()) record.Format = Trim(line.Value);
+      break;
+    case Tag("TITL"):
+      if (record.Title.empty()) record.Title = Trim(line.Value);
+      break;
+    case Tag("NOTE"):
+      if (!line.Pointer.empty()) record.NoteIDs.emplace_back(line.Pointer);
+      i = SkipSubtree(group, i);
+      continue;
+    default:
+      break;
+    }
+    ++i;
+  }
+  thread.ThreadMultimedia.push_back(std::move(record));
+}
+
 } // namespace
 
 void ParseOtherRecord(TParseThread& thread, const JGEDList& group) {
@@ -35,6 +70,10 @@ void ParseOtherRecord(TParseThread& thread, const JGEDList& group) {
   if (count == 0) return;
   if (TagKeyUpper(group.Get(0).Tag) == Tag("REPO")) {
     ParseRepository(thread, group);
+    return;
+  }
+  if (TagKeyUpper(group.Get(0).Tag) == Tag("OBJE")) {
+    ParseMultimedia(thread, group);
     return;
   }
   if (TagKeyUpper(group.Get(0).Tag) != Tag("HEAD")) return;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "gedcom/Gedcom7Date.h"
 #include "gedcom/NormalizeDate.h"
 #include "gedcom/NormalizePlace.h"
 #include "gedcom/ParseAttachment.h"
@@ -25,8 +26,12 @@ void ParseVitalStructure(TParseThread& thread, const JGEDList& group, int& index
     switch (TagKey(line.Tag)) {
     case Tag("DATE"):
       if (fields.Date) {
-        *fields.Date = line.Value;
-        *fields.DateSort = NormalizeDate(line.Value, thread.Years(), thread.CurrentYear());
+        if (thread.Gedcom7())
+          *fields.Date = DateShown(group, i);
+        else
+          *fields.Date = line.Value;
+        *fields.DateSort =
+            NormalizeDateOf(thread.Gedcom7(), line.Value, thread.Years(), thread.CurrentYear());
       }
       ++i;
       break;

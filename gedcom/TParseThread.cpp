@@ -8,6 +8,7 @@
 #include "gedcom/ParseIndividual.h"
 #include "gedcom/ParseNote.h"
 #include "gedcom/ParseOtherRecord.h"
+#include "gedcom/TagKey.h"
 #include "services/base/DebugLog.h"
 
 namespace kx {
@@ -216,6 +217,26 @@ void TParseThread::ParseGroup(JGEDList& group) {
   }
   default:
     break;
+  }
+}
+
+bool TParseThread::SkipsTag(std::string_view tag) const {
+  if (IsSkippedTagFast(tag)) return true;
+  if (!options_.Gedcom7) return false;
+  // Identifiers of this record, its creation, media types, translations,
+  // crops, sort dates and phrases left over where nothing shows them.
+  switch (TagKey(tag)) {
+  case Tag("UID"):
+  case Tag("CREA"):
+  case Tag("MIME"):
+  case Tag("TRAN"):
+  case Tag("CROP"):
+  case Tag("SDATE"):
+  case Tag("PHRASE"):
+  case Tag("SCHMA"):
+    return true;
+  default:
+    return false;
   }
 }
 

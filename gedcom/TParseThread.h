@@ -49,6 +49,7 @@
 #include "model/JInd.h"
 #include "model/JNote.h"
 #include "model/JSourCite.h"
+#include "model/MultimediaRecord.h"
 #include "model/StringArena.h"
 #include "model/TStringListEx.h"
 #include "services/base/WorkerThread.h"
@@ -69,6 +70,10 @@ struct ParseOptions {
   // renumbers them (several threads); otherwise they run on through the
   // thread's groups, which with one thread is already file order.
   bool NumberPerGroup = false;
+  // The file's header says GEDCOM 7: its dates follow the 7 grammar, and
+  // tags of 7 that carry nothing the program shows (UID, CREA, MIME, ...)
+  // are passed over like the skipped tags.
+  bool Gedcom7 = false;
 };
 
 // A level-0 repository record: where it starts in the file (so that the
@@ -103,6 +108,7 @@ public:
   ThreadSourceList ThreadSources;
   std::vector<std::unique_ptr<JSourCite>> ThreadCitations;
   std::vector<RepositoryName> ThreadRepositories;
+  std::vector<MultimediaRecord> ThreadMultimedia;
   // One per group of WorkGroups parsed (or begun, when the run failed in
   // it), in WorkGroups order.
   GroupTallies Tallies;
@@ -152,6 +158,10 @@ public:
   YearRange& Years() noexcept { return years_; }
   int CurrentYear() const noexcept { return options_.CurrentYear; }
   bool NumbersPerGroup() const noexcept { return options_.NumberPerGroup; }
+  bool Gedcom7() const noexcept { return options_.Gedcom7; }
+  // Whether the parsers pass over the structure of tag: the skipped tags,
+  // and in a GEDCOM 7 file the tags of Gedcom7Tags' IsGedcom7PassedOver.
+  bool SkipsTag(std::string_view tag) const;
   const std::string& ConcSeparator() const noexcept { return options_.ConcSeparator; }
   const std::string& ContSeparator() const noexcept { return options_.ContSeparator; }
 

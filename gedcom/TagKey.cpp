@@ -8,11 +8,11 @@ namespace kx {
 
 bool IsSkippedTagFast(std::string_view tag) {
   if (tag.empty()) return true;
-  if (tag.size() > 4) return IsSkippedTag(tag);
+  if (tag.size() > kMaxKeyedTag) return IsSkippedTag(tag);
   static const std::vector<TagKeyValue> keys = [] {
     std::vector<TagKeyValue> list;
     for (std::string_view skipped : SkippedTags())
-      if (!skipped.empty() && skipped.size() <= 4) list.push_back(TagKeyUpper(skipped));
+      if (!skipped.empty() && skipped.size() <= kMaxKeyedTag) list.push_back(TagKeyUpper(skipped));
     return list;
   }();
   const TagKeyValue key = TagKeyUpper(tag);

@@ -1,8 +1,9 @@
 #pragma once
-// Tags of up to four bytes packed with their length into one integer, so the
+// Tags of up to seven bytes packed with their length into one integer, so the
 // record parsers dispatch each of tens of millions of lines with one switch
-// instead of string comparisons. Longer tags all get kLongTag and match no
-// literal. Pure functions, any thread.
+// instead of string comparisons (GEDCOM 7 has tags such as PHRASE and SNOTE).
+// Longer tags all get kLongTag and match no literal. Pure functions, any
+// thread.
 
 #include <cstdint>
 #include <string_view>
@@ -12,11 +13,12 @@ namespace kx {
 using TagKeyValue = std::uint64_t;
 
 inline constexpr TagKeyValue kLongTag = ~TagKeyValue(0);
+inline constexpr std::size_t kMaxKeyedTag = 7;
 
 // The tag's bytes as written (case matters).
 constexpr TagKeyValue TagKey(std::string_view tag) {
-  if (tag.size() > 4) return kLongTag;
-  TagKeyValue key = TagKeyValue(tag.size()) << 32;
+  if (tag.size() > kMaxKeyedTag) return kLongTag;
+  TagKeyValue key = TagKeyValue(tag.size()) << 56;
   for (std::size_t i = 0; i < tag.size(); ++i)
     key |= TagKeyValue(static_cast<unsigned char>(tag[i])) << (8 * i);
   return key;
@@ -24,8 +26,8 @@ constexpr TagKeyValue TagKey(std::string_view tag) {
 
 // The tag with a-z upper-cased, for comparisons without regard to case.
 constexpr TagKeyValue TagKeyUpper(std::string_view tag) {
-  if (tag.size() > 4) return kLongTag;
-  TagKeyValue key = TagKeyValue(tag.size()) << 32;
+  if (tag.size() > kMaxKeyedTag) return kLongTag;
+  TagKeyValue key = TagKeyValue(tag.size()) << 56;
   for (std::size_t i = 0; i < tag.size(); ++i) {
     char c = tag[i];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

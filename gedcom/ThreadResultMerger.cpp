@@ -147,6 +147,12 @@ void ThreadResultMerger::MergeRepositories(
   });
   for (const RepositoryName& repository : all)
     model_.Repositories.AddEntry(repository.ID + "=" + repository.Name);
+
+  std::vector<MultimediaRecord> records;
+  for (const auto& thread : threads)
+    std::move(thread->ThreadMultimedia.begin(), thread->ThreadMultimedia.end(),
+              std::back_inserter(records));
+  model_.SetMultimediaRecords(std::move(records));
 }
 
 void ThreadResultMerger::WriteThreadLog(TParseThread& thread) {

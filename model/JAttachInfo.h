@@ -22,6 +22,9 @@ public:
   KString Format;
   KString Title;
   KString FileName;
+  // The multimedia record the OBJE line points to (without "@"), whose
+  // file, format and title link resolution copies in; empty when inline.
+  KString RecordID;
 
   JStringItemList<JNote>& Notes() { return notes_.Get(); }
   const JStringItemList<JNote>& Notes() const { return notes_.View(); }

@@ -1,5 +1,7 @@
 #include "model/Model.h"
 
+#include <algorithm>
+
 namespace kx {
 namespace {
 
@@ -61,12 +63,51 @@ void Model::FreeModel() {
   Bookmarks.Clear();
   ToDoCategories.Clear();
   Repositories.Clear();
+  MultimediaRecords.clear();
+  GedcomVersion.clear();
   SurnameIndex.Clear();
   StateIndex.Clear();
   placeholderPerson_ = nullptr;
   placeholderFamily_ = nullptr;
   Ids.ResetIdentifierCounters();
   TextArenas.clear(); // last: the objects freed above may have had texts in them
+}
+
+namespace {
+
+int CompareNoCase(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+} // namespace
+
+const MultimediaRecord* Model::FindMultimediaRecord(std::string_view id) const {
+  const auto at = std::lower_bound(
+      MultimediaRecords.begin(), MultimediaRecords.end(), id,
+      [](const MultimediaRecord& r, std::string_view key) { return CompareNoCase(r.ID, key) < 0; });
+  if (at == MultimediaRecords.end() || CompareNoCase(at->ID, id) != 0) return nullptr;
+  return &*at;
+}
+
+void Model::SetMultimediaRecords(std::vector<MultimediaRecord> records) {
+  std::stable_sort(records.begin(), records.end(),
+                   [](const MultimediaRecord& a, const MultimediaRecord& b) {
+                     const int order = CompareNoCase(a.ID, b.ID);
+                     return order != 0 ? order < 0 : a.Line < b.Line;
+                   });
+  records.erase(std::unique(records.begin(), records.end(),
+                            [](const MultimediaRecord& a, const MultimediaRecord& b) {
+                              return CompareNoCase(a.ID, b.ID) == 0;
+                            }),
+                records.end());
+  MultimediaRecords = std::move(records);
 }
 
 } // namespace kx

@@ -19,12 +19,15 @@
 #include "model/JSour.h"
 #include "model/JSourCite.h"
 #include "model/JStringItemList.h"
+#include "model/MultimediaRecord.h"
 #include "model/StringArena.h"
 #include "model/TStringList.h"
 #include "model/TStringListEx.h"
 #include "model/TToDoItem.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kx {
@@ -62,6 +65,15 @@ public:
   // Sorted, equal entries folded into their count.
   JIndexList SurnameIndex;
   JIndexList StateIndex;
+  // The multimedia records, sorted by ID (case ignored), each ID once.
+  std::vector<MultimediaRecord> MultimediaRecords;
+  // The record of id (case ignored), or nullptr.
+  const MultimediaRecord* FindMultimediaRecord(std::string_view id) const;
+  // Sorts records and keeps the first (by Line) of each ID.
+  void SetMultimediaRecords(std::vector<MultimediaRecord> records);
+
+  // The header's GEDC.VERS as written ("5.5.1", "7.0"); empty without one.
+  std::string GedcomVersion;
   // For objects made outside a load; a load numbers its own (see
   // IdGenerator).
   IdGenerator Ids;

@@ -79,8 +79,17 @@ void AttachmentMenu::Popup(JAttachInfo& attachment, const QPoint& globalPos) {
   menu_->popup(globalPos);
 }
 
+// A GEDZIP archive's links lead into the folder it is unpacked to, and each
+// file is extracted there when a rule first asks for it.
 std::string AttachmentMenu::GedcomFolder() const {
+  if (GedzipArchive* archive = session_.Archive()) return archive->Folder().string();
   return std::filesystem::path(session_.FileName()).parent_path().string();
+}
+
+FileExists AttachmentMenu::FileTest() const {
+  GedzipArchive* archive = session_.Archive();
+  if (!archive) return IsFile;
+  return [archive](const std::string& path) { return archive->Materialize(path) || IsFile(path); };
 }
 
 void AttachmentMenu::Fail(int code, const std::string& target) {
@@ -93,7 +102,7 @@ void AttachmentMenu::OpenFile(const std::string& path) {
 
 void AttachmentMenu::Open(JAttachInfo& attachment) {
   attachment_ = &attachment;
-  const AttachmentOpen plan = PlanAttachmentOpen(attachment, GedcomFolder(), IsFile);
+  const AttachmentOpen plan = PlanAttachmentOpen(attachment, GedcomFolder(), FileTest());
   if (plan.Target.empty() && !plan.AskFirst) return;
   if (plan.AskFirst && session_.Browse().GetFrontEnd().Message(
                            "The attachment does not appear to exist.  Try to open anyway?",
@@ -108,7 +117,7 @@ void AttachmentMenu::Open(JAttachInfo& attachment) {
 }
 
 void AttachmentMenu::OpenWithEditor() {
-  const AttachmentFile found = ResolveAttachmentFile(*attachment_, GedcomFolder(), IsFile);
+  const AttachmentFile found = ResolveAttachmentFile(*attachment_, GedcomFolder(), FileTest());
   if (found.File.empty()) return Fail(kFileNotFound, attachment_->FileName.str());
   const std::string editor = session_.Browse().GetSettings().GetSetting("Editor");
   if (editor.empty() || editor == "notepad") {
@@ -120,7 +129,7 @@ void AttachmentMenu::OpenWithEditor() {
 }
 
 void AttachmentMenu::ExploreFolder() {
-  const AttachmentFile found = ResolveAttachmentFile(*attachment_, GedcomFolder(), IsFile);
+  const AttachmentFile found = ResolveAttachmentFile(*attachment_, GedcomFolder(), FileTest());
   const QFileInfo folder(PathText(found.Folder));
   if (found.Folder.empty() || !folder.isDir())
     Fail(kPathNotFound, found.Folder);

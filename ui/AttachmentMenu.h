@@ -21,6 +21,8 @@
 
 #include <functional>
 
+#include "browse/viewer/AttachmentLinks.h"
+
 class QMenu;
 class QPoint;
 class QWidget;
@@ -57,6 +59,8 @@ private:
   void OpenWithEditor();
   void ExploreFolder();
   std::string GedcomFolder() const;
+  // Whether a file exists, extracting it first from an open archive.
+  FileExists FileTest() const;
   void Fail(int code, const std::string& target);
 
   FileSession& session_;

@@ -84,7 +84,8 @@ const char* const kLaterWithoutFile[] = {"mnHelpTopics",   "mbDebugWin", "mnTrac
                                          "mnTraceSR",      "mnEditINI",  "mnViewLog",
                                          "mnDebugDumpAll", "mnClearLog"};
 
-const char* const kGedcomFilter = "GEDCOM files (*.GED *.ged);;Tag List (*.TGL *.tgl);;"
+const char* const kGedcomFilter = "GEDCOM files (*.GED *.ged *.GDZ *.gdz);;"
+                                  "GEDZIP archives (*.GDZ *.gdz);;Tag List (*.TGL *.tgl);;"
                                   "Executable Files (*.exe);;Language Files (*.KXL *.kxl);;"
                                   "All Files (*)";
 

@@ -33,14 +33,59 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "%20" and the like as the bytes they stand for; a "%" without two hex
+// digits stays.
+std::string PercentDecoded(std::string_view text) {
+  std::string decoded;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int high = i + 2 < text.size() && text[i] == '%' ? HexValue(text[i + 1]) : -1;
+    const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
+    if (high >= 0 && low >= 0) {
+      decoded += static_cast<char>(high * 16 + low);
+      i += 2;
+    } else {
+      decoded += text[i];
+    }
+  }
+  return decoded;
+}
+
+// GEDCOM 7 writes files as URIs: "file:///home/a/b.jpg" (or with a host,
+// "file://localhost/..."), "file:b.jpg", or a relative reference such as
+// "media/my%20photo.jpg". The path they name, or empty for anything else.
+std::string FileUriPath(const std::string& link) {
+  if (link.size() < 5 || !SameText(std::string_view(link).substr(0, 5), "file:")) return {};
+  std::string_view rest = std::string_view(link).substr(5);
+  if (rest.substr(0, 2) == "//") {
+    rest.remove_prefix(2);
+    const std::size_t slash = rest.find('/');
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
+  }
+  return PercentDecoded(rest);
+}
+
 // The three file rules in order: the link, the link beside the GEDCOM
-// file, its bare name beside the GEDCOM file.
+// file, its bare name beside the GEDCOM file; for a link with "%" escapes,
+// each also with the escapes decoded.
 std::vector<std::string> FileCandidates(const JAttachInfo& attachment, const std::string& folder) {
-  const std::string link = Slashes(attachment.FileName.str());
+  std::string link = Slashes(attachment.FileName.str());
   if (link.empty()) return {};
-  std::vector<std::string> candidates{link};
-  if (link.front() != '/') candidates.push_back(InFolder(folder, link));
-  candidates.push_back(InFolder(folder, BareName(link)));
+  if (std::string path = FileUriPath(link); !path.empty()) link = std::move(path);
+  const std::string decoded = PercentDecoded(link);
+  std::vector<std::string> candidates;
+  for (const std::string& form : {link, decoded}) {
+    if (!candidates.empty() && form == link) continue;
+    candidates.push_back(form);
+    if (form.front() != '/') candidates.push_back(InFolder(folder, form));
+    candidates.push_back(InFolder(folder, BareName(form)));
+  }
   return candidates;
 }
 
@@ -48,7 +93,7 @@ std::vector<std::string> FileCandidates(const JAttachInfo& attachment, const std
 
 bool IsWebLink(const JAttachInfo& attachment) {
   if (SameText(attachment.Format.view(), "URL")) return true;
-  for (const char* scheme : {"http:", "ftp:", "mailto:"})
+  for (const char* scheme : {"http:", "https:", "ftp:", "mailto:"})
     if (FindText(scheme, attachment.FileName.view()) != std::string_view::npos) return true;
   return false;
 }

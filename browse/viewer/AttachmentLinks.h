@@ -5,7 +5,8 @@
 //
 // Links written on Windows use backslashes: they are read as folder
 // separators, and the bare name of a stale absolute path is looked for in
-// the GEDCOM file's folder.
+// the GEDCOM file's folder. File URIs ("file:///a/b.jpg") are read as the
+// paths they name, and "%" escapes ("my%20photo.jpg") are tried decoded too.
 
 #include <functional>
 #include <string>
@@ -18,7 +19,7 @@ class Model;
 using FileExists = std::function<bool(const std::string& path)>;
 
 // A link for the web browser or the mail program: format "URL", or a link
-// holding "http:", "ftp:" or "mailto:" (case ignored).
+// holding "http:", "https:", "ftp:" or "mailto:" (case ignored).
 bool IsWebLink(const JAttachInfo& attachment);
 
 // How "&Open" (and a double click) opens an attachment: the first rule

@@ -120,7 +120,7 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
   browse_.FileClosed(); // clears the panels of the file before, if any
   frontEnd_.ProgressVisible(true);
 
-  if (!pipeline_.LoadFile(fileName)) {
+  if (!LoadFileOrArchive(fileName)) {
     log_.Log(1, "=====INVALID GEDCOM FILE - ABORTING: " + fileName);
     frontEnd_.ProgressVisible(false);
     fileOpen_ = false;
@@ -209,6 +209,7 @@ bool FileSession::CloseGedcomFile() {
   markerState_.FileClosed();
   changes_.Reset();
   pipeline_.FreeModel();
+  archive_.reset(); // removes what was extracted
   fileOpen_ = false;
   if (wasOpen) {
     fileName_.clear();
@@ -216,6 +217,20 @@ bool FileSession::CloseGedcomFile() {
   }
   closing_ = false;
   return true;
+}
+
+// A GEDZIP archive is checked and its gedcom.ged extracted first; the
+// reader's messages name the archive.
+bool FileSession::LoadFileOrArchive(const std::string& fileName) {
+  archive_.reset();
+  if (!GedzipArchive::IsGedzipName(fileName)) return pipeline_.LoadFile(fileName);
+  std::string error;
+  archive_ = GedzipArchive::Open(fileName, error);
+  if (!archive_) {
+    frontEnd_.Message(error);
+    return false;
+  }
+  return pipeline_.LoadFile(archive_->GedcomPath().string(), fileName);
 }
 
 // Written before anything of the file is let go, so that a failed write

@@ -25,6 +25,7 @@
 
 #include "browse/BrowseSession.h"
 #include "gedcom/LoadPipeline.h"
+#include "gedcom/archive/GedzipArchive.h"
 #include "markers/MarkerCommands.h"
 #include "markers/MarkerStateStore.h"
 #include "markers/TagListFile.h"
@@ -80,6 +81,13 @@ public:
   const FileCommands& Commands() const noexcept { return commands_; }
 
   bool FileOpen() const noexcept { return fileOpen_; }
+  // The GEDZIP archive the open file came from (FileName is the archive's
+  // name, so markers and outputs go beside it), or nullptr for a plain
+  // GEDCOM file. Attachments are extracted from it on demand.
+  GedzipArchive* Archive() noexcept { return archive_.get(); }
+  // Removes what was extracted from the archive (the close does too); for
+  // kinvex-cli, which leaves the rest to the process end.
+  void RemoveExtractedFiles() { archive_.reset(); }
   const std::string& FileName() const noexcept { return fileName_; }
   // The open file as it was when the load began: commands that read it
   // again (the GEDCOM split) tell from it whether it changed since.
@@ -139,6 +147,7 @@ public:
 
 private:
   void PerFileReset();
+  bool LoadFileOrArchive(const std::string& fileName);
   void StateChanged(JStateChange& changes);
   bool SaveMarkersAtClose();
   void ResetWindow();
@@ -149,6 +158,7 @@ private:
   Settings& settings_;
   DebugLog& log_;
   LoadPipeline pipeline_;
+  std::unique_ptr<GedzipArchive> archive_;
   JStateChange changes_;
   BrowseSession browse_;
   Statistics stats_;

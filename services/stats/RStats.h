@@ -32,6 +32,8 @@ struct RStats {
   // Nothing fills these; the window shows them empty.
   std::string CreatedBy;
   std::string CreatedOn;
+  // The header's GEDCOM version (GEDC.VERS), as written.
+  std::string GedcomVersion;
 
   void Reset() { *this = RStats(); }
 };

@@ -20,6 +20,7 @@ void Statistics::ResetForFile() {
 
 void Statistics::Start(Model& model) {
   Stop();
+  Stats.GedcomVersion = model.GedcomVersion;
   thread_ = std::make_unique<TStatsThread>(model, frontEnd_, log_);
   std::weak_ptr<int> alive = alive_;
   FrontEnd& frontEnd = frontEnd_;

@@ -53,6 +53,7 @@ std::string StatsDetailText(const RStats& stats, std::string_view fileName,
   AddLine(text, "File name   :", FileNameOnly(fileName));
   AddLine(text, "Created by  :", stats.CreatedBy);
   AddLine(text, "        on  :", stats.CreatedOn);
+  if (!stats.GedcomVersion.empty()) AddLine(text, "GEDCOM      :", stats.GedcomVersion);
   text += kLineEnd;
   AddLine(text, "Individuals :", count(stats.PersonCount));
   AddLine(text, "   Males    :", count(stats.MaleCount));

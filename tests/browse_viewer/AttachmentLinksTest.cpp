@@ -40,6 +40,19 @@ TEST(AttachmentLinksTest, OpenTakesTheFirstRuleThatMatches) {
       // A stale absolute path found by its bare name.
       {"jpg", "C:\\Old\\a.jpg", {"/home/ann/gen/a.jpg"}, {"/home/ann/gen/a.jpg", false, false}},
       {"jpg", "gone.jpg", {}, {"gone.jpg", false, true}},
+      // GEDCOM 7 writes URIs: https, file URIs with and without a host,
+      // relative references with "%" escapes.
+      {"image/jpeg", "https://example.org/a.jpg", {}, {"https://example.org/a.jpg", true, false}},
+      {"image/jpeg", "file:///pics/a%20b.jpg", {"/pics/a b.jpg"}, {"/pics/a b.jpg", false, false}},
+      {"image/jpeg", "file://localhost/pics/a.jpg", {"/pics/a.jpg"}, {"/pics/a.jpg", false, false}},
+      {"image/jpeg",
+       "media/my%20photo.jpg",
+       {"/home/ann/gen/media/my photo.jpg"},
+       {"/home/ann/gen/media/my photo.jpg", false, false}},
+      {"image/jpeg",
+       "100%.jpg",
+       {"/home/ann/gen/100%.jpg"},
+       {"/home/ann/gen/100%.jpg", false, false}},
   };
   IdGenerator ids;
   for (const Case& c : cases) {

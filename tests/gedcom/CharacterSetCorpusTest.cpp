@@ -43,9 +43,21 @@ std::vector<IndexRow> ReadIndex() {
   return rows;
 }
 
+// Whether the header says GEDCOM 7 (UTF-8 only, no CHAR line needed).
+bool SaysGedcom7(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return head.find("1 GEDC\n2 VERS 7") != std::string::npos ||
+         head.find("1 GEDC\r\n2 VERS 7") != std::string::npos;
+}
+
 // What the index's CHAR and byte-order-mark columns call for. UTF-16 files
-// are read as UTF-8 whatever their CHAR line says.
-FileCharacterSet Expected(const IndexRow& row) {
+// are read as UTF-8 whatever their CHAR line says; a GEDCOM 7 file without
+// a CHAR line is UTF-8.
+FileCharacterSet Expected(const IndexRow& row, const fs::path& file) {
+  if (row.charValue == "(none)" && SaysGedcom7(file)) return FileCharacterSet::Utf8;
   if (row.byteOrderMark == "UTF-8 BOM" || row.byteOrderMark.find("UTF-16") != std::string::npos ||
       row.charValue == "UTF-8" || row.charValue == "UNICODE")
     return FileCharacterSet::Utf8;
@@ -59,7 +71,7 @@ TEST(CharacterSetCorpus, DetectionAgreesWithTheIndex) {
   for (const IndexRow& row : ReadIndex()) {
     const fs::path file = kCorpus / "files" / row.file;
     if (!fs::exists(file)) continue;
-    const FileCharacterSet expected = Expected(row);
+    const FileCharacterSet expected = Expected(row, file);
     EXPECT_EQ(DetectCharacterSet(file.string()), expected)
         << row.file << " (CHAR " << row.charValue << ", " << row.byteOrderMark << ")";
     ++checked;

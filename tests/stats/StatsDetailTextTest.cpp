@@ -103,3 +103,18 @@ TEST(StatsDetailTextTest, WindowTextReadsTheMemoryAndCopyAddsTheHeading) {
 
 } // namespace
 } // namespace kx
+
+namespace kx {
+namespace {
+
+TEST(StatsDetailTextVersion, HeaderVersionShownWhenTheFileHasOne) {
+  RStats stats;
+  EXPECT_EQ(StatsDetailText(stats, "a.ged", std::nullopt).find("GEDCOM "), std::string::npos);
+  stats.GedcomVersion = "7.0";
+  EXPECT_NE(StatsDetailText(stats, "a.ged", std::nullopt)
+                .find("        on  :\t\r\nGEDCOM      :\t7.0\r\n\r\n"),
+            std::string::npos);
+}
+
+} // namespace
+} // namespace kx

@@ -70,6 +70,7 @@ const char* const kExpectedLines[] = {
     "File name   :\tfamily.ged",
     "Created by  :\t",
     "        on  :\t",
+    "GEDCOM      :\t5.5.1",
     "",
     "Individuals :\t10",
     "   Males    :\t4",
