@@ -48,8 +48,7 @@ std::vector<int> MarkedRows(const QListWidget& list) {
 
 void Mark(QListWidget& list, int row) {
   list.clearSelection();
-  if (row >= 0 && row < list.count())
-    list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+  if (row >= 0 && row < list.count()) list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
 } // namespace

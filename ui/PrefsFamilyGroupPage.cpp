@@ -10,8 +10,7 @@ namespace kx::ui {
 PrefsFamilyGroupPage::PrefsFamilyGroupPage(QWidget* parent) : PrefsPage(parent) {
   setObjectName(QStringLiteral("tsRptFamilyGroup"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(
-      boxes_.Add(this, "cbFGSNotes", "Print &Notes on Group Sheets", "RptFGSNotes"));
+  layout->addWidget(boxes_.Add(this, "cbFGSNotes", "Print &Notes on Group Sheets", "RptFGSNotes"));
   layout->addWidget(
       boxes_.Add(this, "cbFGSSources", "Print &Sources on Group Sheets", "RptFGSSources"));
   auto* toDos = new QGroupBox(QStringLiteral("Print To-Do Items for"), this);

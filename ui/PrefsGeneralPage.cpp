@@ -69,7 +69,8 @@ PrefsGeneralPage::PrefsGeneralPage(FrontEnd& frontEnd, QWidget* parent)
   for (int k = 0; k < 3; ++k) {
     const HoverLine& line = kHovers[k];
     Hover& hover = hovers_[k];
-    hover.mouseOver = boxes_.Add(this, line.mouseOverName, line.mouseOverCaption, line.mouseOverKey);
+    hover.mouseOver =
+        boxes_.Add(this, line.mouseOverName, line.mouseOverCaption, line.mouseOverKey);
     hover.infoBox = boxes_.Add(this, line.infoBoxName, "Show full Info Box", line.infoBoxKey);
     layout->addWidget(hover.mouseOver);
     auto* indented = new QHBoxLayout;
@@ -146,8 +147,7 @@ void PrefsGeneralPage::ChooseEditor() {
 }
 
 void PrefsGeneralPage::ShowEditor() {
-  editorButton_->setText(editor_.empty() ? QStringLiteral("Default Text Editor")
-                                         : NameOf(editor_));
+  editorButton_->setText(editor_.empty() ? QStringLiteral("Default Text Editor") : NameOf(editor_));
   editorButton_->setToolTip(QFile::decodeName(QByteArray::fromStdString(editor_)));
 }
 

@@ -9,8 +9,8 @@ PrefsNoOptionsPage::PrefsNoOptionsPage(const QString& objectName, QWidget* paren
     : PrefsPage(parent) {
   setObjectName(objectName);
   auto* layout = new QVBoxLayout(this);
-  auto* label =
-      new QLabel(QStringLiteral("(there are currently no options available for this report)"), this);
+  auto* label = new QLabel(
+      QStringLiteral("(there are currently no options available for this report)"), this);
   label->setObjectName(QStringLiteral("lblNoOptions"));
   label->setAlignment(Qt::AlignCenter);
   layout->addWidget(label);

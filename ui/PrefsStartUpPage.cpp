@@ -40,14 +40,11 @@ PrefsStartUpPage::PrefsStartUpPage(QWidget* parent) : PrefsPage(parent) {
   left->addLayout(dependent);
   left->addWidget(boxes_.Add(this, "cbCONCspace", "CONC as Space", "CONCSpace"));
   left->addWidget(boxes_.Add(this, "cbCONTspace", "Concatenate CONT tags", "CONTSpace"));
-  left->addWidget(
-      boxes_.Add(this, "cbLinkAdopFam", "Link Adoptees to Adoptive family", "AdopFam"));
+  left->addWidget(boxes_.Add(this, "cbLinkAdopFam", "Link Adoptees to Adoptive family", "AdopFam"));
   left->addWidget(
       boxes_.Add(this, "cbNaturalParents", "Set Adoptive parents as if Natural", "AdopPar"));
-  left->addWidget(
-      boxes_.Add(this, "cbAllowMultInst", "Allow Multiple Instances", "AllowMultInst"));
-  left->addWidget(
-      boxes_.Add(this, "cbAssocGED", "Associate Kinvex with .GED files", "AssocGED"));
+  left->addWidget(boxes_.Add(this, "cbAllowMultInst", "Allow Multiple Instances", "AllowMultInst"));
+  left->addWidget(boxes_.Add(this, "cbAssocGED", "Associate Kinvex with .GED files", "AssocGED"));
   left->addStretch(1);
   layout->addLayout(left, 1);
 
@@ -88,6 +85,5 @@ void PrefsStartUpPage::Store(Settings& settings) const {
   boxes_.Store(settings);
   settings.SetInt(kInitAction, action_->checkedId() < 0 ? kDoNothing : action_->checkedId());
 }
-
 
 } // namespace kx::ui

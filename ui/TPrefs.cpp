@@ -66,12 +66,12 @@ TPrefs::TPrefs(Settings& settings, FrontEnd& frontEnd, QWidget* parent)
   reportPages_->setObjectName(QStringLiteral("pgcReports"));
   reportsLayout->addWidget(reportPages_);
   pages_->addTab(reports, QStringLiteral("Reports"));
-  AddReportPage(new PrefsNoOptionsPage(QStringLiteral("tsRptIndividual"), reportPages_),
-                Individual, QStringLiteral("Individual"));
+  AddReportPage(new PrefsNoOptionsPage(QStringLiteral("tsRptIndividual"), reportPages_), Individual,
+                QStringLiteral("Individual"));
   AddReportPage(new PrefsFamilyGroupPage(reportPages_), FamilyGroup,
                 QStringLiteral("Family Group"));
-  AddReportPage(new PrefsNoOptionsPage(QStringLiteral("tsRptDescendant"), reportPages_),
-                Descendant, QStringLiteral("Descendant"));
+  AddReportPage(new PrefsNoOptionsPage(QStringLiteral("tsRptDescendant"), reportPages_), Descendant,
+                QStringLiteral("Descendant"));
   AddReportPage(new PrefsAhnentafelPage(reportPages_), Ahnentafel, QStringLiteral("Ahnentafel"));
   AddReportPage(new PrefsRegisterPage(reportPages_), Register, QStringLiteral("Register"));
   AddReportPage(new PrefsNameListPage(reportPages_), NameList, QStringLiteral("Name List"));

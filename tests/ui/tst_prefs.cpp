@@ -397,8 +397,7 @@ private slots:
 
   // The six colour buttons show their codes as the views draw them.
   void colorButtonsShowTheirCodes() {
-    Open({"ColorCodeNM2=Brick", "ColorCodeBG2=clRed", "ColorCodeFG2=clWhite",
-          "ColorCodeBold2=-1"});
+    Open({"ColorCodeNM2=Brick", "ColorCodeBG2=clRed", "ColorCodeFG2=clWhite", "ColorCodeBold2=-1"});
     for (int n = 1; n <= 6; ++n)
       QVERIFY(d->findChild<QPushButton*>(QString("pnlClrBtn%1").arg(n)));
     auto* plain = C<QPushButton>("pnlClrBtn1");
@@ -433,7 +432,7 @@ private slots:
     C<QTabWidget>("pgcPrefs")->setCurrentIndex(TPrefs::Display);
     auto* avail = C<QListWidget>("lbxColsAvail");
     auto* sel = C<QListWidget>("lbxColsSel");
-    const QStringList defaults{"Last Name",  "First Name",  "ID",      "Birth Year",
+    const QStringList defaults{"Last Name",   "First Name", "ID",          "Birth Year",
                                "Birth State", "Death Year", "Death State", "Comments"};
     QCOMPARE(Items(*sel), defaults);
     QCOMPARE(avail->count(), 27 - 8);
@@ -524,25 +523,36 @@ private slots:
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("sub");
     QTest::addColumn<int>("code");
-    QTest::newRow("start up") << "Start Up" << "" << 0;
-    QTest::newRow("general") << "General" << "" << 1;
-    QTest::newRow("export") << "Export" << "" << 3;
-    QTest::newRow("display") << "Display" << "" << 4;
-    QTest::newRow("color codes") << "Color Codes" << "" << 5;
-    QTest::newRow("individual") << "Reports" << "Individual" << 20;
-    QTest::newRow("family group") << "Reports" << "Family Group" << 21;
-    QTest::newRow("descendant") << "Reports" << "Descendant" << 22;
-    QTest::newRow("ahnentafel") << "Reports" << "Ahnentafel" << 23;
-    QTest::newRow("register") << "Reports" << "Register" << 24;
-    QTest::newRow("name list") << "Reports" << "Name List" << 25;
+    QTest::newRow("start up") << "Start Up"
+                              << "" << 0;
+    QTest::newRow("general") << "General"
+                             << "" << 1;
+    QTest::newRow("export") << "Export"
+                            << "" << 3;
+    QTest::newRow("display") << "Display"
+                             << "" << 4;
+    QTest::newRow("color codes") << "Color Codes"
+                                 << "" << 5;
+    QTest::newRow("individual") << "Reports"
+                                << "Individual" << 20;
+    QTest::newRow("family group") << "Reports"
+                                  << "Family Group" << 21;
+    QTest::newRow("descendant") << "Reports"
+                                << "Descendant" << 22;
+    QTest::newRow("ahnentafel") << "Reports"
+                                << "Ahnentafel" << 23;
+    QTest::newRow("register") << "Reports"
+                              << "Register" << 24;
+    QTest::newRow("name list") << "Reports"
+                               << "Name List" << 25;
   }
   void lastPageIsRemembered() {
     QFETCH(QString, page);
     QFETCH(QString, sub);
     QFETCH(int, code);
     Open();
-    for (auto [tabs, caption] : {std::pair{C<QTabWidget>("pgcPrefs"), page},
-                                 std::pair{C<QTabWidget>("pgcReports"), sub}})
+    for (auto [tabs, caption] :
+         {std::pair{C<QTabWidget>("pgcPrefs"), page}, std::pair{C<QTabWidget>("pgcReports"), sub}})
       for (int k = 0; k < tabs->count(); ++k)
         if (tabs->tabText(k) == caption) tabs->setCurrentIndex(k);
     Ok();
