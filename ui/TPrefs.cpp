@@ -9,13 +9,23 @@
 #include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 #include "ui/NamedButtons.h"
+#include "ui/PrefsAhnentafelPage.h"
+#include "ui/PrefsColorCodesPage.h"
+#include "ui/PrefsDisplayPage.h"
+#include "ui/PrefsExportPage.h"
+#include "ui/PrefsFamilyGroupPage.h"
+#include "ui/PrefsGeneralPage.h"
+#include "ui/PrefsNameListPage.h"
+#include "ui/PrefsNoOptionsPage.h"
 #include "ui/PrefsRegisterPage.h"
+#include "ui/PrefsStartUpPage.h"
 
 namespace kx::ui {
 
 namespace {
 
 constexpr char kLastTab[] = "PrefsLastTab";
+constexpr char kAssociate[] = "AssocGED";
 constexpr int kReportPageBase = 20;
 const char* const kMainProperty = "prefsMain";
 const char* const kSubProperty = "prefsSub";
@@ -42,6 +52,12 @@ TPrefs::TPrefs(Settings& settings, FrontEnd& frontEnd, QWidget* parent)
   pages_->setObjectName(QStringLiteral("pgcPrefs"));
   layout->addWidget(pages_);
 
+  AddMainPage(new PrefsStartUpPage(pages_), StartUp, QStringLiteral("Start Up"));
+  auto* general = new PrefsGeneralPage(frontEnd_, pages_);
+  AddMainPage(general, General, QStringLiteral("General"));
+  connect(general, &PrefsGeneralPage::resultsTabClicked, this, [this] { resultsTab_ = true; });
+  connect(general, &PrefsGeneralPage::displayTouched, this, [this] { display_ = true; });
+
   auto* reports = new QWidget(pages_);
   reports->setObjectName(QStringLiteral("tsReports"));
   reports->setProperty(kMainProperty, Reports);
@@ -50,7 +66,23 @@ TPrefs::TPrefs(Settings& settings, FrontEnd& frontEnd, QWidget* parent)
   reportPages_->setObjectName(QStringLiteral("pgcReports"));
   reportsLayout->addWidget(reportPages_);
   pages_->addTab(reports, QStringLiteral("Reports"));
+  AddReportPage(new PrefsNoOptionsPage(QStringLiteral("tsRptIndividual"), reportPages_), Individual,
+                QStringLiteral("Individual"));
+  AddReportPage(new PrefsFamilyGroupPage(reportPages_), FamilyGroup,
+                QStringLiteral("Family Group"));
+  AddReportPage(new PrefsNoOptionsPage(QStringLiteral("tsRptDescendant"), reportPages_), Descendant,
+                QStringLiteral("Descendant"));
+  AddReportPage(new PrefsAhnentafelPage(reportPages_), Ahnentafel, QStringLiteral("Ahnentafel"));
   AddReportPage(new PrefsRegisterPage(reportPages_), Register, QStringLiteral("Register"));
+  AddReportPage(new PrefsNameListPage(reportPages_), NameList, QStringLiteral("Name List"));
+
+  // In the order "OK" checks them: the delimiter before the columns.
+  AddMainPage(new PrefsExportPage(pages_), Export, QStringLiteral("Export"));
+  auto* display = new PrefsDisplayPage(pages_);
+  AddMainPage(display, Display, QStringLiteral("Display"));
+  connect(display, &PrefsDisplayPage::displayTouched, this, [this] { display_ = true; });
+  colorCodes_ = new PrefsColorCodesPage(frontEnd_, pages_);
+  AddMainPage(colorCodes_, ColorCodes, QStringLiteral("Color Codes"));
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = AddDefaultButton(buttons, "btnOK", "OK", QDialogButtonBox::AcceptRole);
@@ -58,12 +90,19 @@ TPrefs::TPrefs(Settings& settings, FrontEnd& frontEnd, QWidget* parent)
   QPushButton* help = AddButton(buttons, "btnHelp", "Help", QDialogButtonBox::HelpRole);
   connect(ok, &QPushButton::clicked, this, &TPrefs::Ok);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this,
-          [this] { frontEnd_.Message("This feature is not yet available."); });
+  connect(help, &QPushButton::clicked, this, &TPrefs::Help);
   layout->addWidget(buttons);
 
   for (const Page& p : all_)
     p.page->Load(settings_);
+  // Loading clicks nothing; only the user's changes count.
+  resultsTab_ = display_ = false;
+}
+
+void TPrefs::AddMainPage(PrefsPage* page, int main, const QString& caption) {
+  page->setProperty(kMainProperty, main);
+  pages_->addTab(page, caption);
+  all_.push_back({page, main, -1});
 }
 
 void TPrefs::AddReportPage(PrefsPage* page, int sub, const QString& caption) {
@@ -83,6 +122,14 @@ void TPrefs::SetRegisterOnly(bool registerOnly) {
   if (registerOnly) ShowPage(kReportPageBase + Register);
 }
 
+void TPrefs::SetColorCodes(std::vector<JColorCode>* codes) {
+  colorCodes_->SetLiveCodes(codes);
+}
+
+bool TPrefs::ColorCodesChanged() const {
+  return confirmed_ && colorCodes_->Edited();
+}
+
 bool TPrefs::Run() {
   if (!registerOnly_) ShowPage(settings_.GetInt(kLastTab, 0));
   exec();
@@ -95,7 +142,24 @@ int TPrefs::ShownPage() const {
   return kReportPageBase + PropertyOf(reportPages_->currentWidget(), kSubProperty);
 }
 
-// A page that is not there (yet) leaves the first one shown.
+int TPrefs::HelpContext() const {
+  switch (PropertyOf(pages_->currentWidget(), kMainProperty)) {
+  case StartUp:
+    return 490;
+  case General:
+    return 570;
+  case Reports:
+    return 580;
+  case Export:
+    return 590;
+  case Display:
+    return 550;
+  default:
+    return 0;
+  }
+}
+
+// A page that is not there leaves the first one shown.
 void TPrefs::ShowPage(int code) {
   const int main = code >= kReportPageBase ? Reports : code;
   if (const int tab = TabOf(*pages_, kMainProperty, main); tab >= 0) pages_->setCurrentIndex(tab);
@@ -104,18 +168,31 @@ void TPrefs::ShowPage(int code) {
       reportPages_->setCurrentIndex(tab);
 }
 
+void TPrefs::Help() {
+  if (OnHelp)
+    OnHelp(HelpContext());
+  else
+    frontEnd_.Message("This feature is not yet available.");
+}
+
 void TPrefs::Ok() {
+  // Hidden pages are neither checked nor written before the register report.
+  auto inUse = [this](const Page& p) { return !registerOnly_ || p.sub == Register; };
   for (const Page& p : all_) {
+    if (!inUse(p)) continue;
     const std::string refusal = p.page->Refusal();
     if (refusal.empty()) continue;
     frontEnd_.Message(refusal);
     ShowPage(p.sub < 0 ? p.main : kReportPageBase + p.sub);
     return;
   }
+  const bool associated = settings_.GetBool(kAssociate);
   for (const Page& p : all_)
-    p.page->Store(settings_);
+    if (inUse(p)) p.page->Store(settings_);
   settings_.SetInt(kLastTab, ShownPage());
   confirmed_ = true;
+  if (const bool associate = settings_.GetBool(kAssociate); associate != associated && OnAssociate)
+    OnAssociate(associate);
   accept();
 }
 

@@ -43,6 +43,7 @@
 #include "ui/MainMenus.h"
 #include "ui/PersonPanel.h"
 #include "ui/PersonPopupMenu.h"
+#include "ui/PrefsResultsTab.h"
 #include "ui/QtFrontEnd.h"
 #include "ui/QtText.h"
 #include "ui/ReportCommands.h"
@@ -115,10 +116,9 @@ TmainKXform::TmainKXform(const StartOptions& options, QWidget* parent)
   PlaceWindow();
   splits_->ApplySplits();
   if (const std::string tab = settings_->GetSetting("ResultTab"); !tab.empty() && tab != "0") {
-    if (QWidget* page = panel_->ResultsPage()) {
-      page->layout()->addWidget(layout_.resultsPane);
-      panel_->PageControl()->setTabVisible(panel_->PageControl()->indexOf(page), true);
-    }
+    if (QWidget* page = panel_->ResultsPage())
+      PlaceResultsList(*layout_.resultsPane, *layout_.lowerSplit, *panel_->PageControl(), *page,
+                       true, false);
   }
   qApp->installEventFilter(this);
   creating_ = false;
@@ -504,10 +504,19 @@ void TmainKXform::ConnectMenus() {
                            site.toStdString());
     });
   });
-  // The pages built so far; the register report shows its own alone.
   on("mnPrefs", [this] {
     TPrefs prefs(*settings_, *frontEnd_, this);
+    prefs.SetColorCodes(&session_->Browse().ColorCodes);
     if (!prefs.Run()) return;
+    if (const std::string tab = settings_->GetSetting("ResultTab");
+        prefs.ResultsTabClicked() && !tab.empty())
+      if (QWidget* page = panel_->ResultsPage())
+        PlaceResultsList(*layout_.resultsPane, *layout_.lowerSplit, *panel_->PageControl(), *page,
+                         settings_->GetBool("ResultTab"), !session_->Results().Empty());
+    if (prefs.DisplayChanged()) session_->Results().ColumnsChanged = true;
+    // Hover information, columns and colour codes show on the views anew.
+    if (session_->FileOpen() && (prefs.DisplayChanged() || prefs.ColorCodesChanged()))
+      session_->Browse().RefreshAllViews();
     settings_->SaveSettings();
     frontEnd_->ShowStatus(StatusKind::Status, "Preferences Saved.");
   });

@@ -36,6 +36,8 @@ std::vector<SettingKey> BuildTable() {
         "LBXMouseOver", "LBXInfoBox", "UpperDsp", "UpperRpt", "UpperExp"})
     pref(k, B, no);
   pref("Editor", T, "");
+  // What to do when the open file changes on disk: "ask", "always", "never".
+  pref("ReloadOnChange", T, "ask");
   for (const char* k : {"RptFGSNotes", "RptFGSSources", "RptFGSToDoPar", "RptFGSToDoChil",
                         "RptTafDetail", "RptTafColor", "RptTafSymbol"})
     pref(k, B, no);
