@@ -53,9 +53,9 @@ struct CheckRuleInfo {
   std::string_view Caption; // "Birth after death"
   std::string_view Key;     // settings key stem: "ChkBirthAfterDeath"
   CheckGroup Group;
-  bool OfFamily;            // the rows name the family, not a person
+  bool OfFamily; // the rows name the family, not a person
   ThresholdUnit Unit;
-  int DefaultThreshold;     // meaningful when Unit is not None
+  int DefaultThreshold;              // meaningful when Unit is not None
   std::string_view ThresholdCaption; // "more than N days" and the like
 };
 

@@ -36,7 +36,8 @@ int MostYears(const DateSpan& a, const DateSpan& b) {
 
 bool TagIs(const JGEDEvent& event, std::initializer_list<std::string_view> tags) {
   const std::string_view tag = Trim(event.Tag.view());
-  return std::any_of(tags.begin(), tags.end(), [&](std::string_view t) { return SameText(tag, t); });
+  return std::any_of(tags.begin(), tags.end(),
+                     [&](std::string_view t) { return SameText(tag, t); });
 }
 
 std::string_view EventWord(const JGEDEvent& event) {
@@ -54,8 +55,7 @@ void CheckPerson(CheckContext& c, int i) {
   auto died = [person] { return "death " + person->DeathDate.str(); };
   if (After(birth, death)) c.Add(R::BirthAfterDeath, person, nullptr, born() + "; " + died());
   if (const int age = LeastYears(birth, death); age > c.Threshold(R::OldAtDeath))
-    c.Add(R::OldAtDeath, person, nullptr,
-          born() + "; " + died() + "; age at least " + Years(age));
+    c.Add(R::OldAtDeath, person, nullptr, born() + "; " + died() + "; age at least " + Years(age));
   if (person->EventsCount() == 0) return;
   if (!birth.Known() && !death.Known()) return;
   const auto& events = person->Events();
@@ -96,11 +96,9 @@ void CheckMarriage(CheckContext& c, JFam* family, const Spouse& s) {
            s.Person->ID.str();
   };
   if (After(birth, married))
-    c.Add(R::MarriageBeforeBirth, s.Person, family,
-          who() + " born " + s.Person->BirthDate.str());
+    c.Add(R::MarriageBeforeBirth, s.Person, family, who() + " born " + s.Person->BirthDate.str());
   if (After(married, death))
-    c.Add(R::MarriageAfterDeath, s.Person, family,
-          who() + " died " + s.Person->DeathDate.str());
+    c.Add(R::MarriageAfterDeath, s.Person, family, who() + " died " + s.Person->DeathDate.str());
   if (const int age = MostYears(birth, married); age >= 0 && age < c.Threshold(R::YoungAtMarriage))
     c.Add(R::YoungAtMarriage, s.Person, family,
           who() + " born " + s.Person->BirthDate.str() + "; age at most " + Years(age));
@@ -189,7 +187,10 @@ void CheckFamily(CheckContext& c, JFam* family) {
       CheckBirthAfterParentDeath(c, *s, person, child);
     }
   }
-  CheckChildrenSpan(c, family, children, h.Index >= 0 ? h.Person : w.Index >= 0 ? w.Person : nullptr);
+  CheckChildrenSpan(c, family, children,
+                    h.Index >= 0   ? h.Person
+                    : w.Index >= 0 ? w.Person
+                                   : nullptr);
 }
 
 bool AnyOn(const CheckContext& c, CheckGroup group) {

@@ -41,7 +41,8 @@ bool IsWord(std::string_view token, std::string_view word) {
 }
 
 bool IsAnyWord(std::string_view token, std::initializer_list<std::string_view> words) {
-  return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return IsWord(token, w); });
+  return std::any_of(words.begin(), words.end(),
+                     [&](std::string_view w) { return IsWord(token, w); });
 }
 
 // Cuts the text at blanks and takes the calendar escapes ("@#DJULIAN@",
@@ -69,7 +70,7 @@ Tokens Tokenize(std::string_view text) {
       continue;
     }
     const std::size_t start = i;
-    while (i < n && static_cast<unsigned char>(text[i]) > ' ' && !text.substr(i).starts_with("@#"))
+    while (i<n&& static_cast<unsigned char>(text[i])> ' ' && !text.substr(i).starts_with("@#"))
       ++i;
     if (tokens.Count == kMaxTokens) {
       tokens.TooLong = true;

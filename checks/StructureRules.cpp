@@ -45,8 +45,10 @@ void CheckStructureRules(CheckContext& c) {
   for (JFam* family : c.Families()) {
     const int h = c.IndexOf(family->Husband);
     const int w = c.IndexOf(family->Wife);
-    if (h >= 0 && !husbandIn[static_cast<std::size_t>(h)]) husbandIn[static_cast<std::size_t>(h)] = family;
-    if (w >= 0 && !wifeIn[static_cast<std::size_t>(w)]) wifeIn[static_cast<std::size_t>(w)] = family;
+    if (h >= 0 && !husbandIn[static_cast<std::size_t>(h)])
+      husbandIn[static_cast<std::size_t>(h)] = family;
+    if (w >= 0 && !wifeIn[static_cast<std::size_t>(w)])
+      wifeIn[static_cast<std::size_t>(w)] = family;
     CheckChildren(c, family, children);
     if (h < 0 && w < 0 && children.empty())
       c.Add(R::EmptyFamily, nullptr, family, "no husband, wife or children");

@@ -34,6 +34,7 @@
 #include "services/base/Settings.h"
 #include "ui/AltWindowPlace.h"
 #include "ui/BusyCursor.h"
+#include "ui/CheckDataCommand.h"
 #include "ui/ColorCodeMenuPainter.h"
 #include "ui/FindMenu.h"
 #include "ui/LanguageApplier.h"
@@ -505,6 +506,9 @@ void TmainKXform::ConnectMenus() {
   on("mnFindSearch", [this] { findMenu_->SearchInPanelText(); });
   on("mnToolsInLaw", [this] {
     if (RequireFile()) FindInLawsOfCurrent();
+  });
+  on("mnToolsCheck", [this] {
+    if (RequireFile()) CheckTheData(this, *session_, *settings_, *frontEnd_);
   });
   on("mnToolsRelationship", [this] {
     if (RequireFile()) FindRelationship(this, *session_, {}, {});

@@ -104,12 +104,10 @@ std::vector<ResultColumn> PersonColumns(const std::vector<std::string>& displayC
 }
 
 std::vector<ResultColumn> CheckColumns() {
-  std::vector<ResultColumn> columns{{"Tag", ColumnField::Tag, 35, false, 0},
-                                    {"Last Name", ColumnField::LastName},
-                                    {"First Name", ColumnField::FirstName},
-                                    {"ID", ColumnField::ID, 70},
-                                    {"Rule", ColumnField::Text, 220},
-                                    {"Facts", ColumnField::Text, 500}};
+  std::vector<ResultColumn> columns{
+      {"Tag", ColumnField::Tag, 35, false, 0}, {"Last Name", ColumnField::LastName},
+      {"First Name", ColumnField::FirstName},  {"ID", ColumnField::ID, 70},
+      {"Rule", ColumnField::Text, 220},        {"Facts", ColumnField::Text, 500}};
   return columns;
 }
 

@@ -427,7 +427,8 @@ void ResultsState::SortRows(int column, int direction) {
 int ResultsState::RemoveFromList(std::vector<int> rows) {
   const bool check = rowsKind_ == ResultKind::CHECK;
   const bool person = !IsTextKind(rowsKind_) && !check;
-  if (!person && !check && rowsLetter_ != TextList::Notes && rowsLetter_ != TextList::Sources) return 0;
+  if (!person && !check && rowsLetter_ != TextList::Notes && rowsLetter_ != TextList::Sources)
+    return 0;
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   std::erase_if(rows, [this](int row) { return row < 0 || row >= RowCount(); });

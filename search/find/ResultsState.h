@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Model.h"
 #include "checks/CheckProblem.h"
+#include "model/Model.h"
 #include "model/SurnameForDisplay.h"
 #include "search/find/ResultColumns.h"
 #include "search/find/ResultKind.h"
