@@ -50,8 +50,12 @@ private:
   const CheckOptions& options_;
   std::vector<JInd*> people_;
   std::vector<JFam*> families_;
-  // (person, number) sorted by address, for IndexOf.
-  std::vector<std::pair<const JInd*, int>> byAddress_;
+  // Open addressing by address, for IndexOf: one probe or two per look-up
+  // on a million people, where a sorted search would miss the cache twenty
+  // times.
+  std::vector<std::pair<const JInd*, int>> slots_;
+  std::size_t mask_ = 0;
+  std::size_t SlotOf(const JInd* person) const;
   std::vector<DateSpan> births_;
   std::vector<DateSpan> deaths_;
   std::vector<CheckProblem> problems_;

@@ -148,7 +148,9 @@ std::optional<DateSpan> ReadNumericDate(std::string_view token) {
 // [day] [month] year, from words [begin, end).
 std::optional<DateSpan> ReadSimple(const Tokens& t, int begin, int end) {
   const int n = end - begin;
-  auto word = [&](int k) { return t.Word[static_cast<std::size_t>(begin + k)]; };
+  auto word = [&](int k) {
+    return t.Word[static_cast<std::size_t>(begin) + static_cast<std::size_t>(k)];
+  };
   if (n == 1) {
     if (auto year = ReadYear(word(0)))
       return DateSpan{DayNumber(year->First, 1, 1), DayNumber(year->Last, 12, 31)};

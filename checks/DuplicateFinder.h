@@ -7,9 +7,11 @@
 // young) is not a duplicate. Each pair is one row, on the person with the
 // lower ID.
 //
-// People are sorted by a hash of the name and by birth year; each is
-// compared with at most a fixed number of the people after him, so the
-// work grows with the number of people even when thousands share a name.
+// Each person is entered once per thing he may share (his parent family,
+// each spouse's name) under a hash of his own name; sorted, the people who
+// share both lie together by birth year, and each is compared with at most
+// a fixed number of those after him, so the work grows with the number of
+// people even when thousands share a name.
 
 namespace kx {
 

@@ -57,6 +57,7 @@ TfrmCheckData::TfrmCheckData(QWidget* parent) : QDialog(parent) {
         auto* value = new QSpinBox(box);
         value->setObjectName(QStringLiteral("edt") + Text(info.Key));
         value->setRange(0, info.Unit == ThresholdUnit::Days ? 3650 : 200);
+        value->setMaximumWidth(80);
         label->setBuddy(value);
         thresholds_[i] = value;
         grid->addWidget(label, row, 1);
@@ -75,6 +76,7 @@ TfrmCheckData::TfrmCheckData(QWidget* parent) : QDialog(parent) {
       aboutYears_ = new QSpinBox(box);
       aboutYears_->setObjectName(QStringLiteral("edtChkAboutYears"));
       aboutYears_->setRange(0, 100);
+      aboutYears_->setMaximumWidth(80);
       label->setBuddy(aboutYears_);
       grid->addWidget(label, row, 0);
       grid->addWidget(aboutYears_, row++, 2);
