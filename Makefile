@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # The CI builds (.ci/run) set WERROR=ON: a new warning fails the build.
 WERROR   ?= OFF
 # The core libraries, which clang-tidy checks (the Qt side and the tests not).
-CORE_DIRS := model gedcom browse trees search markers relations reports export services
+CORE_DIRS := model gedcom browse trees search markers relations reports export services checks
 FUZZ_SECONDS ?= 180
 SHARED_CORPUS := $(abspath $(CURDIR)/../shared/corpus/files)
 

@@ -305,3 +305,22 @@ if [[ $have_load -eq 1 && -f /tmp/kinvex-bench-1000000.ged ]]; then
     BirthYearType=Between --time 2>/tmp/kinvex-bench-find.time | wc -l)
   echo "find LastName=smi* born 1850-1860 on 1,000,000 people: $found found, $(tail -n 1 /tmp/kinvex-bench-find.time)"
 fi
+
+# The data check on the largest file: its own time (kx::RunCheckVerb under
+# gdb, median of KX_BENCH_RUNS runs) beside the load of the same file, which
+# it should not exceed; then the check of a 41-generation collapsed pedigree,
+# load included.
+if [[ $have_load -eq 1 && -f /tmp/kinvex-bench-1000000.ged ]]; then
+  echo
+  big=/tmp/kinvex-bench-1000000.ged
+  problems=$("$CLI" check "$big" 2>/dev/null | wc -l)
+  check_s=$(own_time kx::RunCheckVerb "$CLI" check "$big")
+  loads=()
+  for ((i = 0; i < RUNS; i++)); do
+    read -r wall _ _ < <(measure "$big" /tmp/kinvex-bench-check-load.log)
+    loads+=("$wall")
+  done
+  echo "check on 1,000,000 people: $problems problems, check ${check_s} s, load $(median "${loads[@]}") s" \
+    "(medians of $RUNS)"
+  bash "$(dirname "$0")/collapsed-pedigree.sh" "$BUILD_DIR" 41 | grep -E '^(41 gen|check)'
+fi

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "cli/CheckVerb.h"
 #include "cli/CliVerbs.h"
 #include "cli/ExportVerbs.h"
 #include "cli/InLawsVerb.h"
@@ -107,6 +108,10 @@ int main(int argc, char** argv) {
       ->required()
       ->check(CLI::IsMember({"notes", "sources", "citations"}));
   usedby->add_option("ID", id1, "record ID")->required();
+  kx::CheckVerbOptions checkOptions;
+  CLI::App* check = AddVerb(app, "check", "check FILE for mistakes, one line per problem", options);
+  check->add_option("--rule", checkOptions.Rules, "NAME=VALUE: a rule's threshold, on or off");
+  check->add_option("--only", checkOptions.Only, "RULE,...: run only these rules");
   kx::ReportVerbOptions reportOptions;
   CLI::App* report = app.add_subcommand(
       "report", "write a report of FILE as the Reports menu does; print its path");
@@ -207,6 +212,13 @@ int main(int argc, char** argv) {
     ExitNow(kx::RunOnLoadedFile(
         options, std::cerr, [&](kx::FileSession& session, kx::Settings&, kx::FrontEnd&) {
           return kx::RunUsedByVerb(session.GetModel(), usedByKind, id1, std::cout, std::cerr);
+        }));
+  if (check->parsed())
+    ExitNow(kx::RunOnLoadedFile(
+        options, std::cerr,
+        [&](kx::FileSession& session, kx::Settings& settings, kx::FrontEnd&) {
+          return kx::RunCheckVerb(session.GetModel(), settings, checkOptions, std::cout,
+                                  std::cerr);
         }));
   if (find->parsed()) ExitNow(kx::RunFind(options, findOptions, std::cout, std::cerr));
   if (text->parsed()) ExitNow(kx::RunText(options, textTarget, textPattern, std::cout, std::cerr));

@@ -118,6 +118,7 @@ constexpr MenuLine kMenus[] = {
   M("mnTools", "Toolsmenu"),
     I("mnToolsRelationship", "ToolRelFinder", "F7"),
     I("mnToolsInLaw", "ToolInLawFinder", "Shift+F7"),
+    I("mnToolsCheck", "Check the &Data..."),
     S,
     I("mnExportSR", "ToolExportResults"),
     I("mnExportAll", "ToolExportAll"),

@@ -137,7 +137,7 @@ void ResultsView::ConnectMenus() {
       if (FocusedRow() < 0) return;
       std::vector<JInd*> people;
       for (int row : SelectedRows())
-        people.push_back(session_.Results().PersonAt(row));
+        if (JInd* person = session_.Results().PersonAt(row)) people.push_back(person);
       change(session_.Markers(), std::span<JInd* const>(people));
     });
   };

@@ -35,6 +35,7 @@
 #include "services/base/Language.h"
 #include "services/base/Settings.h"
 #include "ui/BusyCursor.h"
+#include "ui/CheckDataCommand.h"
 #include "ui/ColorCodeMenuPainter.h"
 #include "ui/DialogFit.h"
 #include "ui/ExportCommands.h"
@@ -474,6 +475,9 @@ void TmainKXform::ConnectMenus() {
   on("mnFindSearch", [this] { findMenu_->SearchInPanelText(); });
   on("mnToolsInLaw", [this] {
     if (RequireFile()) FindInLawsOfCurrent();
+  });
+  on("mnToolsCheck", [this] {
+    if (RequireFile()) CheckTheData(this, *session_, *settings_, *frontEnd_);
   });
   on("mnToolsRelationship", [this] {
     if (RequireFile()) FindRelationship(this, *session_, {}, {});

@@ -103,6 +103,14 @@ std::vector<ResultColumn> PersonColumns(const std::vector<std::string>& displayC
   return columns;
 }
 
+std::vector<ResultColumn> CheckColumns() {
+  std::vector<ResultColumn> columns{
+      {"Tag", ColumnField::Tag, 35, false, 0}, {"Last Name", ColumnField::LastName},
+      {"First Name", ColumnField::FirstName},  {"ID", ColumnField::ID, 70},
+      {"Rule", ColumnField::Text, 220},        {"Facts", ColumnField::Text, 500}};
+  return columns;
+}
+
 std::vector<ResultColumn> TextColumns(TextList list) {
   // New columns start with tag 0, so the first click sorts descending.
   switch (list) {

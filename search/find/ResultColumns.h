@@ -77,6 +77,9 @@ struct ResultColumn {
 std::vector<ResultColumn> PersonColumns(const std::vector<std::string>& displayColumns);
 // The columns of a text list.
 std::vector<ResultColumn> TextColumns(TextList list);
+// The columns of the data check's problems: "Tag", "Last Name", "First
+// Name", "ID", "Rule", "Facts".
+std::vector<ResultColumn> CheckColumns();
 
 // The cell of a person row; caption is the row caption (column "Tag").
 // Surnames are upper-cased with upperSurnames ("UpperDsp" when the list was

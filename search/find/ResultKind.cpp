@@ -6,9 +6,9 @@ namespace kx {
 
 namespace {
 
-constexpr std::array<std::string_view, 15> kTexts{"",         "SR",    "TAG",   "UNTAG", "WATCH",
-                                                  "BOOKMARK", "ALL",   "PART",  "INLAW", "ROOTS",
-                                                  "TEXTN",    "TEXTS", "TEXTC", "TEXTL", "TEXTP"};
+constexpr std::array<std::string_view, 16> kTexts{
+    "",      "SR",    "TAG",   "UNTAG", "WATCH", "BOOKMARK", "ALL",   "PART",
+    "INLAW", "ROOTS", "TEXTN", "TEXTS", "TEXTC", "TEXTL",    "TEXTP", "CHECK"};
 
 } // namespace
 

@@ -24,6 +24,7 @@ enum class ResultKind : std::uint8_t {
   TEXTC, // citations found
   TEXTL, // surname distribution
   TEXTP, // place distribution
+  CHECK, // the data check's problems (ResultsState::SetCheckProblems)
 };
 
 // "SR", "TAG", ..., "TEXTP"; "" for None.

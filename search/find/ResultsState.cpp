@@ -51,6 +51,7 @@ void ResultsState::SetResultKind(ResultKind kind) {
 void ResultsState::Clear() {
   ChangeRows([this] {
     rows_.clear();
+    checkProblems_.clear();
     highlightRow_ = -1;
     highlightMode_ = false;
     sortedColumn_ = -1;
@@ -78,6 +79,10 @@ void ResultsState::Display(bool announceWatches) {
     rowsLetter_ = textLetter_;
     if (IsTextKind(kind_)) {
       DisplayTextResults();
+      return;
+    }
+    if (kind_ == ResultKind::CHECK) {
+      DisplayCheckRows();
       return;
     }
     hintsOn_ = kind_ != ResultKind::ROOTS && settings_.GetBool("SRMouseOver");
@@ -157,6 +162,51 @@ void ResultsState::DisplayTextResults() {
   log_.Log(3, "---After EndUpdate");
   if (!filtering_) ResetFilterRow();
   ShowCount(added);
+}
+
+void ResultsState::SetCheckProblems(std::vector<CheckProblem> problems) {
+  // The rows may point at the old problems: they go first.
+  if (rowsKind_ == ResultKind::CHECK) Clear();
+  checkProblems_ = std::move(problems);
+}
+
+const CheckProblem* ResultsState::CheckProblemAt(int row) const {
+  if (rowsKind_ != ResultKind::CHECK || row < 0 || row >= RowCount()) return nullptr;
+  const int index = rows_[static_cast<std::size_t>(row)].Index;
+  return &checkProblems_[static_cast<std::size_t>(index)];
+}
+
+void ResultsState::DisplayCheckRows() {
+  hintsOn_ = settings_.GetBool("SRMouseOver");
+  columns_ = CheckColumns();
+  // The next person list rebuilds its own columns.
+  ColumnsChanged = true;
+  if (!filtering_) filterTexts_.clear();
+  rows_.reserve(checkProblems_.size());
+  for (std::size_t i = 0; i < checkProblems_.size(); ++i)
+    rows_.push_back({checkProblems_[i].Person, static_cast<int>(i)});
+  const int added = RowCount();
+  if (!filtering_) ResetFilterRow();
+  ShowCount(added);
+}
+
+std::string ResultsState::CheckCell(const ResultRow& r, int column) const {
+  const CheckProblem& problem = checkProblems_[static_cast<std::size_t>(r.Index)];
+  const JInd* person = problem.Person;
+  switch (column) {
+  case 1:
+    return person ? SurnameForDisplay(*person, SurnameCaseFor(upperSurnames_)) : "";
+  case 2:
+    return person ? person->GivenName.str() : "";
+  case 3:
+    return std::string(problem.ID());
+  case 4:
+    return std::string(InfoOf(problem.Rule).Caption);
+  case 5:
+    return problem.Facts;
+  default:
+    return {};
+  }
 }
 
 void ResultsState::AddTextRows() {
@@ -239,6 +289,7 @@ std::string ResultsState::CellText(int row, int column) const {
 }
 
 std::string ResultsState::CellOf(const ResultRow& r, int column) const {
+  if (rowsKind_ == ResultKind::CHECK) return CheckCell(r, column);
   if (!IsTextKind(rowsKind_)) {
     const JInd& person = *static_cast<const JInd*>(r.Object);
     const ColumnField field = columns_[static_cast<std::size_t>(column)].Field;
@@ -304,6 +355,20 @@ bool ResultsState::SortByColumn(int column) {
     return false;
   }
   FlipDirection(clicked);
+  if (rowsKind_ == ResultKind::CHECK) {
+    ChangeRows([&] {
+      if (clicked.Field == ColumnField::ID)
+        SortRowsByNumber(
+            rows_, [&](const ResultRow& r) { return IdToNumber(CheckCell(r, column)); },
+            clicked.DirectionTag);
+      else
+        SortRowsByText(
+            rows_, [&](const ResultRow& r) { return UpperCase(CheckCell(r, column)); },
+            clicked.DirectionTag);
+      sortedColumn_ = column;
+    });
+    return true;
+  }
   ChangeRows([&] {
     SortRows(column, clicked.DirectionTag);
     sortedColumn_ = column;
@@ -360,8 +425,10 @@ void ResultsState::SortRows(int column, int direction) {
 }
 
 int ResultsState::RemoveFromList(std::vector<int> rows) {
-  const bool person = !IsTextKind(rowsKind_);
-  if (!person && rowsLetter_ != TextList::Notes && rowsLetter_ != TextList::Sources) return 0;
+  const bool check = rowsKind_ == ResultKind::CHECK;
+  const bool person = !IsTextKind(rowsKind_) && !check;
+  if (!person && !check && rowsLetter_ != TextList::Notes && rowsLetter_ != TextList::Sources)
+    return 0;
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   std::erase_if(rows, [this](int row) { return row < 0 || row >= RowCount(); });
@@ -369,8 +436,11 @@ int ResultsState::RemoveFromList(std::vector<int> rows) {
   ChangeRows([&] {
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
       ResultRow& row = rows_[static_cast<std::size_t>(*it)];
+      // A problem's row only goes: the problem is still in the file.
       if (person)
         static_cast<JInd*>(row.Object)->InResults = false;
+      else if (check)
+        row.Object = nullptr;
       else if (rowsLetter_ == TextList::Notes)
         static_cast<JNote*>(row.Object)->Found = false;
       else
@@ -411,8 +481,10 @@ LocateResult ResultsState::LocateNext(std::string_view last, std::string_view fi
   if (start < 0) start = 0;
   auto matches = [&](int row) {
     if (IsTextKind(rowsKind_)) return !l.empty() && WildcardMatch(l, CellText(row, 0), mmContains);
-    const JInd& p = *PersonAt(row);
     if (l.empty() && f.empty()) return false;
+    const JInd* person = PersonAt(row);
+    if (!person) return false;
+    const JInd& p = *person;
     return (f.empty() || WildcardMatch(f, p.GivenName, mmContains)) &&
            (l.empty() || WildcardMatch(l, p.Surname, mmStartsWith));
   };

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/CheckProblem.h"
 #include "model/Model.h"
 #include "model/SurnameForDisplay.h"
 #include "search/find/ResultColumns.h"
@@ -64,8 +65,16 @@ public:
   // again: after a marker change and when the filter row is applied or
   // cleared the list is the same one, only its rows are made anew.
   void RefreshSR();
-  // Empties the list (closing the file); the kind stays.
+  // Empties the list (closing the file), and forgets the data check's
+  // problems, which refer to the model; the kind stays.
   void Clear();
+
+  // The problems of the last data check, the rows of the "CHECK" list: a
+  // row per problem, whose person is the problem's (go to, tag, colour
+  // code act on him; a family without anybody has none).
+  void SetCheckProblems(std::vector<CheckProblem> problems);
+  // The row's problem in the "CHECK" list, nullptr otherwise.
+  const CheckProblem* CheckProblemAt(int row) const;
 
   // Called at the start of DisplaySR (the window releases its browser
   // dialog), and around every change of rows or columns.
@@ -145,6 +154,8 @@ private:
   void AddPersonRows(bool announceWatches);
   void DisplayTextResults();
   void AddTextRows();
+  void DisplayCheckRows();
+  std::string CheckCell(const ResultRow& row, int column) const;
   void ShowCount(int added);
   void SortRows(int column, int direction);
   template <class Change> void ChangeRows(Change change);
@@ -169,6 +180,7 @@ private:
   bool hintsOn_ = false;
   bool filtering_ = false;
   bool upperSurnames_ = false;
+  std::vector<CheckProblem> checkProblems_;
 };
 
 } // namespace kx
