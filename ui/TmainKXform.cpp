@@ -34,8 +34,12 @@
 #include "services/base/Settings.h"
 #include "ui/BusyCursor.h"
 #include "ui/ColorCodeMenuPainter.h"
+#include "ui/DebugMenu.h"
 #include "ui/DialogFit.h"
+#include "ui/ExternalPrograms.h"
 #include "ui/FindMenu.h"
+#include "ui/HelpKey.h"
+#include "ui/HelpWindow.h"
 #include "ui/LanguageApplier.h"
 #include "ui/MainMenus.h"
 #include "ui/PersonPanel.h"
@@ -75,12 +79,9 @@ const char* const kTreeMenus[] = {"mnTree", "mnTree2"};
 // need an open file first, like the rest of their menus.
 // clang-format off
 const char* const kLaterWithFile[] = {
-    "mnExportSR", "mnExportTPD", "mnToolsSplit", "mnToolsEdit",
-    "mnCalc"};
+    "mnExportSR", "mnExportTPD", "mnToolsSplit"};
 // clang-format on
-const char* const kLaterWithoutFile[] = {"mnHelpTopics",   "mbDebugWin", "mnTraceGED",
-                                         "mnTraceSR",      "mnEditINI",  "mnViewLog",
-                                         "mnDebugDumpAll", "mnClearLog"};
+const char* const kLaterWithoutFile[] = {"mbDebugWin", "mnTraceGED", "mnTraceSR"};
 
 const char* const kGedcomFilter = "GEDCOM files (*.GED *.ged);;Tag List (*.TGL *.tgl);;"
                                   "Executable Files (*.exe);;Language Files (*.KXL *.kxl);;"
@@ -118,6 +119,7 @@ TmainKXform::TmainKXform(const StartOptions& options, QWidget* parent)
     }
   }
   qApp->installEventFilter(this);
+  HelpKey::Install();
   creating_ = false;
   statusBar()->showMessage("Open a GEDCOM file.");
 }
@@ -508,15 +510,15 @@ void TmainKXform::ConnectMenus() {
     });
   for (const char* name : kLaterWithoutFile)
     on(name, [this] { NotYetAvailable(); });
-  const std::pair<const char*, int> levels[] = {
-      {"mnDebugOff", 0}, {"mnDebugQuiet", 1}, {"mnDebugMed", 2}, {"mnDebugVerbose", 3}};
-  for (const auto& [name, level] : levels)
-    on(name, [this, level = level] {
-      DebugLog& log = DebugLog::Instance();
-      if (level == 0) log.CloseLog();
-      log.SetLogLevel(level);
-      if (level > 0 && !log.LogOpen()) log.OpenLog(false, *frontEnd_);
-    });
+  new DebugMenu(*this, *session_, *settings_, *frontEnd_, DebugLog::Instance());
+  auto say = [this](const QString& text) { frontEnd_->Message(FromQString(text)); };
+  on("mnCalc", [say] { ExternalPrograms::StartCalculator(say); });
+  on("mnToolsEdit", [this, say] {
+    if (!RequireFile()) return;
+    ExternalPrograms::EditFile(PathText(settings_->GetSetting("Editor")),
+                               PathText(session_->FileName()), say);
+  });
+  on("mnHelpTopics", [this] { HelpWindow::ShowContext(this, 30); });
   for (int k = 1; k <= 5; ++k)
     on(qPrintable(QString("mnMRU%1").arg(k)), [this, k] {
       if (k <= static_cast<int>(settings_->RecentFiles.size()))
