@@ -810,8 +810,16 @@ bool TmainKXform::eventFilter(QObject* watched, QEvent* event) {
                                ? KeyAction{}
                                : KeyActionOf(key->key(), key->modifiers());
   if (type == QEvent::ShortcutOverride) {
-    if (debugCode_.Key(key->key(), key->modifiers())) debugVisible_ = true;
+    const bool completed = debugCode_.Key(key->key(), key->modifiers());
+    if (completed) debugVisible_ = true;
     if (debugVisible_) Menu(*this, "mnDebug")->menuAction()->setVisible(true);
+    // The code's letters belong to the code once it has begun: Alt+E would
+    // otherwise open "Tr&ee" and the rest would go to that menu.
+    const QString typed = debugCode_.Buffer().toUpper();
+    if (completed || (typed.size() >= 2 && QStringLiteral("WEMT").startsWith(typed))) {
+      event->accept();
+      return true;
+    }
     if (action.command == KeyCommand::None) return false;
     event->accept();
     return true;
