@@ -31,7 +31,7 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
     event->accept();
     return true;
   }
-  for (QWidget* w = focus ? focus : window; w; w = w->parentWidget()) {
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
     const QVariant context = w->property("helpContext");
     if (context.isValid()) {
       HelpWindow::ShowContext(window, context.toInt());

@@ -39,7 +39,8 @@ struct Topic {
 
 // clang-format off
 constexpr std::pair<int, const char*> kContexts[] = {
-    {30, "index.html"},
+    {30, "index.html"},          {110, "browser.html"},       {160, "find-people.html"},
+    {170, "find-by-id.html"},    {200, "find-text.html"},
     {490, "prefs-startup.html"}, {550, "prefs-display.html"}, {570, "prefs-general.html"},
     {580, "prefs-reports.html"}, {590, "prefs-export.html"}};
 
@@ -126,7 +127,12 @@ HelpWindow* HelpWindow::ShowPage(QWidget* owner, const QString& page) {
     modal = nullptr;
   if (modal) {
     window = modal->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) window = new HelpWindow(modal);
+    if (!window) {
+      window = new HelpWindow(modal);
+      // Its help goes with the dialog, which may only be hidden for reuse.
+      if (auto* dialog = qobject_cast<QDialog*>(modal))
+        connect(dialog, &QDialog::finished, window, &QWidget::close);
+    }
   } else {
     window = ProgramHelp();
     if (!window) {
@@ -135,6 +141,10 @@ HelpWindow* HelpWindow::ShowPage(QWidget* owner, const QString& page) {
       ProgramHelp() = window;
     }
   }
+  // A dialog kept above the other windows keeps its help above them too.
+  if (modal && modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+      !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    window->setWindowFlag(Qt::WindowStaysOnTopHint);
   window->Open(page);
   window->show();
   window->raise();

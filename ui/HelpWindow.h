@@ -5,11 +5,11 @@
 // pages stay in the window; web addresses go to the desktop's browser.
 //
 // Help is asked for by a context number (the menu's "Help Topics" is 30,
-// the preferences pages 490, 550, 570, 580, 590; any other number shows
-// the start page) or by the object name of a window or dialog (F1, see
-// HelpKey). One help window serves the program; one asked for from a modal
-// dialog belongs to that dialog, so that it can be used while the dialog
-// waits, and closes with it. User-interface thread only.
+// the find dialogs 110, 160, 170, 200, the preferences pages 490, 550, 570,
+// 580, 590; any other number shows the start page) or by the object name of a window or dialog (F1,
+// see HelpKey). One help window serves the program; one asked for from a modal dialog belongs to
+// that dialog, so that it can be used while the dialog waits, and closes with it. User-interface
+// thread only.
 
 #include <QString>
 #include <QWidget>
