@@ -141,8 +141,10 @@ HelpWindow* HelpWindow::ShowPage(QWidget* owner, const QString& page) {
       ProgramHelp() = window;
     }
   }
-  // A dialog kept above the other windows keeps its help above them too.
-  if (modal && modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+  // A window kept above the others (a dialog, a viewer) keeps its help
+  // above them too.
+  const QWidget* asking = modal ? modal : owner ? owner->window() : nullptr;
+  if (asking && asking->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
       !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
     window->setWindowFlag(Qt::WindowStaysOnTopHint);
   window->Open(page);

@@ -18,6 +18,8 @@
 #include "ui/HelpWindow.h"
 #include "ui/MainMenus.h"
 #include "ui/ShellOpen.h"
+#include "ui/TextViewers.h"
+#include "ui/TfrmTextView.h"
 
 using kx::ui::HelpWindow;
 using kx::ui::MenuItem;
@@ -164,6 +166,20 @@ private slots:
     MenuItem(*copy.w, "mnToolsRelationship")->trigger();
     QCOMPARE(page, QString("relationship-finder.html"));
     QVERIFY(owned);
+
+    // A tool window of the main window has its own page.
+    kx::test::WindowOnCopy notes;
+    QVERIFY(notes.OpenCopy(KINVEX_SOURCE_DIR "/examples/sample.ged"));
+    MenuItem(*notes.w, "mnNoteViewer")->trigger();
+    QWidget* viewer = notes.w->Viewers().OpenViewer();
+    QVERIFY(viewer);
+    QApplication::setActiveWindow(viewer->window());
+    QTRY_VERIFY(QApplication::activeWindow() == viewer->window());
+    QWidget* inside = QApplication::focusWidget() ? QApplication::focusWidget() : viewer;
+    QTest::keyClick(inside, Qt::Key_F1);
+    QVERIFY(ShownHelp());
+    QCOMPARE(ShownHelp()->CurrentPage(), QString("text-viewer.html"));
+    ShownHelp()->close();
 
     // The find dialogs' Help buttons show their topics.
     page.clear();
