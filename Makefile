@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 180
 SHARED_CORPUS := $(abspath $(CURDIR)/../shared/corpus/files)
 
 .PHONY: all bootstrap configure build run test bench sanitize tsan fuzz tidy format \
-        format-check clean
+        format-check clean install package package-check
 
 all: build
 
@@ -38,6 +38,20 @@ run: bootstrap
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# PREFIX defaults to /usr/local; DESTDIR stages the files elsewhere.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# build/kinvex_VERSION_ARCH.deb; install it with apt-get install ./build/kinvex_*.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The package's files checked as the desktop checks them, and the package
+# installed, started on a file and removed again (root only).
+package-check: package
+	bash scripts/check-package.sh $(BUILD)
 
 bench: bootstrap
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)

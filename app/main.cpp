@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QSessionManager>
 
 #include <cstdio>
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
   }
 
   QApplication::setApplicationName("Kinvex");
+  // The launcher's name, so that the desktop shows the program's icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("kinvex"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/icons/kinvex-64.png")));
 
   ui::StartOptions options;
   options.SettingsFile = QFile::encodeName(line.SettingsFile).toStdString();

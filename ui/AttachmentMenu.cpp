@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QUrl>
 
@@ -16,6 +17,7 @@
 #include "model/JAttachInfo.h"
 #include "services/base/Settings.h"
 #include "ui/BusyCursor.h"
+#include "ui/ExternalPrograms.h"
 #include "ui/QtText.h"
 #include "ui/ShellOpen.h"
 
@@ -37,6 +39,23 @@ QString PathText(const std::string& path) {
 constexpr int kFileNotFound = 2, kPathNotFound = 3, kNoApplication = 31;
 
 } // namespace
+
+bool AttachmentMenu::RunsWhenOpened(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isFile()) return false;
+  if (info.isExecutable() || info.suffix().compare("desktop", Qt::CaseInsensitive) == 0)
+    return true;
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly) && file.read(2) == "#!") return true;
+  const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
+  for (const char* kind :
+       {"application/x-executable", "application/x-sharedlib", "application/x-shellscript",
+        "application/x-desktop", "application/x-ms-dos-executable", "application/x-msi",
+        "application/x-ms-shortcut", "application/x-bat", "application/x-perl", "text/x-python",
+        "application/x-java-archive", "application/vnd.microsoft.portable-executable"})
+    if (type.inherits(QLatin1String(kind))) return true;
+  return false;
+}
 
 AttachmentMenu::AttachmentMenu(FileSession& session, QWidget& window)
     : QObject(&window), session_(session) {
@@ -97,6 +116,14 @@ void AttachmentMenu::Fail(int code, const std::string& target) {
 }
 
 void AttachmentMenu::OpenFile(const std::string& path) {
+  // The link comes from the file, which anybody may have written: opening
+  // a program, a script or a launcher could run it.
+  if (RunsWhenOpened(PathText(path)) &&
+      session_.Browse().GetFrontEnd().Message(
+          "This attachment is a program, a script or a desktop launcher:\r\n" + path +
+              "\r\n\r\nOpening it may run it. Open it anyway?",
+          Buttons::YesNo) != Answer::Yes)
+    return;
   ShellOpen::OpenFile(path, true, &session_.Browse().GetFrontEnd(), this);
 }
 
@@ -120,8 +147,12 @@ void AttachmentMenu::OpenWithEditor() {
   const AttachmentFile found = ResolveAttachmentFile(*attachment_, GedcomFolder(), FileTest());
   if (found.File.empty()) return Fail(kFileNotFound, attachment_->FileName.str());
   const std::string editor = session_.Browse().GetSettings().GetSetting("Editor");
+  // No editor chosen: the desktop's text editor, which shows a script
+  // rather than running it.
   if (editor.empty() || editor == "notepad") {
-    OpenFile(found.File);
+    ExternalPrograms::EditFile({}, PathText(found.File), [this](const QString& text) {
+      session_.Browse().GetFrontEnd().Message(FromQString(text));
+    });
     return;
   }
   if (!StartProgram(QFile::decodeName(QByteArray::fromStdString(editor)), {PathText(found.File)}))

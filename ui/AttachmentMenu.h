@@ -4,7 +4,8 @@
 // the desktop's program for it, "File &Info" describes the attachment,
 // "&View Note(s)" shows its notes in the text viewer, "Open with &Notepad"
 // opens the file in the "Editor" setting's program (the desktop's text
-// program when none is set) and "E&xplore Folder" shows its folder.
+// editor when none is set) and "E&xplore Folder" shows its folder. A link
+// to a program, a script or a launcher is opened only after a question.
 //
 // Nothing is ever run through a shell: files, folders and links go to the
 // desktop through ShellOpen (whose opener tests replace), the editor is
@@ -47,6 +48,12 @@ public:
 
   // "&View Note(s)": the notes' text (lines broken by CR LF).
   std::function<void(const std::string& text)> OnViewNotes;
+
+  // Whether opening path with the desktop's program could run something:
+  // an executable file, a script (by its "#!" or its type), a desktop
+  // launcher, a Windows program. Such a file is opened only after a
+  // question naming it.
+  static bool RunsWhenOpened(const QString& path);
 
   // Starting a program with arguments; true when it was handed over.
   // Default: QProcess::startDetached.

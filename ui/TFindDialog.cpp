@@ -2,9 +2,13 @@
 
 #include <QKeyEvent>
 
+#include "ui/HelpWindow.h"
+
 namespace kx::ui {
 
-TFindDialog::TFindDialog(int helpTopic, QWidget* parent) : QDialog(parent), helpTopic_(helpTopic) {}
+TFindDialog::TFindDialog(int helpTopic, QWidget* parent)
+    : QDialog(parent), OnHelp([this](int topic) { HelpWindow::ShowContext(this, topic); }),
+      helpTopic_(helpTopic) {}
 
 void TFindDialog::ShowHelp() {
   if (OnHelp) OnHelp(helpTopic_);

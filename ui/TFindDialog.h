@@ -16,7 +16,7 @@ public:
   TFindDialog(int helpTopic, QWidget* parent);
 
   bool Confirmed() const noexcept { return confirmed_; }
-  // Called with the dialog's topic; unset, help does nothing.
+  // Called with the dialog's topic; by default the help window shows it.
   std::function<void(int topic)> OnHelp;
 
 protected:

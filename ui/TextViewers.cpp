@@ -28,6 +28,7 @@
 #include "ui/MainMenus.h"
 #include "ui/PersonPanel.h"
 #include "ui/QtText.h"
+#include "ui/ShareFolder.h"
 #include "ui/TTextFindDialog.h"
 #include "ui/TfrmTextView.h"
 
@@ -35,15 +36,20 @@ namespace kx::ui {
 
 namespace {
 
-// Beside the program first, then in the user's config folder. A word list
+// Beside the program first, then in the user's config folder, then the
+// installed default. A word list
 // is small: anything past the bound is not one.
 bool ReadExclusions(FrontEnd& frontEnd, ExclusionList& words) {
   constexpr std::uint64_t kExclusionListBound = 16U << 20;
   const QString name = QStringLiteral("ExclusionList.txt");
-  const QStringList places = {QCoreApplication::applicationDirPath() + "/" + name,
-                              QDir::homePath() + "/.config/kinvex/" + name};
+  QStringList places = {QCoreApplication::applicationDirPath() + "/" + name,
+                        QDir::homePath() + "/.config/kinvex/" + name};
+  // An installed program's default list is in its share folder; the
+  // user's own comes first.
+  if (const QString shared = ShareFolder::Find(name); !shared.isEmpty() && shared != places[0])
+    places << shared;
   int error = ENOENT;
-  std::string failed = QFile::encodeName(places.last()).toStdString();
+  std::string failed = QFile::encodeName(places[1]).toStdString();
   for (const QString& place : places) {
     const std::string path = QFile::encodeName(place).toStdString();
     std::string bytes;

@@ -37,9 +37,14 @@
 #include "ui/BusyCursor.h"
 #include "ui/CheckDataCommand.h"
 #include "ui/ColorCodeMenuPainter.h"
+#include "ui/DebugMenu.h"
 #include "ui/DialogFit.h"
 #include "ui/ExportCommands.h"
+#include "ui/ExternalPrograms.h"
+#include "ui/FileAssociation.h"
 #include "ui/FindMenu.h"
+#include "ui/HelpKey.h"
+#include "ui/HelpWindow.h"
 #include "ui/LanguageApplier.h"
 #include "ui/MainMenus.h"
 #include "ui/PersonPanel.h"
@@ -76,15 +81,8 @@ constexpr quint32 kHandOverTag = 0xABCDEF12u;
 const char* const kFileMenus[] = {"mnView", "mnFind", "mnTag", "mnReports", "mnTools"};
 const char* const kTreeMenus[] = {"mnTree", "mnTree2"};
 
-// Items whose features come later: each says so. Those in the first list
-// need an open file first, like the rest of their menus.
-// clang-format off
-const char* const kLaterWithFile[] = {
-    "mnToolsEdit", "mnCalc"};
-// clang-format on
-const char* const kLaterWithoutFile[] = {"mnHelpTopics",   "mbDebugWin", "mnTraceGED",
-                                         "mnTraceSR",      "mnEditINI",  "mnViewLog",
-                                         "mnDebugDumpAll", "mnClearLog"};
+// Items whose features come later: each says so.
+const char* const kLaterWithoutFile[] = {"mbDebugWin", "mnTraceGED", "mnTraceSR"};
 
 const char* const kGedcomFilter = "GEDCOM files (*.GED *.ged *.GDZ *.gdz);;"
                                   "GEDZIP archives (*.GDZ *.gdz);;Tag List (*.TGL *.tgl);;"
@@ -122,6 +120,7 @@ TmainKXform::TmainKXform(const StartOptions& options, QWidget* parent)
                        true, false);
   }
   qApp->installEventFilter(this);
+  HelpKey::Install();
   creating_ = false;
   statusBar()->showMessage("Open a GEDCOM file.");
 }
@@ -511,6 +510,12 @@ void TmainKXform::ConnectMenus() {
   on("mnPrefs", [this] {
     TPrefs prefs(*settings_, *frontEnd_, this);
     prefs.SetColorCodes(&session_->Browse().ColorCodes);
+    prefs.OnAssociate = [this](bool associate) {
+      const AssociationResult result = FileAssociation::ApplyChange(!associate, associate);
+      if (!result.message.isEmpty())
+        frontEnd_->ShowStatusText(result.ok ? StatusKind::Info : StatusKind::Error, result.message);
+    };
+    prefs.OnHelp = [&prefs](int context) { HelpWindow::ShowContext(&prefs, context); };
     if (!prefs.Run()) return;
     if (const std::string tab = settings_->GetSetting("ResultTab");
         prefs.ResultsTabClicked() && !tab.empty())
@@ -524,21 +529,17 @@ void TmainKXform::ConnectMenus() {
     settings_->SaveSettings();
     frontEnd_->ShowStatus(StatusKind::Status, "Preferences Saved.");
   });
-  for (const char* name : kLaterWithFile)
-    on(name, [this] {
-      if (RequireFile()) NotYetAvailable();
-    });
   for (const char* name : kLaterWithoutFile)
     on(name, [this] { NotYetAvailable(); });
-  const std::pair<const char*, int> levels[] = {
-      {"mnDebugOff", 0}, {"mnDebugQuiet", 1}, {"mnDebugMed", 2}, {"mnDebugVerbose", 3}};
-  for (const auto& [name, level] : levels)
-    on(name, [this, level = level] {
-      DebugLog& log = DebugLog::Instance();
-      if (level == 0) log.CloseLog();
-      log.SetLogLevel(level);
-      if (level > 0 && !log.LogOpen()) log.OpenLog(false, *frontEnd_);
-    });
+  new DebugMenu(*this, *session_, *settings_, *frontEnd_, DebugLog::Instance());
+  auto say = [this](const QString& text) { frontEnd_->Message(FromQString(text)); };
+  on("mnCalc", [say] { ExternalPrograms::StartCalculator(say); });
+  on("mnToolsEdit", [this, say] {
+    if (!RequireFile()) return;
+    ExternalPrograms::EditFile(PathText(settings_->GetSetting("Editor")),
+                               PathText(session_->FileName()), say);
+  });
+  on("mnHelpTopics", [this] { HelpWindow::ShowContext(this, 30); });
   for (int k = 1; k <= 5; ++k)
     on(qPrintable(QString("mnMRU%1").arg(k)), [this, k] {
       if (k <= static_cast<int>(settings_->RecentFiles.size()))
@@ -830,8 +831,16 @@ bool TmainKXform::eventFilter(QObject* watched, QEvent* event) {
                                ? KeyAction{}
                                : KeyActionOf(key->key(), key->modifiers());
   if (type == QEvent::ShortcutOverride) {
-    if (debugCode_.Key(key->key(), key->modifiers())) debugVisible_ = true;
+    const bool completed = debugCode_.Key(key->key(), key->modifiers());
+    if (completed) debugVisible_ = true;
     if (debugVisible_) Menu(*this, "mnDebug")->menuAction()->setVisible(true);
+    // The code's letters belong to the code once it has begun: Alt+E would
+    // otherwise open "Tr&ee" and the rest would go to that menu.
+    const QString typed = debugCode_.Buffer().toUpper();
+    if (completed || (typed.size() >= 2 && QStringLiteral("WEMT").startsWith(typed))) {
+      event->accept();
+      return true;
+    }
     if (action.command == KeyCommand::None) return false;
     event->accept();
     return true;

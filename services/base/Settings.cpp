@@ -63,7 +63,9 @@ fs::path Settings::DefaultPath() {
 }
 
 fs::path Settings::ChoosePath(const fs::path& programFolder) {
-  if (!programFolder.empty() && ::access(programFolder.c_str(), W_OK) == 0)
+  std::error_code error;
+  const bool installed = fs::is_directory(programFolder / ".." / "share" / "kinvex", error);
+  if (!programFolder.empty() && !installed && ::access(programFolder.c_str(), W_OK) == 0)
     return programFolder / "Kinvex.ini";
   fs::path config;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')

@@ -23,8 +23,11 @@ public:
   explicit Settings(FrontEnd& frontEnd);
   Settings(FrontEnd& frontEnd, std::filesystem::path file, DebugLog& log = DebugLog::Instance());
 
-  // "Kinvex.ini" beside the executable; when that folder is not writable,
-  // $XDG_CONFIG_HOME/kinvex/Kinvex.ini (default ~/.config/kinvex/).
+  // "Kinvex.ini" beside the executable (a build folder, a copy unpacked
+  // anywhere); $XDG_CONFIG_HOME/kinvex/Kinvex.ini (default ~/.config/kinvex/)
+  // when that folder is not writable or the program is installed (its
+  // prefix has share/kinvex: /usr/bin is no place for a user's settings,
+  // even for root).
   static std::filesystem::path DefaultPath();
   static std::filesystem::path ChoosePath(const std::filesystem::path& programFolder);
 

@@ -285,6 +285,11 @@ TEST(SettingsPath, BesideTheProgramOrInTheUsersConfigFolder) {
   if (const char* v = std::getenv("XDG_CONFIG_HOME")) saved = v;
   ::setenv("XDG_CONFIG_HOME", "/home/me/.cfg", 1);
   EXPECT_EQ(Settings::ChoosePath(dir.path() / "missing"), "/home/me/.cfg/kinvex/Kinvex.ini");
+  // An installed program keeps its settings in the user's folder, even
+  // where it could write beside itself.
+  fs::create_directories(dir.path() / "prefix" / "bin");
+  fs::create_directories(dir.path() / "prefix" / "share" / "kinvex");
+  EXPECT_EQ(Settings::ChoosePath(dir.path() / "prefix" / "bin"), "/home/me/.cfg/kinvex/Kinvex.ini");
   ::setenv("XDG_CONFIG_HOME", "relative", 1);
   const char* home = std::getenv("HOME");
   if (home && *home) {

@@ -576,12 +576,10 @@ private slots:
 
   void laterFeaturesSaySo() {
     auto w = makeWindow();
-    MenuItem(*w, "mnToolsEdit")->trigger(); // no file: the guard first
-    QCOMPARE(text(*w, "txtStatus"), QString("Please open a file first."));
     w->StartWith({kFamily});
     QString message;
     AnswerNextMessage(QMessageBox::Ok, &message);
-    MenuItem(*w, "mnToolsEdit")->trigger();
+    MenuItem(*w, "mnTraceGED")->trigger();
     QCOMPARE(message, QString("This feature is not yet available."));
   }
 };

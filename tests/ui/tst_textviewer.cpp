@@ -332,6 +332,59 @@ private slots:
     QVERIFY(!messages.contains("This feature is not yet available."));
   }
 
+  // A link from the file to something that runs is opened only when the
+  // user says so, after a question naming the file.
+  void programsAreOpenedOnlyAfterAsking_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("picture") << QByteArray("\xff\xd8\xff\xe0") << false << false;
+    QTest::newRow("executable bit") << QByteArray("\xff\xd8\xff\xe0") << true << true;
+    QTest::newRow("script") << QByteArray("#!/bin/sh\nrm -rf ~\n") << false << true;
+  }
+  void programsAreOpenedOnlyAfterAsking() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, executable);
+    QFETCH(bool, asked);
+    OpenViewerFile();
+    MenuItem(*w, "mnSourceViewer")->trigger();
+    auto* list = Control<QListWidget>("lbxAttach");
+    Control<QTabWidget>("tabsBottom")->setCurrentIndex(2);
+    QFile scan(Path("scan.jpg"));
+    QVERIFY(scan.open(QIODevice::WriteOnly));
+    scan.write(content);
+    scan.close();
+    if (executable) scan.setPermissions(scan.permissions() | QFile::ExeOwner);
+    const QString question = "This attachment is a program, a script or a desktop launcher:\n" +
+                             Path("scan.jpg") + "\n\nOpening it may run it. Open it anyway?";
+    for (auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+      opened.clear();
+      messages.clear();
+      answers << answer;
+      DoubleClick(list, 1);
+      QCOMPARE(messages, asked ? QStringList{question} : QStringList());
+      if (!asked) answers.clear();
+      QCOMPARE(opened.size(), answer == QMessageBox::Yes || !asked ? 1 : 0);
+    }
+  }
+
+  void runnableFiles() {
+    const QString folder = dir->path();
+    auto make = [&](const QString& name, const QByteArray& bytes) {
+      QFile file(folder + "/" + name);
+      file.open(QIODevice::WriteOnly);
+      file.write(bytes);
+      return file.fileName();
+    };
+    using kx::ui::AttachmentMenu;
+    QVERIFY(AttachmentMenu::RunsWhenOpened(make("run.desktop", "[Desktop Entry]\nExec=x\n")));
+    QVERIFY(AttachmentMenu::RunsWhenOpened(make("setup.exe", "MZ\x90\x00")));
+    QVERIFY(AttachmentMenu::RunsWhenOpened(make("job.sh", "echo hi\n")));
+    QVERIFY(!AttachmentMenu::RunsWhenOpened(make("letter.txt", "Dear John\n")));
+    QVERIFY(!AttachmentMenu::RunsWhenOpened(make("scan.png", "\x89PNG\r\n")));
+    QVERIFY(!AttachmentMenu::RunsWhenOpened(folder)); // a folder is explored, never run
+  }
+
   // Ctrl+S opens the main window's find dialog over the viewer's memo that
   // has the focus; entering a memo makes it the dialog's target.
   void ctrlSFindsInTheViewer() {
