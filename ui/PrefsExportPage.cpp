@@ -1,13 +1,16 @@
 #include "ui/PrefsExportPage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "services/base/Settings.h"
+#include "services/privacy/LivingChoice.h"
 
 namespace kx::ui {
 
@@ -61,6 +64,20 @@ PrefsExportPage::PrefsExportPage(QWidget* parent) : PrefsPage(parent) {
 
   layout->addWidget(
       boxes_.Add(this, "cbExportOpen", "Automatically open Exported CSV file", "ExpOpen"));
+
+  auto* livingRow = new QHBoxLayout;
+  living_ = new QComboBox(this);
+  living_->setObjectName(QStringLiteral("cmbLivingInOutput"));
+  // In the order of LivingChoice's values.
+  living_->addItems({QStringLiteral("Include as they are"),
+                     QStringLiteral("Private: first names \"Living\", no dates, places or notes"),
+                     QStringLiteral("Leave out entirely")});
+  auto* livingLabel = new QLabel(QStringLiteral("&Living people in reports and exports:"), this);
+  livingLabel->setBuddy(living_);
+  livingRow->addWidget(livingLabel);
+  livingRow->addWidget(living_);
+  livingRow->addStretch(1);
+  layout->addLayout(livingRow);
   layout->addStretch(1);
   connect(other_, &QRadioButton::toggled, this, &PrefsExportPage::DelimiterChanged);
 }
@@ -75,6 +92,7 @@ void PrefsExportPage::Load(const Settings& settings) {
   (settings.GetBool("ExpDelimOther") ? other_ : tab_)->setChecked(true);
   otherText_->setText(QString::fromStdString(settings.GetSetting("ExpDelimOtherVal")));
   DelimiterChanged();
+  living_->setCurrentIndex(static_cast<int>(LivingChoiceSetting(settings)));
 }
 
 std::string PrefsExportPage::Refusal() const {
@@ -90,6 +108,7 @@ void PrefsExportPage::Store(Settings& settings) const {
   settings.SetBool("ExpDelimTab", tab_->isChecked());
   settings.SetBool("ExpDelimOther", other_->isChecked());
   settings.SetSetting("ExpDelimOtherVal", otherText_->text().toStdString());
+  SetLivingChoiceSetting(settings, static_cast<LivingChoice>(living_->currentIndex()));
 }
 
 } // namespace kx::ui

@@ -1,7 +1,9 @@
 #pragma once
 // The "Export" page of the preferences: the split GEDCOM files' notes and
 // source, the delimited export's file extension and delimiter, and opening
-// the exported file. The other delimiter may be typed only while "&Other"
+// the exported file, and what becomes of living people in every report and
+// export ("LivingInOutput": one choice for all outputs, so that it is set in
+// one place). The other delimiter may be typed only while "&Other"
 // is chosen, and "OK" refuses it blank.
 //
 // A child of the dialog; user-interface thread only.
@@ -9,6 +11,7 @@
 #include "ui/PrefsCheckBoxes.h"
 #include "ui/PrefsPage.h"
 
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -32,6 +35,7 @@ private:
   QRadioButton* tab_ = nullptr;
   QRadioButton* other_ = nullptr;
   QLineEdit* otherText_ = nullptr;
+  QComboBox* living_ = nullptr;
 };
 
 } // namespace kx::ui

@@ -253,7 +253,8 @@ private slots:
   // "OK" writes back.
   void choicesNumbersAndTexts() {
     Open({"InitAction=7", "RptTafPGFColor=abc", "RptTafMGMColor=3", "RptTafPGMSymbol=",
-          "RptTafMGFSymbol=x", "MaxTreeDepth=deep", "RptRegGen=", "ReloadOnChange=never"});
+          "RptTafMGFSymbol=x", "MaxTreeDepth=deep", "RptRegGen=", "ReloadOnChange=never",
+          "LivingInOutput=1"});
     QVERIFY(C<QRadioButton>("rbStartupAction5")->isChecked());
     QCOMPARE(C<QComboBox>("cmbTafPGFColor")->currentText(), QString("Black"));
     QCOMPARE(C<QComboBox>("cmbTafMGMColor")->currentText(), QString("Blue"));
@@ -265,6 +266,7 @@ private slots:
     QCOMPARE(C<QLineEdit>("edtMaxTree")->text(), QString("9999"));
     QCOMPARE(C<QLineEdit>("edRptRegGen")->text(), QString("9999"));
     QCOMPARE(C<QComboBox>("cmbReloadOnChange")->currentIndex(), 2);
+    QCOMPARE(C<QComboBox>("cmbLivingInOutput")->currentIndex(), 1);
 
     Click(*d, "rbStartupAction1");
     kx::test::Choose(*d, "cmbTafPGFColor", "Pink");
@@ -274,6 +276,7 @@ private slots:
     Reveal(*C<QLineEdit>("edtMaxTree"));
     kx::test::Type(*d, "edtMaxTree", "12");
     C<QComboBox>("cmbReloadOnChange")->setCurrentIndex(1);
+    C<QComboBox>("cmbLivingInOutput")->setCurrentIndex(2);
     Ok();
     QCOMPARE(Value("InitAction"), std::string("1"));
     QCOMPARE(Value("RptTafPGFColor"), std::string("4"));
@@ -281,6 +284,7 @@ private slots:
     QCOMPARE(Value("RptTafMGFSymbol"), std::string("X"));
     QCOMPARE(Value("MaxTreeDepth"), std::string("12"));
     QCOMPARE(Value("ReloadOnChange"), std::string("always"));
+    QCOMPARE(Value("LivingInOutput"), std::string("2"));
 
     Open(settings->SettingsLines);
     Reveal(*C<QLineEdit>("edtMaxTree"));
