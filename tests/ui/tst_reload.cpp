@@ -5,6 +5,8 @@
 // and tree root, and keep the markers and the tags.
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -23,6 +25,7 @@
 namespace {
 
 const QString kFamily = KINVEX_TEST_DATA "/ui/family.ged";
+const QString kArchive = KINVEX_TEST_DATA "/gedcom7/family.gdz";
 // The debounce waits for a quiet second; a busy machine may take longer.
 constexpr int kWait = 15000;
 
@@ -175,6 +178,36 @@ private slots:
     QTRY_COMPARE_WITH_TIMEOUT(Surname("I2"), QString("Walkerley"), kWait);
     QVERIFY(!Bar()->isVisible());
     QCOMPARE(Current(), QString("I5"));
+  }
+
+  // A change that settles while a dialog is open waits for it to close.
+  void aModalDialogPutsTheReloadOff() {
+    Open("always");
+    QDialog dialog(w.get());
+    dialog.setModal(true);
+    dialog.show();
+    QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
+    QVERIFY(SaveAs(gedcom, EditedFamily("Walkerley"), Save::ByRename));
+    QTest::qWait(3000);
+    QCOMPARE(Surname("I2"), QString("Walker"));
+    dialog.close();
+    QTRY_COMPARE_WITH_TIMEOUT(Surname("I2"), QString("Walkerley"), kWait);
+  }
+
+  // The archive itself is watched, not what was extracted from it.
+  void aChangedArchiveIsReloaded() {
+    QVERIFY(OpenCopy(kArchive, "ReloadOnChange=always\r\n"));
+    const int people = w->Session().GetModel().Individuals.Count();
+    QFile archive(gedcom);
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    const QByteArray bytes = archive.readAll();
+    archive.close();
+    QVERIFY(QFile::remove(gedcom));
+    QVERIFY(SaveAs(gedcom, bytes, Save::ByRename));
+    QTRY_COMPARE_WITH_TIMEOUT(w->Session().LoadedStamp(),
+                              kx::StampOf(QFile::encodeName(gedcom).toStdString()), kWait);
+    QVERIFY(w->Session().FileOpen());
+    QCOMPARE(w->Session().GetModel().Individuals.Count(), people);
   }
 
   void neverLeavesTheFileAsRead() {
