@@ -133,8 +133,8 @@ private slots:
     QVERIFY(!Bar()->isVisible());
   }
 
-  // Jane left the file: the history passes over her and the current
-  // person is the one before her.
+  // Jane left the file: the history and the results pass over her and the
+  // current person is the one before her.
   void reloadPassesOverPeopleNoLongerThere() {
     Open("ask");
     kx::BrowseSession& browse = w->Session().Browse();
@@ -142,6 +142,12 @@ private slots:
       QVERIFY(browse.GoToPersonID(id, kx::WindowTarget::Main));
     w->Trees().MakeTreeRoot("I6");
     QTRY_VERIFY(!w->Trees().Building());
+    kx::ResultsState& results = w->Session().Results();
+    for (const char* id : {"I2", "I6"})
+      Person(id)->InResults = true;
+    results.SetResultKind(kx::ResultKind::SR);
+    results.DisplaySR();
+    QCOMPARE(results.RowCount(), 2);
     QVERIFY(SaveAs(gedcom, EditedFamily("Walker", true), Save::ByRename));
     QTRY_VERIFY_WITH_TIMEOUT(Bar()->isVisible(), kWait);
     Click("btnReload");
@@ -150,6 +156,9 @@ private slots:
     QVERIFY(!History().contains("I6"));
     QCOMPARE(Current(), QString("I2"));
     QCOMPARE(TreeRoot(), QString());
+    QCOMPARE(results.Kind(), kx::ResultKind::SR);
+    QCOMPARE(results.RowCount(), 1);
+    QCOMPARE(results.PersonAt(0), Person("I2"));
   }
 
   void ignoreKeepsTheFileAsReadUntilTheNextChange() {
