@@ -42,6 +42,7 @@
 #include "ui/ExportCommands.h"
 #include "ui/ExternalPrograms.h"
 #include "ui/FileAssociation.h"
+#include "ui/FileReload.h"
 #include "ui/FindMenu.h"
 #include "ui/HelpKey.h"
 #include "ui/HelpWindow.h"
@@ -261,6 +262,10 @@ void TmainKXform::CreateFrame() {
   results_->OnHilite = [this](const std::vector<const JInd*>& people) {
     trees_->Tree1().HilitePeople(people);
   };
+  reload_ = new FileReload(
+      *layout_.leftPane, *session_, *trees_, *settings_,
+      [this](const QString& file) { return OpenGedcomFile(file); }, [this] { return Busy(); },
+      this);
   language_->ApplyLanguage();
 }
 
@@ -588,6 +593,7 @@ bool TmainKXform::OpenGedcomFile(const QString& fileName) {
     // The loader's last word ("Loading...") must not outlive the refusal.
     frontEnd_->ShowStatus(StatusKind::Status, "Open a GEDCOM file.");
   }
+  reload_->FileChanged();
   RunPendingHandOvers();
   return opened;
 }
@@ -598,7 +604,9 @@ bool TmainKXform::CloseGedcomFile() {
     return false;
   }
   if (alt_) alt_->Panel().Refresh();
-  return session_->CloseGedcomFile();
+  const bool closed = session_->CloseGedcomFile();
+  reload_->FileChanged();
+  return closed;
 }
 
 void TmainKXform::RunInitAction(int action) {

@@ -36,6 +36,7 @@ class Settings;
 
 namespace kx::ui {
 
+class FileReload;
 class FindMenu;
 class PersonPanel;
 class PersonPopupMenu;
@@ -151,6 +152,7 @@ private:
   TfrmFindText* frmFindText_ = nullptr;
   FindMenu* findMenu_ = nullptr;
   TagMenu* tagMenu_ = nullptr;
+  FileReload* reload_ = nullptr; // the open file changed on disk
   QPointer<TfrmAltInd> alt_;
   // Where the alternate window, Tree 2 and the viewer open; Escape there.
   std::unique_ptr<ToolWindows> toolWindows_;
