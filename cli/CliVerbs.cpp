@@ -9,8 +9,8 @@
 #include "export/ExportAll.h"
 #include "export/ObjectDump.h"
 #include "gedcom/session/FileSession.h"
-#include "services/privacy/OutputFilter.h"
 #include "services/base/Settings.h"
+#include "services/privacy/OutputFilter.h"
 #include "services/stats/Statistics.h"
 
 namespace kx {

@@ -11,7 +11,6 @@
 #include "export/TreePadExport.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
-#include "services/privacy/OutputFilter.h"
 #include "relations/InLawFinder.h"
 #include "relations/RelFinderLogic.h"
 #include "search/find/FindCommands.h"
@@ -19,6 +18,7 @@
 #include "search/find/SearchRequestFields.h"
 #include "search/find/TextSearch.h"
 #include "search/match/TextRoutines.h"
+#include "services/privacy/OutputFilter.h"
 
 namespace kx {
 

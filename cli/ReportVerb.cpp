@@ -4,7 +4,6 @@
 #include "gedcom/FileCharacterSet.h"
 #include "gedcom/session/FileSession.h"
 #include "model/Model.h"
-#include "services/privacy/OutputFilter.h"
 #include "reports/AhnentafelReport.h"
 #include "reports/FamilyGroupSheet.h"
 #include "reports/IndividualReport.h"
@@ -12,6 +11,7 @@
 #include "reports/RegisterReport.h"
 #include "reports/TreeReport.h"
 #include "search/match/TextRoutines.h"
+#include "services/privacy/OutputFilter.h"
 #include "trees/BuildDescendantList.h"
 
 namespace kx {

@@ -215,10 +215,8 @@ int main(int argc, char** argv) {
         }));
   if (check->parsed())
     ExitNow(kx::RunOnLoadedFile(
-        options, std::cerr,
-        [&](kx::FileSession& session, kx::Settings& settings, kx::FrontEnd&) {
-          return kx::RunCheckVerb(session.GetModel(), settings, checkOptions, std::cout,
-                                  std::cerr);
+        options, std::cerr, [&](kx::FileSession& session, kx::Settings& settings, kx::FrontEnd&) {
+          return kx::RunCheckVerb(session.GetModel(), settings, checkOptions, std::cout, std::cerr);
         }));
   if (find->parsed()) ExitNow(kx::RunFind(options, findOptions, std::cout, std::cerr));
   if (text->parsed()) ExitNow(kx::RunText(options, textTarget, textPattern, std::cout, std::cerr));

@@ -37,8 +37,8 @@
 #include <vector>
 
 #include "model/JGEDList.h"
-#include "services/privacy/LivingChoice.h"
 #include "services/base/DebugLog.h"
+#include "services/privacy/LivingChoice.h"
 
 namespace kx {
 

@@ -5,8 +5,8 @@
 #include "export/OutputTarget.h"
 #include "export/TreePadExport.h"
 #include "gedcom/GedcomReader.h"
-#include "services/privacy/OutputModel.h"
 #include "services/base/FileBytes.h"
+#include "services/privacy/OutputModel.h"
 
 namespace kx {
 

@@ -1,7 +1,7 @@
 #include "ui/ExportCommands.h"
 #include "browse/viewer/UsedByIndex.h"
-#include "services/privacy/OutputFilter.h"
 #include "search/find/ResultsState.h"
+#include "services/privacy/OutputFilter.h"
 
 #include <QAction>
 #include <QApplication>

@@ -30,7 +30,7 @@ struct ReportOutcome;
 namespace kx {
 class Model;
 class OutputModel;
-}
+} // namespace kx
 
 namespace kx::ui {
 

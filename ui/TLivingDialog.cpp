@@ -8,8 +8,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "services/privacy/LivingChoice.h"
 #include "services/base/Settings.h"
+#include "services/privacy/LivingChoice.h"
 
 namespace kx::ui {
 

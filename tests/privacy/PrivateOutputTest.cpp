@@ -12,7 +12,6 @@
 #include "export/ExportAll.h"
 #include "export/SplitCommand.h"
 #include "export/TreePadExport.h"
-#include "services/privacy/OutputFilter.h"
 #include "reports/AhnentafelReport.h"
 #include "reports/FamilyGroupSheet.h"
 #include "reports/IndividualReport.h"
@@ -20,6 +19,7 @@
 #include "reports/RegisterReport.h"
 #include "reports/TreeReport.h"
 #include "services/base/SafeFile.h"
+#include "services/privacy/OutputFilter.h"
 #include "tests/privacy/PrivacyFixture.h"
 #include "trees/BuildDescendantList.h"
 

@@ -70,7 +70,7 @@ private slots:
     s.Markers().SetAllTags(false);
     s.Results().Clear();
     OpenToolsMenu();
-    QVERIFY(!MenuItem(*w, "mnExportSR")->isEnabled());    // no rows
+    QVERIFY(!MenuItem(*w, "mnExportSR")->isEnabled());   // no rows
     QVERIFY(!MenuItem(*w, "mnToolsSplit")->isEnabled()); // nobody tagged
     QVERIFY(MenuItem(*w, "mnExportNotesTPD")->isEnabled());
 

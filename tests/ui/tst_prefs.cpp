@@ -252,9 +252,9 @@ private slots:
   // Choices, numbers and texts: what is shown for odd settings, and what
   // "OK" writes back.
   void choicesNumbersAndTexts() {
-    Open({"InitAction=7", "RptTafPGFColor=abc", "RptTafMGMColor=3", "RptTafPGMSymbol=",
-          "RptTafMGFSymbol=x", "MaxTreeDepth=deep", "RptRegGen=", "ReloadOnChange=never",
-          "LivingInOutput=1"});
+    Open({"InitAction=7", "RptTafPGFColor=abc", "RptTafMGMColor=3",
+          "RptTafPGMSymbol=", "RptTafMGFSymbol=x", "MaxTreeDepth=deep",
+          "RptRegGen=", "ReloadOnChange=never", "LivingInOutput=1"});
     QVERIFY(C<QRadioButton>("rbStartupAction5")->isChecked());
     QCOMPARE(C<QComboBox>("cmbTafPGFColor")->currentText(), QString("Black"));
     QCOMPARE(C<QComboBox>("cmbTafMGMColor")->currentText(), QString("Blue"));
