@@ -143,7 +143,7 @@ int ParseEventLines(TParseThread& thread, JGEDEvent& event, const JGEDList& grou
   if (kind == Tag("NO") && thread.Gedcom7() && !event.Description.empty())
     if (std::string named = TagDescription(Trim(first.Value));
         named.rfind("Unrecognized GEDCOM tag: ", 0) != 0)
-      event.Description = std::move(named);
+      event.Description = named;
   JInd* will = kind == Tag("WILL") ? owner.Person : nullptr;
   JInd* burial = kind == Tag("BURI") ? owner.Person : nullptr;
   const bool adoption = kind == Tag("ADOP");
