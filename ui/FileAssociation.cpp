@@ -27,7 +27,7 @@ const QString kMark = QStringLiteral("X-Kinvex-Association=true");
 
 QString XdgFolder(const char* variable, const QString& fallback) {
   const QString value = qEnvironmentVariable(variable);
-  // A relative value is invalid by the specification and is ignored.
+  // A relative value means the variable is unset: the base-directory rules ignore it.
   return value.startsWith('/') ? value : QDir::homePath() + '/' + fallback;
 }
 

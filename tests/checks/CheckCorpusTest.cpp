@@ -13,6 +13,7 @@
 #include "gedcom/LoadPipeline.h"
 #include "model/ReferenceTables.h"
 #include "services/base/Settings.h"
+#include "tests/support/CorpusFolder.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/support/TempDir.h"
 
@@ -20,14 +21,6 @@ namespace kx::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path CorpusFolder() {
-  for (const char* up : {"..", "../.."}) {
-    const fs::path folder = fs::path(KINVEX_SOURCE_DIR) / up / "shared" / "corpus" / "files";
-    if (fs::is_directory(folder)) return folder;
-  }
-  return fs::path(KINVEX_SOURCE_DIR) / ".." / "shared" / "corpus" / "files";
-}
 
 TEST(CheckCorpusTest, EveryLoadableFileIsCheckedWithinItsBounds) {
   const fs::path corpus = CorpusFolder();

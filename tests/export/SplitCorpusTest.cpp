@@ -20,20 +20,13 @@
 #include "model/Model.h"
 #include "search/match/TextRoutines.h"
 #include "tests/export/ExportFixture.h"
+#include "tests/support/CorpusFolder.h"
 #include "trees/BuildDescendantList.h"
 
 namespace kx::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path CorpusFolder() {
-  for (const char* up : {"..", "../.."}) {
-    const fs::path folder = fs::path(KINVEX_SOURCE_DIR) / up / "shared" / "corpus" / "files";
-    if (fs::is_directory(folder)) return folder;
-  }
-  return fs::path(KINVEX_SOURCE_DIR) / ".." / "shared" / "corpus" / "files";
-}
 
 // The root whose tree is deepest (the first in ID order of equals), or the
 // first person when the statistics found no root.

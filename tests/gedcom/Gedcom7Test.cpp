@@ -21,6 +21,7 @@
 #include "model/JSour.h"
 #include "model/JSourCite.h"
 #include "model/TagDescription.h"
+#include "tests/support/CorpusFolder.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/support/TempDir.h"
 
@@ -165,7 +166,7 @@ TEST_F(LoadedFile, FalseSevensLoadAsWellAsTheyCan) {
 // when absent) load without a message: none of them has a fault that a
 // 5.5.1 file of the same content would be told about.
 TEST(Gedcom7Corpus, SevenFilesLoadWithoutMessages) {
-  const fs::path corpus = fs::path(KINVEX_SOURCE_DIR) / ".." / "shared" / "corpus" / "files";
+  const fs::path corpus = test::CorpusFolder();
   if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
   int sevens = 0;
   for (const auto& entry : fs::directory_iterator(corpus)) {

@@ -25,22 +25,13 @@
 #include "tests/reports/AddressSpaceLimit.h"
 #include "tests/reports/ReportFixture.h"
 #include "tests/reports/RtfTokenizer.h"
+#include "tests/support/CorpusFolder.h"
 #include "trees/BuildDescendantList.h"
 
 namespace kx::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Beside the project (../shared), or beside the folder of work trees that
-// holds this copy of it.
-fs::path CorpusFolder() {
-  for (const char* up : {"..", "../.."}) {
-    const fs::path folder = fs::path(KINVEX_SOURCE_DIR) / up / "shared" / "corpus" / "files";
-    if (fs::is_directory(folder)) return folder;
-  }
-  return fs::path(KINVEX_SOURCE_DIR) / ".." / "shared" / "corpus" / "files";
-}
 
 class ReportCorpusTest : public ReportFixture {
 protected:
