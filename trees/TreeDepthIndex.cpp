@@ -47,11 +47,83 @@ TreeDepthIndex::TreeDepthIndex(const Model& model) : model_(model) {
     offsets_.push_back(static_cast<std::uint32_t>(children_.size()));
   }
   stamps_.assign(count, 0);
+  depths_.assign(count, kUnknown);
+  reach_.assign(count, 0);
   const int placeholder = people.IndexOf("0");
   if (placeholder >= 0) placeholder_ = static_cast<std::uint32_t>(placeholder);
 }
 
+namespace {
+
+// The walk's own limits: a level past this many people, or a level this
+// deep, ends it as a loop.
+constexpr std::uint32_t kWidestLevel = 50000;
+constexpr std::int32_t kDeepestLevel = 100;
+
+std::uint32_t AddReach(std::uint32_t a, std::uint32_t b) {
+  return std::min<std::uint64_t>(std::uint64_t{a} + b, kWidestLevel + 1);
+}
+
+} // namespace
+
+std::uint32_t TreeDepthIndex::Reach(std::uint32_t position) const {
+  std::uint32_t reach = 0;
+  for (std::uint32_t c = offsets_[position]; c < offsets_[position + 1]; ++c)
+    reach = AddReach(reach, reach_[children_[c]]);
+  return reach;
+}
+
+// Depth-first, without recursion (a chain of a million generations must not
+// take the stack), in post order: a person's depth once all children have
+// theirs. A child still on the way down is a loop: the walk decides for
+// everyone above it.
+void TreeDepthIndex::Measure(std::uint32_t start) {
+  constexpr std::int32_t kOnTheWay = -3;
+  struct Frame {
+    std::uint32_t position;
+    std::uint32_t next; // the next child entry to look at
+  };
+  std::vector<Frame> stack{{start, offsets_[start]}};
+  depths_[start] = kOnTheWay;
+  while (!stack.empty()) {
+    Frame& frame = stack.back();
+    const std::uint32_t position = frame.position;
+    if (frame.next < offsets_[position + 1]) {
+      const std::uint32_t child = children_[frame.next++];
+      ++childVisits_;
+      if (depths_[child] == kUnknown) {
+        depths_[child] = kOnTheWay;
+        stack.push_back({child, offsets_[child]});
+      } else if (depths_[child] == kOnTheWay) {
+        depths_[position] = kWalk;
+      }
+      continue;
+    }
+    std::int32_t depth = depths_[position] == kWalk ? kWalk : 0;
+    for (std::uint32_t c = offsets_[position]; c < offsets_[position + 1] && depth != kWalk; ++c) {
+      const std::int32_t childDepth = depths_[children_[c]];
+      if (childDepth < 0)
+        depth = kWalk;
+      else
+        depth = std::max(depth, childDepth + 1);
+    }
+    if (depth > kDeepestLevel) depth = kWalk;
+    depths_[position] = depth;
+    reach_[position] = AddReach(1, Reach(position));
+    stack.pop_back();
+  }
+}
+
 int TreeDepthIndex::TreeDepth(int position, std::string* loopMessage) {
+  const auto at = static_cast<std::uint32_t>(position);
+  if (depths_[at] == kUnknown) Measure(at);
+  // The first level keeps duplicates, so its size is counted from the
+  // entries; every later level holds distinct people, so no more than the
+  // file has, nor more than the paths below lead to.
+  const std::uint32_t entries = offsets_[at + 1] - offsets_[at];
+  const bool narrow = Reach(at) <= kWidestLevel ||
+                      (entries <= kWidestLevel && stamps_.size() <= kWidestLevel);
+  if (depths_[at] >= 0 && narrow) return depths_[at];
   IndexGraph graph(*this);
   return treedepth::Walk(graph, static_cast<std::uint32_t>(position), loopMessage);
 }
@@ -80,6 +152,7 @@ void TreeDepthIndex::BeginLevel() {
 int TreeDepthIndex::AddChildren(std::uint32_t position, std::vector<std::uint32_t>& next) {
   const std::uint32_t begin = offsets_[position];
   const std::uint32_t end = offsets_[position + 1];
+  childVisits_ += end - begin;
   for (std::uint32_t c = begin; c < end; ++c) {
     const std::uint32_t child = children_[c];
     if (stamps_[child] != epoch_) {

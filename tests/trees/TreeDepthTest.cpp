@@ -126,5 +126,68 @@ TEST(TreeDepthTest, TraceNamesLargeFamiliesFromTheTwentiethGenerationOn) {
   EXPECT_NE(message.find(" -> G20 (pos 0 in level 19) has 11 children."), std::string::npos);
 }
 
+// The statistics thread asks one index for every person in turn, so depths
+// kept from earlier people must give what a walk of each would: people
+// below a loop, below a chain too deep, below a level too wide, and people
+// who share descendants.
+TEST(TreeDepthTest, OneIndexForEveryPersonGivesWhatEachWalkGives) {
+  FamilyBuilder b;
+  JInd& deep = b.Person("D", "Deep", "Top");
+  const std::vector<JInd*> chain = Chain(b, deep, 102);
+  JInd& share = b.Person("S", "Shares", "Chain");
+  b.Family("FS", &share, nullptr, {chain[3]});
+  JInd& wide = b.Person("W", "Wide", "Top");
+  JInd& middle = b.Person("WM", "", "");
+  b.Family("FW", &wide, nullptr, {&middle});
+  JFam& many = b.Family("FM", &middle, nullptr);
+  for (int i = 0; i < 50001; ++i)
+    b.AddChild(many, b.Person("WC" + std::to_string(i), "", ""));
+  JInd& a = b.Person("LA", "Al", "Loop");
+  JInd& c = b.Person("LB", "Bo", "Loop");
+  b.Family("FL1", &a, nullptr, {&c});
+  b.Family("FL2", &c, nullptr, {&a});
+  JInd& above = b.Person("LT", "Above", "Loop");
+  b.Family("FL3", &above, nullptr, {&a, chain[100]});
+  // Two parents of one child of a collapsed line.
+  JInd& p1 = b.Person("C1", "", "");
+  JInd& p2 = b.Person("C2", "", "");
+  b.Family("FC", &p1, &p2, {chain[99], chain[99]});
+
+  const auto& people = b.model.Individuals;
+  for (bool backwards : {false, true}) {
+    TreeDepthIndex index(b.model);
+    for (int n = 0; n < people.Count(); ++n) {
+      const int i = backwards ? people.Count() - 1 - n : n;
+      std::string walked;
+      std::string kept;
+      const int depth = TreeDepth(people.Item(i), &walked);
+      EXPECT_EQ(index.TreeDepth(i, &kept), depth) << people.Item(i)->ID.str();
+      EXPECT_EQ(kept, walked) << people.Item(i)->ID.str();
+    }
+  }
+}
+
+// Many roots above one long line: each root's depth comes from the line's
+// kept depths, so the work grows with the people, not roots times line.
+TEST(TreeDepthTest, RootsAboveOneLineCostTheirOwnChildrenOnly) {
+  FamilyBuilder b;
+  JInd& top = b.Person("P", "Pat", "Top");
+  const std::vector<JInd*> chain = Chain(b, top, 90);
+  constexpr int kRoots = 500;
+  for (int r = 0; r < kRoots; ++r) {
+    JInd& root = b.Person("R" + std::to_string(r), "", "");
+    b.Family("FR" + std::to_string(r), &root, nullptr, {chain[1]});
+  }
+  TreeDepthIndex index(b.model);
+  const auto& people = b.model.Individuals;
+  for (int i = 0; i < people.Count(); ++i)
+    if (people.Item(i)->ID.str().front() == 'R') {
+      EXPECT_EQ(index.TreeDepth(i), 90);
+    }
+  // One look at every child entry of the line and of each root; a walk per
+  // root would look at 89 entries for each of them.
+  EXPECT_LE(index.ChildVisits(), static_cast<std::uint64_t>(kRoots + 100));
+}
+
 } // namespace
 } // namespace kx
