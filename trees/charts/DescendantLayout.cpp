@@ -31,7 +31,7 @@ void DescendantLayout::Prepare() {
   }
 }
 
-int DescendantLayout::Place() {
+int DescendantLayout::Place(int generationSign) {
   const std::vector<ChartNode>& nodes = walk_.Nodes();
   const double w = builder_.BoxWidth();
   const double h = builder_.BoxHeight();
@@ -46,20 +46,18 @@ int DescendantLayout::Place() {
   const double rootLeft = centre[0] - (w + static_cast<double>(spouses_[0].size()) * step) / 2;
 
   std::vector<int> boxOf(nodes.size(), -1);
-  // Where the line to the children of each family of a person starts.
-  std::vector<std::vector<ChartPoint>> familyDrop(nodes.size());
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const ChartNode& node = nodes[i];
     const double unit = w + static_cast<double>(spouses_[i].size()) * step;
     const double left = centre[i] - unit / 2 - rootLeft;
     const double y = node.Generation * (h + ChartSpacing::RowGap);
     const int from = node.From < 0 ? -1 : boxOf[At(node.From)];
-    boxOf[i] =
-        builder_.AddBox(left, y, *node.Person, node.Generation, node.Repeated, from, lines_[i]);
+    const int generation = generationSign * node.Generation;
+    boxOf[i] = builder_.AddBox(left, y, *node.Person, generation, node.Repeated, from, lines_[i]);
     for (std::size_t k = 0; k < spouses_[i].size(); ++k) {
       const double x = left + static_cast<double>(k + 1) * step;
-      const int box = builder_.AddBox(x, y, *spouses_[i][k].Spouse, node.Generation, false,
-                                      boxOf[i], spouseLines_[i][k]);
+      const int box = builder_.AddBox(x, y, *spouses_[i][k].Spouse, generation, false, boxOf[i],
+                                      spouseLines_[i][k]);
       builder_.Layout().Boxes[At(box)].Spouse = true;
       builder_.AddLine({{x - ChartSpacing::SpouseGap, y + h / 2}, {x, y + h / 2}});
     }

@@ -27,7 +27,9 @@ public:
   void Prepare();
   // Adds boxes and lines, the root's box with its top-left corner at the
   // origin; returns the root's box. Prepare (and any other FitBox) first.
-  int Place();
+  // generationSign: -1 numbers the generations down from the root (the
+  // hourglass), 1 up.
+  int Place(int generationSign = 1);
 
   static ChartLayout LayOut(const ChartRequest& request);
 

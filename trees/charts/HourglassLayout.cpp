@@ -20,7 +20,7 @@ ChartLayout HourglassLayout::LayOut(const ChartRequest& request) {
   const auto ancestorLines = builder.LinesOf(ancestors);
   DescendantLayout below(builder, descendants);
   below.Prepare();
-  const int rootBox = below.Place();
+  const int rootBox = below.Place(-1);
   PedigreeLayout(builder, ancestors, PedigreeLayout::Direction::Up).Place(ancestorLines, rootBox);
   builder.AddLeftOut(ancestors.LeftOut() + descendants.LeftOut());
   return builder.Finish();
