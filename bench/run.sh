@@ -297,6 +297,15 @@ if [[ $have_load -eq 1 ]]; then
   fi
 fi
 
+# Charts: layout and SVG of a ten-generation fan (1,023 sectors), a
+# descendant chart of 10,000 people and the 41-generation collapsed
+# pedigree, on families made in memory (medians of KX_BENCH_RUNS runs).
+CHARTS="$BUILD_DIR/bench/kinvex-chart-bench"
+if [[ -x "$CHARTS" ]]; then
+  echo
+  "$CHARTS" "$(( RUNS > 7 ? RUNS : 7 ))"
+fi
+
 # Find People on the largest file: a wildcard last name and a birth-year
 # range; the search's own time (kinvex-cli find --time), not the load.
 if [[ $have_load -eq 1 && -f /tmp/kinvex-bench-1000000.ged ]]; then
