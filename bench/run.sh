@@ -331,5 +331,5 @@ if [[ $have_load -eq 1 && -f /tmp/kinvex-bench-1000000.ged ]]; then
   done
   echo "check on 1,000,000 people: $problems problems, check ${check_s} s, load $(median "${loads[@]}") s" \
     "(medians of $RUNS)"
-  bash "$(dirname "$0")/collapsed-pedigree.sh" "$BUILD_DIR" 41 | grep -E '^(41 gen|check)'
+  bash "$(dirname "$0")/collapsed-pedigree.sh" "$BUILD_DIR" 41 | grep -E '^(41 gen|check|chart)'
 fi
