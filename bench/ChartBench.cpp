@@ -12,8 +12,7 @@
 //   kinvex-chart-bench [RUNS]
 
 #include "gedcom/FileCharacterSet.h"
-#include "tests/trees/CollapsedPedigree.h"
-#include "tests/trees/FamilyBuilder.h"
+#include "tests/trees/charts/ChartFamilies.h"
 #include "trees/charts/ChartLayouts.h"
 #include "trees/charts/SvgChartWriter.h"
 
@@ -30,19 +29,6 @@ namespace {
 
 using kx::test::FamilyBuilder;
 using Clock = std::chrono::steady_clock;
-
-void AddFullAncestry(FamilyBuilder& b, int generations) {
-  const int people = (1 << generations) - 1;
-  for (int n = 1; n <= people; ++n) {
-    kx::JInd& person = b.Person("A" + std::to_string(n), "Given" + std::to_string(n),
-                                "Surname" + std::to_string(n % 97), n % 2 == 0 ? 'M' : 'F');
-    person.BirthDateSort = std::to_string(1990 - 25 * (31 - __builtin_clz(n)));
-    person.DeathDateSort = std::to_string(2060 - 25 * (31 - __builtin_clz(n)));
-  }
-  for (int n = 1; 2 * n + 1 <= people; ++n)
-    b.Family("AF" + std::to_string(n), &b.Get("A" + std::to_string(2 * n)),
-             &b.Get("A" + std::to_string(2 * n + 1)), {&b.Get("A" + std::to_string(n))});
-}
 
 // Families of 0 to 6 children in a fixed pattern, breadth first from D0,
 // until there are `descendants` descendants; everyone with children has a
@@ -103,7 +89,7 @@ void Run(const char* name, const kx::Model& model, kx::ChartKind kind, const kx:
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
   FamilyBuilder ancestry;
-  AddFullAncestry(ancestry, 10);
+  kx::test::AddFullAncestry(ancestry, 10);
   FamilyBuilder descendants;
   AddDescendants(descendants, 10000);
   FamilyBuilder collapsed;

@@ -1,5 +1,6 @@
 #pragma once
-// Invented families for the chart tests, made in a FamilyBuilder:
+// Invented families for the chart tests and kinvex-chart-bench, made in a
+// FamilyBuilder:
 //   - FullAncestry: a root "A1" with every ancestor for `generations`
 //     generations (Ahnentafel numbers as IDs: A1, A2 father, A3 mother...);
 //   - WideFamily: a root "W" with a wife and a second wife, 12 children by
