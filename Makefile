@@ -55,7 +55,7 @@ package-check: package
 
 bench: bootstrap
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target kinvex-cli kinvex-gen
+	cmake --build $(BUILD) -j $(JOBS) --target kinvex-cli kinvex-gen kinvex-chart-bench
 	@# The window's figures need Qt; a build without the GUI skips them.
 	-cmake --build $(BUILD) -j $(JOBS) --target kinvex-gui-bench
 	bash bench/run.sh $(BUILD)

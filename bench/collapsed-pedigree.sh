@@ -3,8 +3,9 @@
 # generations a brother and a sister marry and are the parents of the next
 # brother and sister, so 2^GENERATIONS - 1 paths lead through 2 x
 # GENERATIONS people. Times "kinvex-cli tree" both ways (cut at the tree
-# size bound), "relate" between the two ends, a Tree-scope "find" and the
-# data check, with wall time and peak memory of each, load included.
+# size bound), "relate" between the two ends, a Tree-scope "find", the
+# data check and two charts of all generations, with wall time and peak
+# memory of each, load included.
 #
 #   bench/collapsed-pedigree.sh BUILD_DIR [GENERATIONS]
 
@@ -45,4 +46,7 @@ run "relate B1 B$N" relate "$FILE" B1 "B$N"
 run "relate B2 B4" relate "$FILE" B2 B4
 run "find Scope=Tree --root B$N" find "$FILE" Scope=Tree Gender=Female --root "B$N"
 run "check" check "$FILE"
-rm -f "$FILE.time" "$FILE.out" "$FILE.err"
+run "chart fan of B1, all gens" chart fan "$FILE" --person B1 --generations "$N" --out "$FILE.svg"
+run "chart hourglass of B$((N / 2))" chart hourglass "$FILE" --person "B$((N / 2))" \
+  --generations "$N" --out "$FILE.svg"
+rm -f "$FILE.time" "$FILE.out" "$FILE.err" "$FILE.svg"

@@ -297,6 +297,15 @@ if [[ $have_load -eq 1 ]]; then
   fi
 fi
 
+# Charts: layout and SVG of a ten-generation fan (1,023 sectors), a
+# descendant chart of 10,000 people and the 41-generation collapsed
+# pedigree, on families made in memory (medians of KX_BENCH_RUNS runs).
+CHARTS="$BUILD_DIR/bench/kinvex-chart-bench"
+if [[ -x "$CHARTS" ]]; then
+  echo
+  "$CHARTS" "$(( RUNS > 7 ? RUNS : 7 ))"
+fi
+
 # Find People on the largest file: a wildcard last name and a birth-year
 # range; the search's own time (kinvex-cli find --time), not the load.
 if [[ $have_load -eq 1 && -f /tmp/kinvex-bench-1000000.ged ]]; then
@@ -322,5 +331,5 @@ if [[ $have_load -eq 1 && -f /tmp/kinvex-bench-1000000.ged ]]; then
   done
   echo "check on 1,000,000 people: $problems problems, check ${check_s} s, load $(median "${loads[@]}") s" \
     "(medians of $RUNS)"
-  bash "$(dirname "$0")/collapsed-pedigree.sh" "$BUILD_DIR" 41 | grep -E '^(41 gen|check)'
+  bash "$(dirname "$0")/collapsed-pedigree.sh" "$BUILD_DIR" 41 | grep -E '^(41 gen|check|chart)'
 fi

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "cli/ChartVerb.h"
 #include "cli/CheckVerb.h"
 #include "cli/CliVerbs.h"
 #include "cli/ExportVerbs.h"
@@ -134,6 +135,28 @@ int main(int argc, char** argv) {
   report->add_option("--out", reportOptions.OutFolder, "folder for the report (default: FILE's)")
       ->check(CLI::ExistingDirectory);
 
+  kx::ChartVerbOptions chartOptions;
+  CLI::App* chart = app.add_subcommand("chart", "write a chart of FILE as SVG; print its path");
+  chart
+      ->add_option("KIND", chartOptions.Kind,
+                   "pedigree, descendant, fan, descendant-fan or hourglass")
+      ->required();
+  chart->add_option("FILE", options.File, "GEDCOM file")->required();
+  chart
+      ->add_option("--settings", options.SettingsFile,
+                   "settings file to use instead of the built-in defaults")
+      ->check(CLI::ExistingFile);
+  chart->add_option("--person", chartOptions.PersonId, "the root of the chart")->required();
+  chart
+      ->add_option("--generations", chartOptions.Generations,
+                   "generations, the root's included (default 4)")
+      ->check(CLI::Range(1, 200));
+  chart->add_option("--show", chartOptions.Show,
+                    "what each person shows: name,years,places,id (default name,years)");
+  chart->add_flag("--full-circle", chartOptions.FullCircle, "fan charts: 360 degrees, not 180");
+  kx::AddLivingOption(*chart, options);
+  chart->add_option("--out", chartOptions.Out, "the SVG file to write")->required();
+
   kx::ExportResultsOptions resultsOptions;
   CLI::App* exportResults =
       AddVerb(app, "export-results",
@@ -228,6 +251,12 @@ int main(int argc, char** argv) {
         [&](kx::FileSession& session, kx::Settings& settings, kx::FrontEnd& frontEnd) {
           return kx::RunReportVerb(session, settings, frontEnd, options.File, reportOptions,
                                    std::cout, std::cerr);
+        }));
+  if (chart->parsed())
+    ExitNow(kx::RunOnLoadedFile(
+        options, std::cerr, [&](kx::FileSession& session, kx::Settings& settings, kx::FrontEnd&) {
+          return kx::RunChartVerb(session, settings, options.File, chartOptions, std::cout,
+                                  std::cerr);
         }));
   splitOptions.CommonSource = commonSource->count() > 0;
   if (exportResults->parsed())

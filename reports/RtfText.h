@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "gedcom/FileCharacterSet.h"
+#include "gedcom/FileTextUnicode.h" // ComposeLatin, which RTF callers used from here
 
 namespace kx {
 
@@ -36,8 +37,5 @@ public:
 private:
   FileCharacterSet set_;
 };
-
-// The precomposed Latin letter for base + combining mark, or 0.
-char32_t ComposeLatin(char32_t base, char32_t mark);
 
 } // namespace kx

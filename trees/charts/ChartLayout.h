@@ -12,6 +12,7 @@
 // to UTF-8.
 
 #include "model/JInd.h"
+#include "model/SurnameForDisplay.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -56,7 +57,31 @@ struct ChartBox {
   bool Repeated = false;
   bool Spouse = false; // drawn beside the person of a descendant chart
   std::vector<std::string> Lines;
+  // The index in Boxes of the box this one was reached from: the child in
+  // a pedigree (and the ancestor half of an hourglass), the parent in a
+  // descendant chart, the person a spouse is drawn beside; -1 for the root.
+  int From = -1;
 };
+
+// Where the lines of a box go, the same in the window and in SVG: line i
+// (from 0) starts kChartBoxPadding right of the box's left edge, its
+// baseline (i + 1) x kChartLineSpacing x BoxTextSize below the box's top,
+// left-aligned; lines are clipped to the box. A box of n lines is
+// n x kChartLineSpacing x BoxTextSize + kChartBoxFoot x BoxTextSize high,
+// so that the last line's descenders stay inside.
+inline constexpr double kChartBoxPadding = 4;
+inline constexpr double kChartLineSpacing = 1.2;
+inline constexpr double kChartBoxFoot = 0.5;
+
+inline ChartPoint BoxLineAnchor(const ChartBox& box, std::size_t line, double boxTextSize) {
+  return {box.Box.X + kChartBoxPadding,
+          box.Box.Y + static_cast<double>(line + 1) * kChartLineSpacing * boxTextSize};
+}
+
+inline double ChartBoxHeight(std::size_t lines, double boxTextSize) {
+  const double shown = static_cast<double>(lines == 0 ? 1 : lines);
+  return (shown * kChartLineSpacing + kChartBoxFoot) * boxTextSize;
+}
 
 // One person of a fan chart: the ring between two radii and two angles
 // around Centre. Angles in degrees, clockwise from the positive x axis (as y
@@ -70,6 +95,10 @@ struct ChartSector {
   const JInd* Person = nullptr;
   int Generation = 0;
   bool Repeated = false;
+  // The index in Sectors of the sector this one was reached from (the
+  // child in an ancestor fan, the parent in a descendant fan); -1 for the
+  // root.
+  int From = -1;
 };
 
 // A polyline between boxes (parents to child, spouse to spouse).
@@ -90,6 +119,7 @@ struct ChartText {
   ChartAnchor Align = ChartAnchor::Middle;
   std::string Text;
   const JInd* Person = nullptr; // the person the text belongs to, if any
+  int Sector = -1;              // the index in Sectors of the text's sector, if any
 };
 
 struct ChartLayout {
@@ -103,7 +133,10 @@ struct ChartLayout {
   ChartRect Bounds;        // everything above lies inside
   double BoxTextSize = 10; // font height of box lines
   std::size_t LeftOut = 0; // people not drawn because the chart reached its bound
-  std::string Note;        // what the chart left out, or empty; shown under the chart
+  // What the chart left out, or empty; shown under the chart. The layout
+  // also places it as the last entry of Texts (Person nullptr), below
+  // everything else and inside Bounds, so painting Texts shows it.
+  std::string Note;
 };
 
 // A chart to lay out: its kind, its root, how many generations (the root's
@@ -116,6 +149,12 @@ struct ChartRequest {
   ChartFields Show;
   bool FullCircle = false; // fan charts: 360 degrees instead of 180
   std::size_t MaxPeople = 20000;
+  // How surnames are printed in the boxes (the caller's setting).
+  SurnameCase Surnames = SurnameCase::AsWritten;
 };
+
+// The most generations a chart follows, whatever the request asks: a
+// ten-generation fan is already a wall; this only bounds the walk.
+inline constexpr int kChartMaxGenerations = 200;
 
 } // namespace kx
