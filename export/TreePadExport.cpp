@@ -10,7 +10,6 @@
 #include "browse/order/FamilyLinks.h"
 #include "browse/order/SortOrders.h"
 #include "export/ExportFile.h"
-#include "export/OutputTarget.h"
 #include "export/TreePadWriter.h"
 #include "model/JInd.h"
 #include "model/JNote.h"
@@ -22,6 +21,7 @@
 #include "reports/SafeFileName.h"
 #include "search/match/TextRoutines.h"
 #include "services/base/FileBytes.h"
+#include "services/base/SafeFile.h"
 #include "trees/BuildDescendantList.h"
 
 namespace kx {
@@ -61,13 +61,13 @@ public:
         names_(SurnameCaseFor(context.settings.GetBool("UpperExp"))), writer_(file_) {}
 
   ExportOutcome Open() {
-    if (IsSameFile(path_, context_.gedcomPath)) {
+    if (WouldReplace(path_, context_.gedcomPath)) {
       context_.frontEnd.Message(
           "The TreePad file would overwrite the open GEDCOM file; nothing was written: \r\n" +
           path_.string());
       return ExportOutcome::Failed;
     }
-    if (OutputTaken(path_) &&
+    if (TargetTaken(path_) &&
         context_.frontEnd.Message(std::string(texts_.exists) + "\r\n" + path_.string(),
                                   Buttons::OkCancel) != Answer::Ok) {
       context_.frontEnd.ShowStatus(StatusKind::Info, texts_.cancelled);
