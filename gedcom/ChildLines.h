@@ -15,29 +15,29 @@
 
 namespace kx {
 
-namespace detail {
-
-// The lines from first on while their level is deeper than above.
-template <class Visit> int WalkLines(const JGEDList& group, int first, int above, Visit&& visit) {
+// The lines beneath the line at index; returns the index of the first line
+// after them (Count at the end of the group).
+template <class Visit>
+[[gnu::always_inline]] inline int ForEachChildLine(const JGEDList& group, int index,
+                                                   Visit&& visit) {
+  const int level = group.LevelAt(index);
   const int count = group.Count();
-  int i = first;
-  while (i < count && group.LevelAt(i) > above)
+  int i = index + 1;
+  while (i < count && group.LevelAt(i) > level)
     i = visit(group.Get(i), i);
   return i;
 }
 
-} // namespace detail
-
-// The lines beneath the line at index; returns the index of the first line
-// after them (Count at the end of the group).
-template <class Visit> int ForEachChildLine(const JGEDList& group, int index, Visit&& visit) {
-  return detail::WalkLines(group, index + 1, group.LevelAt(index), visit);
-}
-
 // The record's lines from first to the end of the group, whatever their
 // level; returns Count.
-template <class Visit> int ForEachRecordLine(const JGEDList& group, int first, Visit&& visit) {
-  return detail::WalkLines(group, first, -1, visit);
+template <class Visit>
+[[gnu::always_inline]] inline int ForEachRecordLine(const JGEDList& group, int first,
+                                                    Visit&& visit) {
+  const int count = group.Count();
+  int i = first;
+  while (i < count)
+    i = visit(group.Get(i), i);
+  return i;
 }
 
 } // namespace kx
