@@ -1,7 +1,7 @@
 #include "cli/ChartVerb.h"
 
 #include "cli/ConsoleFrontEnd.h"
-#include "export/OutputTarget.h"
+#include "services/base/SafeFile.h"
 #include "gedcom/FileCharacterSet.h"
 #include "gedcom/session/FileSession.h"
 #include "model/Model.h"
@@ -77,7 +77,7 @@ int RunChartVerb(FileSession& session, Settings& settings, const std::string& ge
     err << ConsoleFrontEnd::OneLine("ID not found: " + options.PersonId) << '\n';
     return 1;
   }
-  if (IsSameFile(options.Out, gedcomFile)) {
+  if (WouldReplace(options.Out, gedcomFile)) {
     err << ConsoleFrontEnd::OneLine("The chart would replace the open GEDCOM file " + options.Out)
         << '\n';
     return 1;

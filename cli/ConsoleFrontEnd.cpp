@@ -1,37 +1,13 @@
 #include "cli/ConsoleFrontEnd.h"
 
+#include "gedcom/Utf8Text.h"
+
 namespace kx {
 
 namespace {
 
 unsigned char ByteAt(std::string_view text, std::size_t i) {
   return static_cast<unsigned char>(text[i]);
-}
-
-// The length of the well-formed UTF-8 sequence of two to four bytes that
-// begins at text[i], or 0 when none begins there.
-std::size_t Utf8Length(std::string_view text, std::size_t i) {
-  const unsigned char lead = ByteAt(text, i);
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xbf; // the second byte's range
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    if (lead == 0xe0) low = 0xa0;  // no overlong forms
-    if (lead == 0xed) high = 0x9f; // no surrogates
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  if (ByteAt(text, i + 1) < low || ByteAt(text, i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k)
-    if (ByteAt(text, i + k) < 0x80 || ByteAt(text, i + k) > 0xbf) return 0;
-  return length;
 }
 
 void AppendEscaped(std::string& line, unsigned char byte) {
@@ -60,7 +36,8 @@ std::string ConsoleFrontEnd::OneLine(std::string_view text) {
     } else if (c < 0x80) {
       line += static_cast<char>(c);
       ++i;
-    } else if (const std::size_t length = Utf8Length(text, i); length > 0) {
+    } else if (const Utf8Step step = DecodeUtf8At(text, i); step.Valid) {
+      const std::size_t length = step.Length;
       // U+0080 to U+009F, the C1 controls, which a UTF-8 terminal may obey.
       const bool control = c == 0xc2 && ByteAt(text, i + 1) < 0xa0;
       for (std::size_t k = 0; k < length; ++k) {

@@ -5,11 +5,11 @@
 
 #include "export/ExportFile.h"
 #include "export/ExportSettings.h"
-#include "export/OutputTarget.h"
 #include "model/AsDelimitedText.h"
 #include "model/DelimitedField.h"
 #include "model/Model.h"
 #include "services/base/FileBytes.h"
+#include "services/base/SafeFile.h"
 
 namespace kx {
 
@@ -88,7 +88,7 @@ int ExportAll(const Model& model, const fs::path& gedcomPath, const Settings& se
   // By file identity, so that a link or a second name of the GEDCOM file
   // is found too; checked before anything is written.
   for (int role = People; role <= FamilyChild; ++role) {
-    if (!IsSameFile(paths[role], gedcomPath)) continue;
+    if (!WouldReplace(paths[role], gedcomPath)) continue;
     frontEnd.Message(std::string("Export ") + kRoles[role].name +
                      " file would overwrite the GEDCOM file; nothing was written: \r\n" +
                      paths[role].string());
@@ -128,8 +128,8 @@ std::optional<int> ExportAllCommand(const Model& model, const fs::path& gedcomPa
                                     const fs::path& folder, DebugLog& log,
                                     const std::function<void(bool)>& busy) {
   const ExportAllFiles target = ExportAllPaths(gedcomPath, settings, folder);
-  if (OutputTaken(target.People) || OutputTaken(target.PersonFamily) ||
-      OutputTaken(target.Families) || OutputTaken(target.FamilyChild)) {
+  if (TargetTaken(target.People) || TargetTaken(target.PersonFamily) ||
+      TargetTaken(target.Families) || TargetTaken(target.FamilyChild)) {
     const Answer answer = frontEnd.Message("Export Files already exist.  OK to OverWrite?\r\n" +
                                                gedcomPath.stem().string(),
                                            Buttons::OkCancel);

@@ -1,6 +1,7 @@
 #include "export/GedcomSplit.h"
 
 #include "browse/order/FamilyLinks.h"
+#include "gedcom/Utf8Text.h"
 #include "model/JFam.h"
 #include "model/JInd.h"
 #include "model/Model.h"
@@ -25,9 +26,7 @@ bool LoggedTag(std::string_view tag) {
 // does not end inside a UTF-8 character.
 std::size_t WholeCharacters(std::string_view text, std::size_t limit) {
   if (text.size() <= limit) return text.size();
-  std::size_t end = limit;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-    --end;
+  const std::size_t end = Utf8CharacterStart(text, limit);
   return end == 0 ? limit : end;
 }
 

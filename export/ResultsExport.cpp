@@ -3,7 +3,6 @@
 #include "browse/viewer/UsedByIndex.h"
 #include "export/ExportFile.h"
 #include "export/ExportSettings.h"
-#include "export/OutputTarget.h"
 #include "model/DelimitedField.h"
 #include "model/JInd.h"
 #include "model/JNote.h"
@@ -11,6 +10,7 @@
 #include "model/JSourCite.h"
 #include "search/find/ResultsState.h"
 #include "services/base/FileBytes.h"
+#include "services/base/SafeFile.h"
 
 namespace kx {
 
@@ -172,13 +172,13 @@ ExportOutcome ExportResultsView(const ResultsExportContext& context, std::option
     target = fs::path(*chosen);
   }
   const fs::path path = *target;
-  if (IsSameFile(path, context.gedcomPath)) {
+  if (WouldReplace(path, context.gedcomPath)) {
     context.frontEnd.Message(
         "The export file would overwrite the open GEDCOM file; nothing was written: \r\n" +
         path.string());
     return ExportOutcome::Failed;
   }
-  if (OutputTaken(path) &&
+  if (TargetTaken(path) &&
       context.frontEnd.Message("File already exists.  OK to OverWrite?\r\n" + path.string(),
                                Buttons::OkCancel) != Answer::Ok)
     return ExportOutcome::Cancelled;

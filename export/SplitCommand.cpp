@@ -2,10 +2,10 @@
 
 #include "export/ExportFile.h"
 #include "export/GedcomSplit.h"
-#include "export/OutputTarget.h"
 #include "export/TreePadExport.h"
 #include "gedcom/GedcomReader.h"
 #include "services/base/FileBytes.h"
+#include "services/base/SafeFile.h"
 #include "services/privacy/OutputModel.h"
 
 namespace kx {
@@ -52,13 +52,13 @@ fs::path ProposedSplitFile(const fs::path& gedcomPath) {
 
 ExportOutcome SplitToFile(const SplitContext& context, const fs::path& output) {
   FrontEnd& frontEnd = context.frontEnd;
-  if (IsSameFile(output, context.gedcomPath)) {
+  if (WouldReplace(output, context.gedcomPath)) {
     frontEnd.Message(
         "The new file would overwrite the open GEDCOM file; nothing was written: \r\n" +
         output.string());
     return ExportOutcome::Failed;
   }
-  if (OutputTaken(output) &&
+  if (TargetTaken(output) &&
       frontEnd.Message("File already exists.  OK to OverWrite?\r\n" + output.string(),
                        Buttons::OkCancel) != Answer::Ok)
     return ExportOutcome::Cancelled;

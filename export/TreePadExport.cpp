@@ -10,8 +10,8 @@
 #include "browse/order/FamilyLinks.h"
 #include "browse/order/SortOrders.h"
 #include "export/ExportFile.h"
-#include "export/OutputTarget.h"
 #include "export/TreePadWriter.h"
+#include "gedcom/Utf8Text.h"
 #include "model/JInd.h"
 #include "model/JNote.h"
 #include "model/JSour.h"
@@ -22,6 +22,7 @@
 #include "reports/SafeFileName.h"
 #include "search/match/TextRoutines.h"
 #include "services/base/FileBytes.h"
+#include "services/base/SafeFile.h"
 #include "trees/BuildDescendantList.h"
 
 namespace kx {
@@ -61,13 +62,13 @@ public:
         names_(SurnameCaseFor(context.settings.GetBool("UpperExp"))), writer_(file_) {}
 
   ExportOutcome Open() {
-    if (IsSameFile(path_, context_.gedcomPath)) {
+    if (WouldReplace(path_, context_.gedcomPath)) {
       context_.frontEnd.Message(
           "The TreePad file would overwrite the open GEDCOM file; nothing was written: \r\n" +
           path_.string());
       return ExportOutcome::Failed;
     }
-    if (OutputTaken(path_) &&
+    if (TargetTaken(path_) &&
         context_.frontEnd.Message(std::string(texts_.exists) + "\r\n" + path_.string(),
                                   Buttons::OkCancel) != Answer::Ok) {
       context_.frontEnd.ShowStatus(StatusKind::Info, texts_.cancelled);
@@ -270,17 +271,8 @@ private:
   // kept whole, so that a letter node is never titled with half of one.
   static std::string Initial(const std::string& surname) {
     if (surname.empty()) return {};
-    const auto lead = static_cast<unsigned char>(surname[0]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xF4) {
-      const std::size_t want = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-      std::size_t k = 1;
-      while (k < want && k < surname.size() &&
-             (static_cast<unsigned char>(surname[k]) & 0xC0) == 0x80)
-        ++k;
-      if (k == want) length = want;
-    }
-    return UpperCase(std::string_view(surname).substr(0, length));
+    const Utf8Step first = DecodeUtf8At(surname, 0);
+    return UpperCase(std::string_view(surname).substr(0, first.Valid ? first.Length : 1));
   }
 
   TreePadRun& run_;

@@ -6,10 +6,11 @@
 #include <iterator>
 #include <vector>
 
+#include "gedcom/Utf8Text.h"
+
 namespace kx {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kNoBreakSpace = 0x00A0;
 constexpr char32_t kCombiningHorn = 0x031B;
 
@@ -56,79 +57,13 @@ bool CannotCarryMarks(unsigned char b) {
   return (c >= 0x80 && c < 0xA0) || c == 0x200C || c == 0x200D;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 void AppendAnselChar(std::string& out, unsigned char b) {
   if (b < 0x80) {
     out.push_back(static_cast<char>(b));
     return;
   }
   const char32_t c = HighChar(b);
-  AppendUtf8(out, c != 0 ? c : kReplacement);
-}
-
-// The code points of UTF-8 text. Each maximal piece that does not form a
-// valid sequence (a stray byte, a cut or overlong sequence, a surrogate) gives
-// one U+FFFD, as Unicode recommends.
-std::vector<char32_t> DecodeUtf8(std::string_view text) {
-  std::vector<char32_t> out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      out.push_back(b);
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    char32_t c = 0;
-    unsigned char low = 0x80, high = 0xBF; // range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) {
-      length = 2, c = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      length = 3, c = b & 0x0F;
-      if (b == 0xE0) low = 0xA0;  // overlong
-      if (b == 0xED) high = 0x9F; // surrogates
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      length = 4, c = b & 0x07;
-      if (b == 0xF0) low = 0x90;  // overlong
-      if (b == 0xF4) high = 0x8F; // beyond U+10FFFF
-    }
-    std::size_t used = 1;
-    while (length > 0 && used < length && i + used < text.size()) {
-      const auto next = static_cast<unsigned char>(text[i + used]);
-      const bool fits = used == 1 ? next >= low && next <= high : (next & 0xC0) == 0x80;
-      if (!fits) break;
-      c = (c << 6) | (next & 0x3F);
-      ++used;
-    }
-    out.push_back(length > 0 && used == length ? c : kReplacement);
-    i += used;
-  }
-  return out;
-}
-
-bool IsCombining(char32_t c) {
-  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
-         (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
-         (c >= 0xFE20 && c <= 0xFE2F);
+  AppendUtf8(out, c != 0 ? c : kReplacementCharacter);
 }
 
 // The ANSEL byte of a character or mark that has one of its own; 0 if none.
@@ -329,7 +264,7 @@ public:
     base_.clear();
     unknownMarks_ = 0;
     carrier_ = false;
-    if (IsCombining(base)) { // marks at the start of the text
+    if (IsCombiningMark(base)) { // marks at the start of the text
       marks.insert(marks.begin(), base);
       base = kNoBreakSpace;
     }
@@ -422,7 +357,7 @@ std::string Utf8ToAnsel(std::string_view utf8) {
   AnselCluster cluster, next;
   auto startAt = [&chars](AnselCluster& c, std::size_t at) {
     std::size_t end = at + 1;
-    while (end < chars.size() && IsCombining(chars[end]))
+    while (end < chars.size() && IsCombiningMark(chars[end]))
       ++end;
     c.Start(chars[at], std::vector<char32_t>(chars.data() + at + 1, chars.data() + end));
     return end;

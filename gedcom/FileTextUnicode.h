@@ -6,7 +6,8 @@
 // decoder behind every output that needs Unicode (RTF's "\uN?", UTF-8 for
 // file names and SVG charts); the core itself keeps the file's bytes.
 //
-// Pure functions, any thread.
+// Pure functions, any thread. UTF-8 itself is read and written by
+// gedcom/Utf8Text.h.
 
 #include "gedcom/FileCharacterSet.h"
 
@@ -20,8 +21,6 @@ std::vector<char32_t> FileTextCodePoints(std::string_view text, FileCharacterSet
 
 // The text as valid UTF-8, control characters (C0, DEL and C1) dropped.
 std::string FileTextToUtf8(std::string_view text, FileCharacterSet set);
-
-void AppendUtf8(std::string& out, char32_t cp);
 
 // The precomposed Latin letter for base + combining mark, or 0.
 char32_t ComposeLatin(char32_t base, char32_t mark);

@@ -1,5 +1,6 @@
 #include "gedcom/ParseAttachment.h"
 
+#include "gedcom/ChildLines.h"
 #include "gedcom/ParseNote.h"
 #include "gedcom/PositionText.h"
 #include "gedcom/TParseThread.h"
@@ -16,12 +17,8 @@ int ParseAttachment(TParseThread& thread, JAttachInfo& attachment, const JGEDLis
   if (thread.Keeps(2))
     thread.ThreadLog(2, LogText("Processing Attachment for ", notesOwner.CodeText(), ":",
                                 PositionText(group.FirstLine(), index)));
-  const int level = group.LevelAt(index);
-  const int count = group.Count();
   attachment.RecordID = group.Get(index).Pointer;
-  int i = index + 1;
-  while (i < count && group.LevelAt(i) > level) {
-    const JGEDRecord line = group.Get(i);
+  return ForEachChildLine(group, index, [&](const JGEDRecord& line, int i) {
     switch (TagKey(line.Tag)) {
     case Tag("TITL"):
       attachment.Title = line.Value;
@@ -33,14 +30,12 @@ int ParseAttachment(TParseThread& thread, JAttachInfo& attachment, const JGEDLis
       attachment.FileName = line.Value;
       break;
     case Tag("NOTE"):
-      i = ParseNote(thread, group, i, notesOwner);
-      continue;
+      return ParseNote(thread, group, i, notesOwner);
     default:
       break;
     }
-    ++i;
-  }
-  return i;
+    return i + 1;
+  });
 }
 
 } // namespace kx

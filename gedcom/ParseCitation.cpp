@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "gedcom/ChildLines.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/ParseAttachment.h"
 #include "gedcom/ParseNote.h"
 #include "gedcom/PositionText.h"
 #include "gedcom/TParseThread.h"
 #include "gedcom/TagKey.h"
+#include "model/JAttachInfo.h"
 #include "model/JGEDList.h"
 #include "model/JSour.h"
 #include "model/JSourCite.h"
@@ -58,6 +60,31 @@ JSour* UseSourceByTitle(TParseThread& thread, std::unique_ptr<JSour> source) {
   return added;
 }
 
+// What a source and a citation read alike beneath their line: notes, the
+// TEXT, attachments, and custom lines skipped. own(tag, line, i) reads the
+// other tags, each kind its own, and returns the index to go on from.
+template <class Own>
+int ParseSourceLines(TParseThread& thread, const JGEDList& group, int index,
+                     const RecordOwner& owner, KString& text, Own&& own) {
+  return ForEachChildLine(group, index, [&](const JGEDRecord& line, int i) {
+    if (line.IsCustom) return SkipSubtree(group, i);
+    const TagKeyValue tag = TagKey(line.Tag);
+    switch (tag) {
+    case Tag("NOTE"):
+      return ParseNote(thread, group, i, owner);
+    case Tag("TEXT"):
+      text = Join(thread, group, line.Value, i);
+      return i;
+    case Tag("OBJE"): {
+      JAttachInfo* attachment = owner.AddAttachment(std::make_unique<JAttachInfo>(thread.Ids()));
+      return ParseAttachment(thread, *attachment, group, OwnerCode::SourceOrCitation, i);
+    }
+    default:
+      return own(tag, line, i);
+    }
+  });
+}
+
 } // namespace
 
 int ParseCitation(TParseThread& thread, const JGEDList& group, int index, const RecordOwner& owner,
@@ -100,91 +127,50 @@ int ParseCitation(TParseThread& thread, const JGEDList& group, int index, const 
 }
 
 int ParseSourceBody(TParseThread& thread, const JGEDList& group, int index, JSour& source) {
-  const int level = group.LevelAt(index);
-  const int count = group.Count();
-  int i = index + 1;
-  while (i < count && group.LevelAt(i) > level) {
-    const JGEDRecord line = group.Get(i);
-    if (line.IsCustom) {
-      i = SkipSubtree(group, i);
-      continue;
-    }
-    switch (TagKey(line.Tag)) {
-    case Tag("NOTE"):
-      i = ParseNote(thread, group, i, RecordOwner::Source(source));
-      break;
-    case Tag("ABBR"):
-      source.Abbreviation = line.Value;
-      i = SkipSubtree(group, i);
-      break;
-    case Tag("REPO"):
-      if (!line.Pointer.empty()) source.RepositoryID = line.Pointer;
-      source.CallNumber = CallNumberOf(group, i);
-      i = SkipSubtree(group, i);
-      break;
-    case Tag("TEXT"):
-      source.Text = Join(thread, group, line.Value, i);
-      break;
-    case Tag("AUTH"):
-      source.Author = Join(thread, group, line.Value, i);
-      break;
-    case Tag("PUBL"):
-      source.Publication = Join(thread, group, line.Value, i);
-      break;
-    case Tag("TITL"):
-    case Tag("SOUR"):
-      source.Title = Trim(Join(thread, group, line.Value, i));
-      break;
-    case Tag("OBJE"): {
-      JAttachInfo* attachment =
-          RecordOwner::Source(source).AddAttachment(std::make_unique<JAttachInfo>(thread.Ids()));
-      i = ParseAttachment(thread, *attachment, group, OwnerCode::SourceOrCitation, i);
-      break;
-    }
-    default:
-      i = SkipSubtree(group, i);
-    }
-  }
+  const int next = ParseSourceLines(thread, group, index, RecordOwner::Source(source), source.Text,
+                                    [&](TagKeyValue tag, const JGEDRecord& line, int i) {
+                                      switch (tag) {
+                                      case Tag("ABBR"):
+                                        source.Abbreviation = line.Value;
+                                        return SkipSubtree(group, i);
+                                      case Tag("REPO"):
+                                        if (!line.Pointer.empty())
+                                          source.RepositoryID = line.Pointer;
+                                        source.CallNumber = CallNumberOf(group, i);
+                                        return SkipSubtree(group, i);
+                                      case Tag("AUTH"):
+                                        source.Author = Join(thread, group, line.Value, i);
+                                        return i;
+                                      case Tag("PUBL"):
+                                        source.Publication = Join(thread, group, line.Value, i);
+                                        return i;
+                                      case Tag("TITL"):
+                                      case Tag("SOUR"):
+                                        source.Title = Trim(Join(thread, group, line.Value, i));
+                                        return i;
+                                      default:
+                                        return SkipSubtree(group, i);
+                                      }
+                                    });
   source.TitleFromText();
-  return i;
+  return next;
 }
 
 int ParseSourceBody(TParseThread& thread, const JGEDList& group, int index, JSourCite& citation) {
-  const int level = group.LevelAt(index);
-  const int count = group.Count();
-  int i = index + 1;
-  while (i < count && group.LevelAt(i) > level) {
-    const JGEDRecord line = group.Get(i);
-    if (line.IsCustom) {
-      i = SkipSubtree(group, i);
-      continue;
-    }
-    switch (TagKey(line.Tag)) {
-    case Tag("NOTE"):
-      i = ParseNote(thread, group, i, RecordOwner::Citation(citation));
-      break;
-    case Tag("PAGE"):
-      citation.Page = line.Value;
-      i = SkipSubtree(group, i);
-      break;
-    case Tag("QUAY"):
-      citation.Quality = line.Value;
-      i = SkipSubtree(group, i);
-      break;
-    case Tag("TEXT"):
-      citation.Text = Join(thread, group, line.Value, i);
-      break;
-    case Tag("OBJE"): {
-      auto attachment = std::make_unique<JAttachInfo>(thread.Ids());
-      i = ParseAttachment(thread, *attachment, group, OwnerCode::SourceOrCitation, i);
-      citation.AddAttachment(std::move(attachment));
-      break;
-    }
-    default:
-      i = SkipSubtree(group, i);
-    }
-  }
-  return i;
+  return ParseSourceLines(thread, group, index, RecordOwner::Citation(citation), citation.Text,
+                          [&](TagKeyValue tag, const JGEDRecord& line, int i) {
+                            switch (tag) {
+                            case Tag("PAGE"):
+                              citation.Page = line.Value;
+                              break;
+                            case Tag("QUAY"):
+                              citation.Quality = line.Value;
+                              break;
+                            default:
+                              break;
+                            }
+                            return SkipSubtree(group, i);
+                          });
 }
 
 void ParseLevel0Source(TParseThread& thread, const JGEDList& group, JSour& source) {

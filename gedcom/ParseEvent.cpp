@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "gedcom/ChildLines.h"
 #include "gedcom/Gedcom7Date.h"
 #include "gedcom/NormalizeDate.h"
 #include "gedcom/NormalizePlace.h"
@@ -152,10 +153,7 @@ int ParseEventLines(TParseThread& thread, JGEDEvent& event, const JGEDList& grou
                                      : RecordOwner::FamilyEvent(event);
 
   NameLines name;
-  const int count = group.Count();
-  int i = index + 1;
-  while (i < count && group.LevelAt(i) > first.Level) {
-    const JGEDRecord line = group.Get(i);
+  return ForEachChildLine(group, index, [&](const JGEDRecord& line, int i) {
     const TagKeyValue tag = TagKey(line.Tag);
     name.Take(tag, line.Value);
     if (name.Any()) event.Description = name.Joined();
@@ -179,23 +177,19 @@ int ParseEventLines(TParseThread& thread, JGEDEvent& event, const JGEDList& grou
       if (adoption) event.AdoptedBy = line.Value;
       break;
     case Tag("SOUR"):
-      i = ParseCitation(thread, group, i, eventOwner, EventDescription(event));
-      continue;
+      return ParseCitation(thread, group, i, eventOwner, EventDescription(event));
     case Tag("NOTE"):
-      i = ParseNote(thread, group, i, eventOwner);
-      continue;
+      return ParseNote(thread, group, i, eventOwner);
     case Tag("OBJE"): {
       JAttachInfo* attachment =
           owner.Owner.AddAttachment(std::make_unique<JAttachInfo>(thread.Ids()));
-      i = ParseAttachment(thread, *attachment, group, owner.EventCode, i);
-      continue;
+      return ParseAttachment(thread, *attachment, group, owner.EventCode, i);
     }
     default:
       break;
     }
-    ++i;
-  }
-  return i;
+    return i + 1;
+  });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "gedcom/ChildLines.h"
 #include "gedcom/ParseAttachment.h"
 #include "gedcom/ParseCitation.h"
 #include "gedcom/ParseEvent.h"
@@ -40,9 +41,9 @@ int ParseAttachmentOf(TParseThread& thread, const JGEDList& group, int index, JF
   return ParseAttachment(thread, attachment, group, OwnerCode::Family, index);
 }
 
-// Dispatches the line at index; returns the index to go on from.
-int ParseFamilyLine(TParseThread& thread, const JGEDList& group, int i, JFam& family) {
-  const JGEDRecord line = group.Get(i);
+// Dispatches the line at i; returns the index to go on from.
+int ParseFamilyLine(TParseThread& thread, const JGEDList& group, const JGEDRecord& line, int i,
+                    JFam& family) {
   switch (TagKeyUpper(line.Tag)) {
   case Tag("FAM"):
     family.ID = line.RecordID;
@@ -81,9 +82,9 @@ void ParseFamily(TParseThread& thread, const JGEDList& group, JFam& family) {
   if (thread.Keeps(1))
     thread.ThreadLog(1, LogText("Processing FAM @ line: ",
                                 PositionText(group.FirstLine(), LastFileLine(group))));
-  int i = 0;
-  while (i < count)
-    i = ParseFamilyLine(thread, group, i, family);
+  ForEachRecordLine(group, 0, [&](const JGEDRecord& line, int i) {
+    return ParseFamilyLine(thread, group, line, i, family);
+  });
   if (thread.Keeps(1))
     thread.ThreadLog(
         1, LogText("++++++  Done Processing FAM for ", family.ID, " ", PositionText(count - 1, 0)));

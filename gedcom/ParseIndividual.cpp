@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "gedcom/ChildLines.h"
 #include "gedcom/ParseAttachment.h"
 #include "gedcom/ParseCitation.h"
 #include "gedcom/ParseEvent.h"
@@ -45,11 +46,7 @@ int ParseAttachmentOf(TParseThread& thread, const JGEDList& group, int index, JI
 
 // The lines beneath a first NAME.
 void ParseNameParts(TParseThread& thread, const JGEDList& group, int& index, JInd& person) {
-  const int level = group.LevelAt(index);
-  const int count = group.Count();
-  int i = index + 1;
-  while (i < count && group.LevelAt(i) > level) {
-    const JGEDRecord line = group.Get(i);
+  index = ForEachChildLine(group, index, [&](const JGEDRecord& line, int i) {
     switch (TagKey(line.Tag)) {
     case Tag("NPFX"):
       person.NamePrefix = line.Value;
@@ -67,22 +64,19 @@ void ParseNameParts(TParseThread& thread, const JGEDList& group, int& index, JIn
       person.NameSuffix = line.Value;
       break;
     case Tag("SOUR"):
-      i = ParseCitation(thread, group, i, RecordOwner::Person(person), "Name");
-      continue;
+      return ParseCitation(thread, group, i, RecordOwner::Person(person), "Name");
     case Tag("NOTE"):
-      i = ParseNote(thread, group, i, RecordOwner::Person(person));
-      continue;
+      return ParseNote(thread, group, i, RecordOwner::Person(person));
     default:
       break;
     }
-    ++i;
-  }
-  index = i;
+    return i + 1;
+  });
 }
 
-// Dispatches the line at index; returns the index to go on from.
-int ParseIndividualLine(TParseThread& thread, const JGEDList& group, int i, JInd& person) {
-  const JGEDRecord line = group.Get(i);
+// Dispatches the line at i; returns the index to go on from.
+int ParseIndividualLine(TParseThread& thread, const JGEDList& group, const JGEDRecord& line, int i,
+                        JInd& person) {
   switch (TagKeyUpper(line.Tag)) {
   case Tag("INDI"):
     person.ID = line.RecordID;
@@ -137,9 +131,9 @@ void ParseIndividual(TParseThread& thread, const JGEDList& group, JInd& person) 
   if (thread.Keeps(1))
     thread.ThreadLog(
         1, LogText("Processing INDI: ", PositionText(group.FirstLine(), LastFileLine(group))));
-  int i = 0;
-  while (i < count)
-    i = ParseIndividualLine(thread, group, i, person);
+  ForEachRecordLine(group, 0, [&](const JGEDRecord& line, int i) {
+    return ParseIndividualLine(thread, group, line, i, person);
+  });
   if (thread.Keeps(1))
     thread.ThreadLog(
         1, LogText("++++++  Done Processing INDI for ", person.ID, PositionText(count - 1, 0)));

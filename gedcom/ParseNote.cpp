@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "gedcom/ChildLines.h"
 #include "gedcom/ParseCitation.h"
 #include "gedcom/PositionText.h"
 #include "gedcom/TParseThread.h"
@@ -27,25 +28,20 @@ int ParseNote(TParseThread& thread, const JGEDList& group, int index, const Reco
   if (notes) notes->AddItem(note.ID, &note);
 
   std::string text(line.Value);
-  const int count = group.Count();
-  int i = index + 1;
-  while (i < count && group.LevelAt(i) > line.Level) {
-    const JGEDRecord sub = group.Get(i);
+  const int next = ForEachChildLine(group, index, [&](const JGEDRecord& sub, int i) {
     const TagKeyValue tag = TagKey(sub.Tag);
-    if (sub.IsCustom || tag == Tag("SOUR") || thread.SkipsTag(sub.Tag)) {
-      i = SkipSubtree(group, i);
-      continue;
-    }
+    if (sub.IsCustom || tag == Tag("SOUR") || thread.SkipsTag(sub.Tag))
+      return SkipSubtree(group, i);
     if (tag == Tag("CONC")) {
       text.append(thread.ConcSeparator()).append(sub.Value);
     } else if (tag == Tag("CONT") || tag == Tag("TEXT")) {
       text.append(thread.ContSeparator()).append(sub.Value);
     }
-    ++i;
-  }
+    return i + 1;
+  });
   note.AddText(text);
   thread.ThreadLog(3, "-- Done processing regualr Note @ 2");
-  return i;
+  return next;
 }
 
 void ParseLevel0Note(TParseThread& thread, const JGEDList& group, JNote& note) {
@@ -55,31 +51,23 @@ void ParseLevel0Note(TParseThread& thread, const JGEDList& group, JNote& note) {
                                 " @ line: ", PositionText(group.FirstLine(), LastFileLine(group))));
   std::string text;
   if (count > 0) text.assign(group.Get(0).Value);
-  int i = 1;
-  while (i < count) {
-    const JGEDRecord line = group.Get(i);
-    if (line.IsCustom || thread.SkipsTag(line.Tag)) {
-      i = SkipSubtree(group, i);
-      continue;
-    }
+  ForEachRecordLine(group, 1, [&](const JGEDRecord& line, int i) {
+    if (line.IsCustom || thread.SkipsTag(line.Tag)) return SkipSubtree(group, i);
     switch (TagKey(line.Tag)) {
     case Tag("NOTE"):
     case Tag("TEXT"):
     case Tag("CONT"):
       text.append(thread.ContSeparator()).append(line.Value);
-      ++i;
-      break;
+      return i + 1;
     case Tag("CONC"):
       text.append(thread.ConcSeparator()).append(line.Value);
-      ++i;
-      break;
+      return i + 1;
     case Tag("SOUR"):
-      i = ParseCitation(thread, group, i, RecordOwner::Note(note), "Note");
-      break;
+      return ParseCitation(thread, group, i, RecordOwner::Note(note), "Note");
     default:
-      ++i;
+      return i + 1;
     }
-  }
+  });
   note.AddText(text);
   if (thread.Keeps(1))
     thread.ThreadLog(1, LogText("++++++  Done Processing Zero Note ", note.ID,

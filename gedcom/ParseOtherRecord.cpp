@@ -1,5 +1,6 @@
 #include "gedcom/ParseOtherRecord.h"
 
+#include "gedcom/ChildLines.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/PositionText.h"
 #include "gedcom/TParseThread.h"
@@ -35,12 +36,8 @@ void ParseMultimedia(TParseThread& thread, const JGEDList& group) {
   MultimediaRecord record;
   record.Line = group.FirstLine();
   record.ID = group.RecordID();
-  for (int i = 1; i < group.Count();) {
-    const JGEDRecord line = group.Get(i);
-    if (line.IsCustom) {
-      i = SkipSubtree(group, i);
-      continue;
-    }
+  ForEachRecordLine(group, 1, [&](const JGEDRecord& line, int i) {
+    if (line.IsCustom) return SkipSubtree(group, i);
     switch (TagKeyUpper(line.Tag)) {
     case Tag("FILE"):
       if (record.FileName.empty()) record.FileName = Trim(line.Value);
@@ -53,13 +50,12 @@ void ParseMultimedia(TParseThread& thread, const JGEDList& group) {
       break;
     case Tag("NOTE"):
       if (!line.Pointer.empty()) record.NoteIDs.emplace_back(line.Pointer);
-      i = SkipSubtree(group, i);
-      continue;
+      return SkipSubtree(group, i);
     default:
       break;
     }
-    ++i;
-  }
+    return i + 1;
+  });
   thread.ThreadMultimedia.push_back(std::move(record));
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "gedcom/ChildLines.h"
 #include "gedcom/Gedcom7Date.h"
 #include "gedcom/NormalizeDate.h"
 #include "gedcom/NormalizePlace.h"
@@ -18,11 +19,7 @@ namespace kx {
 void ParseVitalStructure(TParseThread& thread, const JGEDList& group, int& index,
                          const RecordOwner& owner, std::string_view context,
                          const VitalFields& fields) {
-  const int level = group.LevelAt(index);
-  const int count = group.Count();
-  int i = index + 1;
-  while (i < count && group.LevelAt(i) > level) {
-    const JGEDRecord line = group.Get(i);
+  index = ForEachChildLine(group, index, [&](const JGEDRecord& line, int i) {
     switch (TagKey(line.Tag)) {
     case Tag("DATE"):
       if (fields.Date) {
@@ -33,29 +30,23 @@ void ParseVitalStructure(TParseThread& thread, const JGEDList& group, int& index
         *fields.DateSort =
             NormalizeDateOf(thread.Gedcom7(), line.Value, thread.Years(), thread.CurrentYear());
       }
-      ++i;
-      break;
+      return i + 1;
     case Tag("PLAC"):
       if (fields.Place) *fields.Place = NormalizePlace(line.Value);
-      ++i;
-      break;
+      return i + 1;
     case Tag("SOUR"):
-      i = ParseCitation(thread, group, i, owner, context);
-      break;
+      return ParseCitation(thread, group, i, owner, context);
     case Tag("NOTE"):
-      i = ParseNote(thread, group, i, owner);
-      break;
+      return ParseNote(thread, group, i, owner);
     case Tag("OBJE"): {
       JAttachInfo* attachment = owner.AddAttachment(std::make_unique<JAttachInfo>(thread.Ids()));
-      i = attachment ? ParseAttachment(thread, *attachment, group, owner.Code(), i)
-                     : SkipSubtree(group, i);
-      break;
+      return attachment ? ParseAttachment(thread, *attachment, group, owner.Code(), i)
+                        : SkipSubtree(group, i);
     }
     default:
-      ++i;
+      return i + 1;
     }
-  }
-  index = i;
+  });
 }
 
 } // namespace kx

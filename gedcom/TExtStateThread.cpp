@@ -61,16 +61,7 @@ TExtStateThread::TExtStateThread(Model& model, bool usa) : model_(model), usa_(u
 }
 
 TExtStateThread::~TExtStateThread() {
-  RequestStop();
-  Join();
-}
-
-void TExtStateThread::Start(std::function<void()> onFinished) {
-  worker_.Start([this](std::stop_token stop) { return Run(stop); }, std::move(onFinished));
-}
-
-void TExtStateThread::Execute() {
-  worker_.RunHere([this](std::stop_token stop) { return Run(stop); });
+  StopAndJoin();
 }
 
 WorkerResult TExtStateThread::Run(std::stop_token stop) {

@@ -22,51 +22,37 @@
 //
 // Thread rules: Start, Join, ApplyResults and the destructor on the owning
 // (user-interface) thread; RequestStop, ResultCode, Finished, LogLines and
-// FailureMessage from any thread. The thread itself is a WorkerThread.
+// FailureMessage from any thread. Started, stopped and joined as a
+// WorkerJob.
 
-#include <atomic>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "model/JIndexList.h"
 #include "model/KString.h"
 #include "model/Model.h"
-#include "services/base/WorkerThread.h"
+#include "services/base/WorkerJob.h"
 
 namespace kx {
 
-class TExtStateThread {
+class TExtStateThread : public WorkerJob {
 public:
   static constexpr int ThreadNumber = 1;
 
   // usa: the setting "USA"; when off every code stays "INVALID" and every
   // place enters the index with the state "__".
   TExtStateThread(Model& model, bool usa);
-  ~TExtStateThread();
+  ~TExtStateThread() override;
   TExtStateThread(const TExtStateThread&) = delete;
   TExtStateThread& operator=(const TExtStateThread&) = delete;
 
-  // Runs the work on a new thread; onFinished (may be empty) is then called
-  // on that thread once Finished() is true. It must not wait for the owning
-  // thread (use FrontEnd::RunOnUiThread without waiting). Only once.
-  void Start(std::function<void()> onFinished = {});
-  // The thread ends before its next person or family (Terminated).
-  void RequestStop() noexcept { worker_.RequestStop(); }
-  // Waits for a started thread; returns at once otherwise.
-  void Join() { worker_.Join(); }
+  // A stop requested ends the run before its next person or family
+  // (Terminated). Once Finished, the log and the results are final.
 
-  // The whole run, on the calling thread (tests). Only once.
-  void Execute();
-
-  WorkerResult ResultCode() const noexcept { return worker_.Result(); }
-  // True once the run has returned: the log and the results are final.
-  bool Finished() const noexcept { return worker_.Finished(); }
   // The thread's log, each line made by FormatLogLine.
   std::vector<std::string> LogLines() const;
   // After HaltedAbnormally: "ExtState Thread Execution Halted Abnormally 1",
@@ -79,7 +65,7 @@ public:
   bool ApplyResults();
 
 private:
-  WorkerResult Run(std::stop_token stop);
+  WorkerResult Run(std::stop_token stop) override;
   // Both return false when asked to stop.
   bool ExtractPersons(std::size_t& eventList);
   bool ExtractFamilies(std::size_t& eventList);
@@ -128,9 +114,6 @@ private:
   };
   std::unordered_map<std::string_view, PlaceTally> places_;
   std::vector<std::string_view> placeOrder_;
-
-  // Last: joined first when the object goes.
-  WorkerThread worker_;
 };
 
 } // namespace kx

@@ -1,32 +1,13 @@
 #include "gedcom/UnicodeTranscoder.h"
 
+#include "gedcom/Utf8Text.h"
+
 namespace kx {
 
 namespace {
 
-constexpr std::uint32_t kReplacement = 0xFFFD;
-
 bool IsAscii(unsigned char c) {
   return c > 0 && c < 0x80;
-}
-
-char* PutUtf8(std::uint32_t code, char* out) {
-  if (code < 0x80) {
-    *out++ = static_cast<char>(code);
-  } else if (code < 0x800) {
-    *out++ = static_cast<char>(0xC0 | (code >> 6));
-    *out++ = static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    *out++ = static_cast<char>(0xE0 | (code >> 12));
-    *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    *out++ = static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    *out++ = static_cast<char>(0xF0 | (code >> 18));
-    *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    *out++ = static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return out;
 }
 
 } // namespace
@@ -76,13 +57,13 @@ char* UnicodeTranscoder::Put(std::uint32_t unit, char* out) {
     const std::uint32_t first = highSurrogate_;
     highSurrogate_ = 0;
     if (low) return PutUtf8(0x10000 + ((first - 0xD800) << 10) + (unit - 0xDC00), out);
-    out = PutUtf8(kReplacement, out);
+    out = PutUtf8(kReplacementCharacter, out);
   }
   if (high && unitSize_ == 2) {
     highSurrogate_ = unit;
     return out;
   }
-  if (high || low || unit > 0x10FFFF) return PutUtf8(kReplacement, out);
+  if (high || low || unit > 0x10FFFF) return PutUtf8(kReplacementCharacter, out);
   return PutUtf8(unit, out);
 }
 
@@ -107,8 +88,8 @@ std::size_t UnicodeTranscoder::Convert(std::string_view in, char* out, bool last
   for (std::size_t i = 0; i < size && i < sizeof kept_; ++i)
     kept_[keptSize_++] = bytes[i];
   if (last) {
-    if (highSurrogate_) out = PutUtf8(kReplacement, out);
-    if (keptSize_) out = PutUtf8(kReplacement, out);
+    if (highSurrogate_) out = PutUtf8(kReplacementCharacter, out);
+    if (keptSize_) out = PutUtf8(kReplacementCharacter, out);
     highSurrogate_ = 0;
     keptSize_ = 0;
   }

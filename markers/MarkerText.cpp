@@ -1,12 +1,10 @@
 #include "markers/MarkerText.h"
 
+#include "gedcom/Utf8Text.h"
+
 namespace kx {
 
 namespace {
-
-bool Continuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
 
 bool AnselMark(unsigned char byte) {
   return byte >= 0xE0 && byte <= 0xFE;
@@ -18,7 +16,7 @@ std::size_t CharacterEnd(std::string_view text, std::size_t at, FileCharacterSet
   switch (set) {
   case FileCharacterSet::Utf8:
     ++at;
-    while (at < text.size() && Continuation(byte(at)))
+    while (at < text.size() && IsUtf8Continuation(byte(at)))
       ++at;
     return at;
   case FileCharacterSet::Ansel:

@@ -35,12 +35,6 @@ std::vector<std::string_view> Lines(std::string_view bytes) {
   return lines;
 }
 
-bool SameFile(const fs::path& a, const fs::path& b) {
-  std::error_code error;
-  if (fs::exists(a, error) && fs::exists(b, error)) return fs::equivalent(a, b, error);
-  return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error);
-}
-
 } // namespace
 
 std::optional<std::vector<std::string>> TagListFile::ReadTagList(const std::string& gedcomPath,
@@ -86,7 +80,7 @@ void TagListFile::ApplyTagList(const std::vector<std::string>& ids) {
 }
 
 bool TagListFile::SaveTagList(const std::string& gedcomPath, const std::string& file) {
-  if (SameFile(file, gedcomPath)) {
+  if (WouldReplace(file, gedcomPath)) {
     frontEnd_.Message("Tag file would overwrite the GEDCOM file; nothing was written: \r\n" + file);
     log_.Log(1, "Refused Tag File over the GEDCOM file: " + file);
     return false;

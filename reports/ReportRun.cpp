@@ -14,22 +14,6 @@ namespace kx {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool IsSameFile(const fs::path& output, const fs::path& gedcom) {
-  std::error_code error;
-  if (fs::exists(output, error) && fs::exists(gedcom, error))
-    return fs::equivalent(output, gedcom, error);
-  return fs::weakly_canonical(output, error) == fs::weakly_canonical(gedcom, error);
-}
-
-bool Taken(const fs::path& path) {
-  std::error_code error;
-  return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
-}
-
-} // namespace
-
 ReportRun::ReportRun(const ReportContext& context, bool upper)
     : context_(context), upper_(upper), text_(context.characterSet) {}
 
@@ -94,7 +78,7 @@ std::string ReportRun::GedcomFileName() const {
 bool ReportRun::Open(const fs::path& file, std::string_view cancelMessage) {
   outcome_.file = file;
   FrontEnd& frontEnd = context_.frontEnd;
-  if (IsSameFile(file, context_.gedcomPath)) {
+  if (WouldReplace(file, context_.gedcomPath)) {
     outcome_.status = ReportStatus::Refused;
     outcome_.message =
         "Report file would overwrite the GEDCOM file; nothing was written: \r\n" + file.string();
@@ -102,7 +86,7 @@ bool ReportRun::Open(const fs::path& file, std::string_view cancelMessage) {
     frontEnd.Message(outcome_.message);
     return false;
   }
-  if (Taken(file) &&
+  if (TargetTaken(file) &&
       frontEnd.Message("Report File already exists.  OK to OverWrite?\r\n" + file.string(),
                        Buttons::OkCancel) != Answer::Ok) {
     outcome_.status = ReportStatus::Cancelled;

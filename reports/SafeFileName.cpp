@@ -1,5 +1,7 @@
 #include "reports/SafeFileName.h"
 
+#include "gedcom/Utf8Text.h"
+
 namespace kx {
 
 std::string SafeFileName(std::string_view name) {
@@ -15,9 +17,7 @@ std::string ShortenFileName(std::string_view name, std::size_t maxBytes) {
   std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || name.size() - dot >= maxBytes) dot = name.size();
   const std::string_view extension = name.substr(dot);
-  std::size_t keep = maxBytes - extension.size();
-  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
-    --keep;
+  const std::size_t keep = Utf8CharacterStart(name, maxBytes - extension.size());
   return std::string(name.substr(0, keep)) + std::string(extension);
 }
 

@@ -208,4 +208,22 @@ int WriteFileSafely(const std::filesystem::path& target, std::string_view bytes)
   return 0;
 }
 
+bool TargetTaken(const std::filesystem::path& target) {
+  std::error_code error;
+  return std::filesystem::symlink_status(target, error).type() !=
+             std::filesystem::file_type::not_found &&
+         !error;
+}
+
+bool WouldReplace(const std::filesystem::path& target, const std::filesystem::path& protectedFile) {
+  namespace fs = std::filesystem;
+  // By file identity when both are there, so that a second name or a link
+  // is found too; by name otherwise, since a target not yet written can
+  // still be the protected file's own name.
+  std::error_code error;
+  if (fs::exists(target, error) && fs::exists(protectedFile, error))
+    return fs::equivalent(target, protectedFile, error);
+  return fs::weakly_canonical(target, error) == fs::weakly_canonical(protectedFile, error);
+}
+
 } // namespace kx

@@ -77,4 +77,15 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder,
 // failure (the target then stays as it was).
 int WriteFileSafely(const std::filesystem::path& target, std::string_view bytes);
 
+// Whether anything, even a link that leads nowhere, stands under the name:
+// what the overwrite questions ask about.
+bool TargetTaken(const std::filesystem::path& target);
+
+// The guard every writer asks before it writes: whether writing target
+// would replace protectedFile (the open GEDCOM file), reached by the same
+// name, another name or a link. Nothing the program writes may replace the
+// file it has open; the caller refuses with its own message. Pure look-ups
+// of the file system; any thread.
+bool WouldReplace(const std::filesystem::path& target, const std::filesystem::path& protectedFile);
+
 } // namespace kx

@@ -14,16 +14,7 @@ TStatsThread::TStatsThread(Model& model, FrontEnd& frontEnd, DebugLog& log)
 }
 
 TStatsThread::~TStatsThread() {
-  RequestStop();
-  Join();
-}
-
-void TStatsThread::Start(std::function<void()> onFinished) {
-  worker_.Start([this](std::stop_token stop) { return Run(stop); }, std::move(onFinished));
-}
-
-void TStatsThread::Execute() {
-  worker_.RunHere([this](std::stop_token stop) { return Run(stop); });
+  StopAndJoin();
 }
 
 std::string TStatsThread::CurrentRoot() const {

@@ -21,14 +21,11 @@
 //
 // Thread rules: Start, Join, ApplyResults, StoreCounts and the destructor on
 // the owning (user-interface) thread; RequestStop, ResultCode, Finished and
-// CurrentRoot from any thread. The thread itself is a WorkerThread.
+// CurrentRoot from any thread. Started, stopped and joined as a WorkerJob.
 
-#include <atomic>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -36,34 +33,22 @@
 #include "model/Model.h"
 #include "services/base/DebugLog.h"
 #include "services/base/FrontEnd.h"
-#include "services/base/WorkerThread.h"
+#include "services/base/WorkerJob.h"
 #include "trees/TreeDepthIndex.h"
 
 namespace kx {
 
 struct RStats;
 
-class TStatsThread {
+class TStatsThread : public WorkerJob {
 public:
   TStatsThread(Model& model, FrontEnd& frontEnd, DebugLog& log = DebugLog::Instance());
-  ~TStatsThread();
+  ~TStatsThread() override;
   TStatsThread(const TStatsThread&) = delete;
   TStatsThread& operator=(const TStatsThread&) = delete;
 
-  // Runs the work on a new thread; onFinished (may be empty) is then called
-  // on that thread once Finished() is true. It must not wait for the owning
-  // thread. Only once.
-  void Start(std::function<void()> onFinished = {});
-  // The thread ends before its next person (Terminated).
-  void RequestStop() noexcept { worker_.RequestStop(); }
-  // Waits for a started thread; returns at once otherwise.
-  void Join() { worker_.Join(); }
+  // A stop requested ends the run before its next person (Terminated).
 
-  // The whole run, on the calling thread (tests). Only once.
-  void Execute();
-
-  WorkerResult ResultCode() const noexcept { return worker_.Result(); }
-  bool Finished() const noexcept { return worker_.Finished(); }
   // The ID of the root person being measured (empty before the first).
   std::string CurrentRoot() const;
 
@@ -78,7 +63,7 @@ public:
   void ApplyResults();
 
 private:
-  WorkerResult Run(std::stop_token stop);
+  WorkerResult Run(std::stop_token stop) override;
   void CountPerson(const JInd& person);
   // False after a probable data loop.
   bool MeasureRoot(TreeDepthIndex& depths, int position, JInd& person);
@@ -95,8 +80,6 @@ private:
   std::vector<std::pair<JInd*, std::int32_t>> depths_;
   std::string statsError_;
   bool applied_ = false;
-  // Last: joined first when the object goes.
-  WorkerThread worker_;
 };
 
 } // namespace kx

@@ -26,6 +26,9 @@ TEST(RtfTextTest, EscapesPerCharacterSet) {
       {FileCharacterSet::Utf8, "\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?"},
       // Not UTF-8 after all: the byte is read as Windows-1252.
       {FileCharacterSet::Utf8, "Dolor\xE8s", "Dolor\\u232?s"},
+      // Nor is a lead byte past F4 or an overlong form, whatever follows.
+      {FileCharacterSet::Utf8, "\xF5\x80\x80", "\\u245?\\u8364?\\u8364?"},
+      {FileCharacterSet::Utf8, "\xE0\x80\x80", "\\u224?\\u8364?\\u8364?"},
       // ANSEL marks go before their letter; they come out composed.
       {FileCharacterSet::Ansel,
        "Dolor\xE1"

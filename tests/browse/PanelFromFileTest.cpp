@@ -2,7 +2,7 @@
 
 #include "gedcom/LoadPipeline.h"
 #include "model/JSourCite.h"
-#include "tests/browse_view/BrowseFixture.h"
+#include "tests/browse/BrowseFixture.h"
 
 namespace kx::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "services/privacy/LivingRule.h"
 
 #include "services/privacy/LivingChoice.h"
-#include "tests/privacy/PrivacyFixture.h"
+#include "tests/services/privacy/PrivacyFixture.h"
 
 namespace kx::test {
 namespace {

@@ -20,7 +20,7 @@
 #include "reports/TreeReport.h"
 #include "services/base/SafeFile.h"
 #include "services/privacy/OutputFilter.h"
-#include "tests/privacy/PrivacyFixture.h"
+#include "tests/services/privacy/PrivacyFixture.h"
 #include "trees/BuildDescendantList.h"
 
 namespace kx::test {

@@ -2,7 +2,7 @@
 // lists, the roots and the two distributions, with their ready flags and
 // status texts.
 
-#include "tests/search_find/SearchFixture.h"
+#include "tests/search/find/SearchFixture.h"
 
 #include "search/find/NameLists.h"
 

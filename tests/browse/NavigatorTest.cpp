@@ -1,6 +1,6 @@
 #include "browse/Navigator.h"
 
-#include "tests/browse_view/BrowseFixture.h"
+#include "tests/browse/BrowseFixture.h"
 
 #include <functional>
 

@@ -5,7 +5,7 @@
 #include "browse/ComposePanel.h"
 
 #include "gedcom/LoadPipeline.h"
-#include "tests/browse_view/BrowseFixture.h"
+#include "tests/browse/BrowseFixture.h"
 
 namespace kx::test {
 namespace {

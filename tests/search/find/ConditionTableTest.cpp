@@ -2,7 +2,7 @@
 // row: the fields set (as kinvex-cli takes them) and the people found.
 // Expected sets are written as IDs, or as "all but" the IDs not found.
 
-#include "tests/search_find/SearchFixture.h"
+#include "tests/search/find/SearchFixture.h"
 
 namespace kx {
 namespace {

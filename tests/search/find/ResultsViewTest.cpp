@@ -1,7 +1,7 @@
 // The rows of the results view: columns and cells, sorting by column, the
 // filter row, Locate, removing and copying rows, the watch messages.
 
-#include "tests/search_find/SearchFixture.h"
+#include "tests/search/find/SearchFixture.h"
 
 namespace kx {
 namespace {

@@ -194,5 +194,34 @@ TEST(FileBytesTest, OnlyRegularFilesWithinTheBoundAreRead) {
   EXPECT_EQ(FileReadErrorText(ENOENT, "/x/f.KX"), "2:No such file or directory");
 }
 
+// The one guard every writer asks before it writes over the open GEDCOM
+// file: the file is found under every name that reaches it.
+TEST(SafeFileTest, WouldReplaceFindsTheProtectedFileUnderEveryName) {
+  TempDir dir;
+  const fs::path gedcom = dir.path() / "family.ged";
+  dir.write("family.ged", "0 HEAD\n");
+  dir.write("other.ged", "0 HEAD\n");
+  fs::create_directory(dir.path() / "sub");
+  fs::create_symlink(gedcom, dir.path() / "link.RTF");
+  fs::create_hard_link(gedcom, dir.path() / "hard.CSV");
+  const struct {
+    fs::path target;
+    bool replaces;
+  } cases[] = {
+      {gedcom, true},
+      {dir.path() / "sub" / ".." / "family.ged", true},
+      {dir.path() / "link.RTF", true},
+      {dir.path() / "hard.CSV", true},
+      {dir.path() / "other.ged", false},
+      {dir.path() / "new.RTF", false},
+      {dir.path() / "sub" / "family.ged", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WouldReplace(c.target, gedcom), c.replaces) << c.target;
+  // A protected file not yet on disk is still known by its name.
+  EXPECT_TRUE(WouldReplace(dir.path() / "sub" / ".." / "gone.ged", dir.path() / "gone.ged"));
+  EXPECT_FALSE(WouldReplace(dir.path() / "new.RTF", dir.path() / "gone.ged"));
+}
+
 } // namespace
 } // namespace kx

@@ -1,7 +1,7 @@
 // The search driver: criteria keys, scopes, the empty request, the
 // progress bar, the status and log texts, and the placeholder person.
 
-#include "tests/search_find/SearchFixture.h"
+#include "tests/search/find/SearchFixture.h"
 
 #include "search/find/CriteriaKeys.h"
 #include "trees/BuildDescendantList.h"

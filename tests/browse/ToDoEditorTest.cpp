@@ -1,7 +1,7 @@
 #include "browse/ToDoEditor.h"
 
 #include "browse/ToDoStamp.h"
-#include "tests/browse_view/BrowseFixture.h"
+#include "tests/browse/BrowseFixture.h"
 
 namespace kx::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "model/JNote.h"
 #include "model/JSour.h"
 #include "model/JSourCite.h"
-#include "tests/browse_view/BrowseFixture.h"
+#include "tests/browse/BrowseFixture.h"
 
 namespace kx::test {
 namespace {
