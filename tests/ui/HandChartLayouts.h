@@ -32,9 +32,10 @@ inline std::vector<std::string> HandLines(const JInd& person, const ChartFields&
   return lines;
 }
 
+// Widens the bounds to hold (x, y); a negative width means none yet.
 inline void HandBound(ChartLayout& layout, double x, double y) {
   ChartRect& b = layout.Bounds;
-  if (layout.Boxes.size() + layout.Sectors.size() == 1) b = {x, y, 0, 0};
+  if (b.Width < 0) b = {x, y, 0, 0};
   const double left = std::min(b.X, x), top = std::min(b.Y, y);
   b.Width = std::max(b.X + b.Width, x) - left;
   b.Height = std::max(b.Y + b.Height, y) - top;
@@ -144,6 +145,7 @@ inline ChartLayout HandLayout(const ChartRequest& request) {
   layout.Root = request.Root;
   layout.Generations = request.Generations;
   if (!request.Root) return layout;
+  layout.Bounds.Width = -1;
   const JInd& root = *request.Root;
   int row = 0;
   switch (request.Kind) {

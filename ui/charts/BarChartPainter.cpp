@@ -66,6 +66,14 @@ void PaintUpright(QPainter& painter, const QRectF& plot, const BarChart& chart, 
       const double x =
           plot.left() + band * (static_cast<double>(i) + 0.1) + barWidth * static_cast<double>(s);
       painter.fillRect(QRectF(x, plot.bottom() - height, barWidth, height), series.Colour);
+      // The figure over its bar, where there is room for it.
+      const QString figure = Number(series.Values[i]);
+      if (metrics.horizontalAdvance(figure) + 2 <= barWidth) {
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(x + (barWidth - metrics.horizontalAdvance(figure)) / 2,
+                                 plot.bottom() - height - 3),
+                         figure);
+      }
     }
   }
   double widest = 0;

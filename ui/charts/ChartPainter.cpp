@@ -146,12 +146,24 @@ void ChartPainter::Paint(QPainter& painter, const ChartLayout& layout) const {
     PaintBox(painter, box, layout.BoxTextSize);
   for (const ChartText& text : layout.Texts)
     PaintText(painter, text);
+  PaintCurrent(painter, layout);
   painter.restore();
 }
 
+// Last, so that no neighbour's outline covers part of it.
+void ChartPainter::PaintCurrent(QPainter& painter, const ChartLayout& layout) const {
+  if (!style_.Current) return;
+  painter.setPen(QPen(kCurrentColour, kCurrentOutline, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.setBrush(Qt::NoBrush);
+  for (const ChartSector& sector : layout.Sectors)
+    if (sector.Person == style_.Current) painter.drawPath(SectorPath(sector));
+  for (const ChartBox& box : layout.Boxes)
+    if (box.Person == style_.Current)
+      painter.drawRect(QRectF(box.Box.X, box.Box.Y, box.Box.Width, box.Box.Height));
+}
+
 void ChartPainter::PaintSector(QPainter& painter, const ChartSector& sector) const {
-  const bool current = sector.Person && sector.Person == style_.Current;
-  QPen pen(current ? kCurrentColour : kOutlineColour, current ? kCurrentOutline : kOutline);
+  QPen pen(kOutlineColour, kOutline);
   if (sector.Repeated) pen.setStyle(Qt::DashLine);
   painter.setPen(pen);
   painter.setBrush(FillOf(sector.Person, sector.Generation));
@@ -163,8 +175,7 @@ void ChartPainter::PaintSector(QPainter& painter, const ChartSector& sector) con
 
 void ChartPainter::PaintBox(QPainter& painter, const ChartBox& box, double textSize) const {
   const QRectF rect(box.Box.X, box.Box.Y, box.Box.Width, box.Box.Height);
-  const bool current = box.Person && box.Person == style_.Current;
-  QPen pen(current ? kCurrentColour : kOutlineColour, current ? kCurrentOutline : kOutline);
+  QPen pen(kOutlineColour, kOutline);
   if (box.Repeated) pen.setStyle(Qt::DashLine);
   painter.setPen(pen);
   painter.setBrush(FillOf(box.Person, box.Generation));

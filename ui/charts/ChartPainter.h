@@ -57,6 +57,7 @@ private:
   void PaintSector(QPainter& painter, const ChartSector& sector) const;
   void PaintBox(QPainter& painter, const ChartBox& box, double textSize) const;
   void PaintText(QPainter& painter, const ChartText& text) const;
+  void PaintCurrent(QPainter& painter, const ChartLayout& layout) const;
   void PaintMarks(QPainter& painter, const JInd* person, const QPointF& markAt) const;
 
   ChartStyle style_;

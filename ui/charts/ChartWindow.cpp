@@ -89,7 +89,7 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& text, bool ch
 } // namespace
 
 ChartWindow::ChartWindow(BrowseSession& session, QWidget* parent)
-    : QWidget(parent, Qt::Tool), LayOut(&LayOutChart), session_(session) {
+    : QWidget(parent, Qt::Window), LayOut(&LayOutChart), session_(session) {
   setObjectName(QStringLiteral("TfrmChart"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   BuildControls();

@@ -10,7 +10,8 @@
 // the copy the living-people setting makes, as every output does, and
 // leave the screen's highlights out.
 //
-// A non-modal tool window of the main window. It holds pointers into the
+// A non-modal window of its own (not Qt::Tool, whose keys would be the main
+// window's: its mnemonics would run the main menus). It holds pointers into the
 // open file's model: Clear() before the file closes. The session outlives
 // it. User-interface thread.
 

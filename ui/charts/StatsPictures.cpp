@@ -59,15 +59,15 @@ BarChart AgesChart(const StatsSeries& series) {
   chart.Title = QStringLiteral("Age at death");
   BarSeries people{QStringLiteral("People"), kBars, {}};
   for (int band = 0; band < StatsSeries::kAgeBands; ++band) {
-    chart.Labels << (band + 1 < StatsSeries::kAgeBands
-                         ? QStringLiteral("%1-%2").arg(band * 10).arg(band * 10 + 9)
-                         : QStringLiteral("%1+").arg(band * 10));
+    chart.Labels << (band + 1 < StatsSeries::kAgeBands ? QString::number(band * 10)
+                                                       : QStringLiteral("%1+").arg(band * 10));
     people.Values.push_back(
         static_cast<double>(series.AgesAtDeath[static_cast<std::size_t>(band)]));
   }
   chart.Series = {people};
   chart.Empty = QStringLiteral("Nobody in this file has both a year of birth and of death.");
-  chart.Footnote = QStringLiteral("Years of age, from the years of birth and death.");
+  chart.Footnote = QStringLiteral(
+      "Years of age in bands of ten (0 is 0 to 9), from the years of birth and death.");
   return chart;
 }
 
