@@ -256,10 +256,16 @@ void ChartWindow::LayOutAgain() {
   UpdateTitle();
 }
 
-void ChartWindow::UpdateStyle() {
+// The screen's highlights are not part of the chart a file or paper gets.
+ChartStyle ChartWindow::OutputStyle() const {
   ChartStyle style;
   style.Colouring = kColourings[std::max(0, cbChartColour->currentIndex())].colouring;
   style.Codes = &session_.ColorCodes;
+  return style;
+}
+
+void ChartWindow::UpdateStyle() {
+  ChartStyle style = OutputStyle();
   style.Current = root_ ? session_.CurrentPerson() : nullptr;
   style.MarkTagged = true;
   view_->SetStyle(style);
@@ -338,9 +344,7 @@ bool ChartWindow::ExportSvg(const std::string& path) {
 bool ChartWindow::ExportPdf(const std::string& path, PdfPages pages) {
   if (!MayWritePicture(session_.GetFrontEnd(), gedcomPath_, path)) return false;
   const BusyCursor busy;
-  ChartStyle style;
-  style.Colouring = kColourings[std::max(0, cbChartColour->currentIndex())].colouring;
-  style.Codes = &session_.ColorCodes;
+  const ChartStyle style = OutputStyle();
   QByteArray bytes;
   if (!WithOutputLayout([&](const ChartLayout& layout) { bytes = ChartPdf(layout, style, pages); }))
     return false;
@@ -350,9 +354,7 @@ bool ChartWindow::ExportPdf(const std::string& path, PdfPages pages) {
 bool ChartWindow::ExportPng(const std::string& path, int width) {
   if (!MayWritePicture(session_.GetFrontEnd(), gedcomPath_, path)) return false;
   const BusyCursor busy;
-  ChartStyle style;
-  style.Colouring = kColourings[std::max(0, cbChartColour->currentIndex())].colouring;
-  style.Codes = &session_.ColorCodes;
+  const ChartStyle style = OutputStyle();
   QByteArray bytes;
   if (!WithOutputLayout([&](const ChartLayout& layout) { bytes = ChartPng(layout, style, width); }))
     return false;
@@ -360,9 +362,7 @@ bool ChartWindow::ExportPng(const std::string& path, int width) {
 }
 
 void ChartWindow::Print(QPrinter& printer) {
-  ChartStyle style;
-  style.Colouring = kColourings[std::max(0, cbChartColour->currentIndex())].colouring;
-  style.Codes = &session_.ColorCodes;
+  const ChartStyle style = OutputStyle();
   const BusyCursor busy;
   WithOutputLayout([&](const ChartLayout& layout) {
     QPainter painter(&printer);

@@ -73,6 +73,7 @@ private:
   enum class ExportKind { Svg, Pdf, Png };
   void BuildControls();
   void LayOutAgain();
+  ChartStyle OutputStyle() const;
   void UpdateStyle();
   void UpdateTitle();
   void ChooseAndExport(ExportKind kind, PdfPages pages = {});
