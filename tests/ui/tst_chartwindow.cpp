@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QNativeGestureEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -146,7 +148,7 @@ private slots:
              QString("Drawn by hand for the tests."));
   }
 
-  void wheelAndButtonsZoomAndFitComesBack() {
+  void wheelPinchAndButtonsZoomAndFitComesBack() {
     ChartOnFamily chart;
     chart.window.ShowFor(&chart.family.Person("I1"));
     ChartView& view = chart.window.View();
@@ -163,6 +165,12 @@ private slots:
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(&view, &down);
     QVERIFY(view.Scale() < fitted);
+    // A touchpad's pinch arrives as a native zoom gesture.
+    const double beforePinch = view.Scale();
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2,
+                              at, at, view.mapToGlobal(at), 0.5, {});
+    QApplication::sendEvent(&view, &pinch);
+    QVERIFY(qFuzzyCompare(view.Scale(), beforePinch * 1.5));
     const double before = view.Scale();
     chart.Control<QToolButton>("btnZoomIn")->click();
     QVERIFY(qFuzzyCompare(view.Scale(), before * 1.25));
