@@ -73,6 +73,8 @@ constexpr MenuLine kMenus[] = {
     I("mnStats", "ViewStats"),
     I("mnViewSurnameDist", "ViewSurnameDist"),
     I("mnViewPlaceDist", "Place Distribution"),
+    S,
+    I("mnCharts", "&Charts..."),
   E,
   M("mnFind", "Findmenu"),
     I("mnFind2", "FindPeople"),

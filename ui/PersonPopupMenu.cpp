@@ -62,6 +62,8 @@ PersonPopupMenu::PersonPopupMenu(BrowseSession& session, QWidget* parent)
           [this] { Command(PersonCommand::MakeTreeRoot); });
   connect(Item("pmiPersonTree2", "Make Root of Tree 2"), &QAction::triggered, this,
           [this] { Command(PersonCommand::MakeTree2Root); });
+  connect(Item("mnPopupChart", "Chart"), &QAction::triggered, this,
+          [this] { Command(PersonCommand::Chart); });
   addSeparator();
   connect(Item("pmiPersonTag", "Tag/Untag this Person"), &QAction::triggered, this,
           [this] { Command(PersonCommand::ToggleTag); });

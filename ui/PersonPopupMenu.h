@@ -32,7 +32,8 @@ enum class PersonCommand {
   FindRelationship,
   ToggleTag,
   ToggleWatch,
-  ToggleBookmark
+  ToggleBookmark,
+  Chart
 };
 
 class PersonPopupMenu : public QMenu {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -12,8 +13,10 @@
 
 #include "gedcom/session/FileSession.h"
 #include "services/stats/StatsDetailText.h"
+#include "services/stats/StatsSeries.h"
 #include "ui/NamedButtons.h"
 #include "ui/QtText.h"
+#include "ui/charts/StatsPictures.h"
 
 namespace kx::ui {
 namespace {
@@ -77,7 +80,10 @@ TInfoForm::TInfoForm(std::string detailText, QWidget* parent)
   detail->setFrameShape(QFrame::StyledPanel);
   detail->setFrameShadow(QFrame::Sunken);
   detail->setMargin(8);
-  column->addWidget(detail);
+  detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  body_ = new QHBoxLayout;
+  body_->addWidget(detail, 0);
+  column->addLayout(body_);
 
   auto* buttons = new QDialogButtonBox(this);
   AddDefaultButton(buttons, "btnOK", "&OK", QDialogButtonBox::AcceptRole);
@@ -90,11 +96,17 @@ TInfoForm::TInfoForm(std::string detailText, QWidget* parent)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void TInfoForm::AddPictures(const StatsSeries& series, FrontEnd& frontEnd,
+                            const std::string& gedcomPath) {
+  body_->addWidget(new StatsPictures(series, frontEnd, gedcomPath, this), 1);
+}
+
 void TInfoForm::btnCopyClick() {
   QGuiApplication::clipboard()->setText(ToQString(InfoFormClipboardText(detailText_)));
 }
 
-bool ShowStatistics(QWidget* parent, FileSession& session, int treeCount, int tree2Count) {
+bool ShowStatistics(QWidget* parent, FileSession& session, int treeCount, int tree2Count,
+                    const std::vector<JTreeInfo>* tree1) {
   // The ready flag outlives a close; the figures it vouches for do not.
   if (!session.FileOpen()) return false;
   Statistics& statistics = session.Stats();
@@ -102,6 +114,8 @@ bool ShowStatistics(QWidget* parent, FileSession& session, int treeCount, int tr
   TInfoForm form(
       InfoFormDetailText(statistics.Stats, FileNameText(session.FileName()), UserNumberFormat()),
       parent);
+  form.AddPictures(StatsSeries::Count(session.GetModel(), tree1), session.Browse().GetFrontEnd(),
+                   session.FileName());
   form.exec();
   return true;
 }

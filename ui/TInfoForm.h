@@ -8,9 +8,16 @@
 #include <QDialog>
 
 #include <string>
+#include <vector>
+
+#include "model/JTreeInfo.h"
+
+class QHBoxLayout;
 
 namespace kx {
 class FileSession;
+class FrontEnd;
+class StatsSeries;
 struct NumberFormat;
 } // namespace kx
 
@@ -23,11 +30,15 @@ public:
   explicit TInfoForm(std::string detailText, QWidget* parent = nullptr);
 
   const std::string& DetailText() const noexcept { return detailText_; }
+  // The pictures beside the text (ui/charts/StatsPictures.h); saving one
+  // speaks through frontEnd and never replaces gedcomPath.
+  void AddPictures(const StatsSeries& series, FrontEnd& frontEnd, const std::string& gedcomPath);
 
 private:
   void btnCopyClick();
 
   std::string detailText_;
+  QHBoxLayout* body_ = nullptr;
 };
 
 // The thousands separator and decimal point of the user's locale as single
@@ -38,7 +49,9 @@ NumberFormat UserNumberFormat();
 // The "Statistics" command: nothing (false) unless the statistics thread
 // has finished for the open file; otherwise counts the tagged, watched and
 // result persons, takes the sizes of tree lists 1 and 2 and shows the
-// window modally.
-bool ShowStatistics(QWidget* parent, FileSession& session, int treeCount, int tree2Count);
+// window modally, with the pictures; tree1: the entries of tree list 1
+// (nullptr or empty: none built).
+bool ShowStatistics(QWidget* parent, FileSession& session, int treeCount, int tree2Count,
+                    const std::vector<JTreeInfo>* tree1 = nullptr);
 
 } // namespace kx::ui

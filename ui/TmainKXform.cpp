@@ -71,6 +71,7 @@
 #include "ui/ToolWindows.h"
 #include "ui/TreeViewPane.h"
 #include "ui/TreeViews.h"
+#include "ui/charts/ChartCommands.h"
 
 namespace kx::ui {
 
@@ -208,6 +209,7 @@ void TmainKXform::CreateFrame() {
   popup_->OnPersonCommand = [this](PersonCommand command, JInd& person) {
     if (tagMenu_->RunPersonCommand(command, person)) return true;
     if (trees_ && trees_->RunPersonCommand(command, person)) return true;
+    if (command == PersonCommand::Chart) return charts_->Open(&person), true;
     if (command != PersonCommand::FindRelationship) return false;
     JInd* current = session_->Browse().CurrentPerson();
     FindRelationship(this, *session_, person.ID.view(), current ? current->ID.view() : "");
@@ -248,6 +250,7 @@ void TmainKXform::CreateFrame() {
   };
   trees_->OnFindRelationship = results_->OnFindRelationship;
   new ReportCommands(*this, *session_, *frontEnd_, *trees_);
+  charts_ = new ChartCommands(*this, *session_);
   new ExportCommands(*this, *session_, *settings_, *frontEnd_,
                      [this]() -> const UsedByIndex& { return viewers_->Index(); });
   // The Tag menu's tree commands act on the lists the tree views show.
@@ -276,6 +279,7 @@ void TmainKXform::ConnectSession() {
   s.OnClearViews = [this] {
     if (trees_) trees_->Clear();
     if (viewers_) viewers_->Clear();
+    if (charts_) charts_->Clear();
     findMenu_->ReleaseBrowser();
   };
   // After the file before has really closed (its close may be cancelled).
@@ -296,11 +300,13 @@ void TmainKXform::ViewsRefresh() {
   MenuItem(*this, "mnGoToBookmark")->setEnabled(session_->Browse().GoToBookmarkEnabled());
   if (session_->Results().Kind() != ResultKind::None) session_->Results().RefreshSR();
   if (trees_) trees_->RefreshMarks();
+  if (charts_) charts_->Refresh();
 }
 
 void TmainKXform::WindowChanged(Navigator& window) {
   if (window.Target() != WindowTarget::Alternate) {
     panel_->Refresh();
+    if (charts_) charts_->Refresh();
     return;
   }
   if (window.WindowOpen() && !alt_) {
@@ -487,7 +493,9 @@ void TmainKXform::ConnectMenus() {
     if (RequireFile()) FindRelationship(this, *session_, {}, {});
   });
   on("mnStats", [this] {
-    if (RequireFile()) ShowStatistics(this, *session_, trees_->Tree1Count(), trees_->Tree2Count());
+    if (RequireFile())
+      ShowStatistics(this, *session_, trees_->Tree1Count(), trees_->Tree2Count(),
+                     &trees_->Tree1().State().List().Entries());
   });
   on("mnToolsLiving", [this] {
     if (TLivingDialog(*settings_, this).Run()) settings_->SaveSettings();

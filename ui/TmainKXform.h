@@ -36,6 +36,7 @@ class Settings;
 
 namespace kx::ui {
 
+class ChartCommands;
 class FileReload;
 class FindMenu;
 class PersonPanel;
@@ -153,6 +154,7 @@ private:
   FindMenu* findMenu_ = nullptr;
   TagMenu* tagMenu_ = nullptr;
   FileReload* reload_ = nullptr; // the open file changed on disk
+  ChartCommands* charts_ = nullptr;
   QPointer<TfrmAltInd> alt_;
   // Where the alternate window, Tree 2 and the viewer open; Escape there.
   std::unique_ptr<ToolWindows> toolWindows_;
