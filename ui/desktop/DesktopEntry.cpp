@@ -1,4 +1,4 @@
-#include "ui/DesktopEntry.h"
+#include "ui/desktop/DesktopEntry.h"
 
 #include <QDir>
 #include <QFile>

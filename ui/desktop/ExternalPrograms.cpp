@@ -1,4 +1,4 @@
-#include "ui/ExternalPrograms.h"
+#include "ui/desktop/ExternalPrograms.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "ui/DesktopEntry.h"
+#include "ui/desktop/DesktopEntry.h"
 
 namespace kx::ui {
 

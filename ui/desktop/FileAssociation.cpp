@@ -1,4 +1,4 @@
-#include "ui/FileAssociation.h"
+#include "ui/desktop/FileAssociation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,8 +12,8 @@
 
 #include "services/base/FileBytes.h"
 #include "services/base/SafeFile.h"
-#include "ui/DesktopEntry.h"
-#include "ui/MimeAppsList.h"
+#include "ui/desktop/DesktopEntry.h"
+#include "ui/desktop/MimeAppsList.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/MimeAppsList.h"
+#include "ui/desktop/MimeAppsList.h"
 
 namespace kx::ui {
 

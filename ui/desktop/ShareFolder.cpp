@@ -1,4 +1,4 @@
-#include "ui/ShareFolder.h"
+#include "ui/desktop/ShareFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/DebugMenu.h"
+#include "ui/main/DebugMenu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,10 +14,10 @@
 #include "services/base/DebugLog.h"
 #include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
-#include "ui/ExternalPrograms.h"
-#include "ui/MainMenus.h"
-#include "ui/QtText.h"
-#include "ui/ShellOpen.h"
+#include "ui/desktop/ExternalPrograms.h"
+#include "ui/desktop/ShellOpen.h"
+#include "ui/main/MainMenus.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

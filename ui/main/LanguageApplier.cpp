@@ -1,4 +1,4 @@
-#include "ui/LanguageApplier.h"
+#include "ui/main/LanguageApplier.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -10,7 +10,7 @@
 #include <QTabWidget>
 
 #include "services/base/Language.h"
-#include "ui/QtText.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/MainKeyboard.h"
+#include "ui/main/MainKeyboard.h"
 
 #include <QAbstractSpinBox>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/MainLayout.h"
+#include "ui/main/MainLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "ui/TreeTypeBox.h"
+#include "ui/treeview/TreeTypeBox.h"
 
 namespace kx::ui {
 

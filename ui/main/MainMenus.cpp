@@ -1,4 +1,4 @@
-#include "ui/MainMenus.h"
+#include "ui/main/MainMenus.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,4 +1,4 @@
-#include "ui/SplitLayout.h"
+#include "ui/main/SplitLayout.h"
 
 #include <QSplitter>
 #include <QStyle>

@@ -10,7 +10,7 @@
 // the stored layout again without measuring it back.
 
 #include "browse/SplitRatios.h"
-#include "ui/MainLayout.h"
+#include "ui/main/MainLayout.h"
 
 class QWidget;
 

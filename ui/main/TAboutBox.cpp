@@ -1,13 +1,13 @@
-#include "ui/TAboutBox.h"
+#include "ui/main/TAboutBox.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
 
-#include "ui/NamedButtons.h"
-#include "ui/PanelIcons.h"
-#include "ui/ShellOpen.h"
+#include "ui/desktop/ShellOpen.h"
+#include "ui/widgets/NamedButtons.h"
+#include "ui/widgets/PanelIcons.h"
 
 namespace kx::ui {
 namespace {

@@ -19,11 +19,11 @@
 #include <optional>
 
 #include "services/base/FrontEnd.h"
-#include "ui/MainKeyboard.h"
-#include "ui/MainLayout.h"
-#include "ui/SplitLayout.h"
-#include "ui/TAboutBox.h"
-#include "ui/TfrmAltInd.h"
+#include "ui/main/MainKeyboard.h"
+#include "ui/main/MainLayout.h"
+#include "ui/main/SplitLayout.h"
+#include "ui/main/TAboutBox.h"
+#include "ui/panel/TfrmAltInd.h"
 
 class QTimer;
 

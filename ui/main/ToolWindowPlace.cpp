@@ -1,4 +1,4 @@
-#include "ui/ToolWindowPlace.h"
+#include "ui/main/ToolWindowPlace.h"
 
 #include <algorithm>
 

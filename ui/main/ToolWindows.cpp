@@ -1,4 +1,4 @@
-#include "ui/ToolWindows.h"
+#include "ui/main/ToolWindows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,7 +13,7 @@
 #include <string>
 
 #include "services/base/Settings.h"
-#include "ui/ToolWindowPlace.h"
+#include "ui/main/ToolWindowPlace.h"
 
 namespace kx::ui {
 

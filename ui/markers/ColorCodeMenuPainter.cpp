@@ -1,4 +1,4 @@
-#include "ui/ColorCodeMenuPainter.h"
+#include "ui/markers/ColorCodeMenuPainter.h"
 
 #include <QAction>
 #include <QEvent>
@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "markers/ColorCodes.h"
-#include "ui/QtText.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 namespace {

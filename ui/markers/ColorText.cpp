@@ -1,4 +1,4 @@
-#include "ui/ColorText.h"
+#include "ui/markers/ColorText.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ui/TagMenu.h"
+#include "ui/markers/TagMenu.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -6,7 +6,7 @@
 
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
-#include "ui/MainMenus.h"
+#include "ui/main/MainMenus.h"
 
 namespace kx::ui {
 namespace {

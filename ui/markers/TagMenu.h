@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "model/JTreeInfo.h"
-#include "ui/PersonPopupMenu.h"
+#include "ui/panel/PersonPopupMenu.h"
 
 class QMainWindow;
 

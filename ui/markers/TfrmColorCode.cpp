@@ -1,4 +1,4 @@
-#include "ui/TfrmColorCode.h"
+#include "ui/markers/TfrmColorCode.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/NamedButtons.h"
-#include "ui/QtText.h"
+#include "ui/widgets/NamedButtons.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 namespace {

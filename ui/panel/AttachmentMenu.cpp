@@ -1,4 +1,4 @@
-#include "ui/AttachmentMenu.h"
+#include "ui/panel/AttachmentMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,10 +16,10 @@
 #include "gedcom/session/FileSession.h"
 #include "model/JAttachInfo.h"
 #include "services/base/Settings.h"
-#include "ui/BusyCursor.h"
-#include "ui/ExternalPrograms.h"
-#include "ui/QtText.h"
-#include "ui/ShellOpen.h"
+#include "ui/desktop/ExternalPrograms.h"
+#include "ui/desktop/ShellOpen.h"
+#include "ui/widgets/BusyCursor.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

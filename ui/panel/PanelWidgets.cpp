@@ -1,4 +1,4 @@
-#include "ui/PanelWidgets.h"
+#include "ui/panel/PanelWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,9 +18,9 @@
 #include <string>
 
 #include "browse/ToDoEditor.h"
-#include "ui/ColorText.h"
-#include "ui/PanelIcons.h"
-#include "ui/PersonListDelegate.h"
+#include "ui/markers/ColorText.h"
+#include "ui/panel/PersonListDelegate.h"
+#include "ui/widgets/PanelIcons.h"
 
 namespace kx::ui {
 namespace {

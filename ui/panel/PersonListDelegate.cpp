@@ -1,4 +1,4 @@
-#include "ui/PersonListDelegate.h"
+#include "ui/panel/PersonListDelegate.h"
 
 #include <QPainter>
 

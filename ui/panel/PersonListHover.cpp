@@ -1,4 +1,4 @@
-#include "ui/PersonListHover.h"
+#include "ui/panel/PersonListHover.h"
 
 #include <QEvent>
 #include <QListWidget>
@@ -6,7 +6,7 @@
 #include <QToolTip>
 
 #include "browse/PersonInfoLong.h"
-#include "ui/QtText.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/PersonPanel.h"
+#include "ui/panel/PersonPanel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,13 +23,13 @@
 #include "model/JInd.h"
 #include "model/JSourCite.h"
 #include "services/base/FrontEnd.h"
-#include "ui/ColorText.h"
-#include "ui/PanelIcons.h"
-#include "ui/PanelWidgets.h"
-#include "ui/PersonListHover.h"
-#include "ui/QtFrontEnd.h"
-#include "ui/QtText.h"
-#include "ui/ToDoListEditor.h"
+#include "ui/markers/ColorText.h"
+#include "ui/panel/PanelWidgets.h"
+#include "ui/panel/PersonListHover.h"
+#include "ui/panel/ToDoListEditor.h"
+#include "ui/widgets/PanelIcons.h"
+#include "ui/widgets/QtFrontEnd.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/PersonPopupMenu.h"
+#include "ui/panel/PersonPopupMenu.h"
 
 class QLabel;
 class QLineEdit;

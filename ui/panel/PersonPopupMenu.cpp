@@ -1,4 +1,4 @@
-#include "ui/PersonPopupMenu.h"
+#include "ui/panel/PersonPopupMenu.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,9 +12,9 @@
 #include "model/JColorCode.h"
 #include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
-#include "ui/ColorText.h"
-#include "ui/PersonPanel.h"
-#include "ui/QtText.h"
+#include "ui/markers/ColorText.h"
+#include "ui/panel/PersonPanel.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 namespace {

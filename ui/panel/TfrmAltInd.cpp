@@ -1,4 +1,4 @@
-#include "ui/TfrmAltInd.h"
+#include "ui/panel/TfrmAltInd.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "browse/BrowseSession.h"
-#include "ui/PanelIcons.h"
-#include "ui/PersonPanel.h"
-#include "ui/RollUp.h"
+#include "ui/panel/PersonPanel.h"
+#include "ui/widgets/PanelIcons.h"
+#include "ui/widgets/RollUp.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/ToDoListEditor.h"
+#include "ui/panel/ToDoListEditor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +12,7 @@
 
 #include "browse/BrowseSession.h"
 #include "browse/Navigator.h"
-#include "ui/QtText.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/PrefsAhnentafelPage.h"
+#include "ui/prefs/PrefsAhnentafelPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

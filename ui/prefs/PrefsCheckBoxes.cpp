@@ -1,4 +1,4 @@
-#include "ui/PrefsCheckBoxes.h"
+#include "ui/prefs/PrefsCheckBoxes.h"
 
 #include <QCheckBox>
 

@@ -1,4 +1,4 @@
-#include "ui/PrefsColorCodesPage.h"
+#include "ui/prefs/PrefsColorCodesPage.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -10,8 +10,8 @@
 
 #include "markers/ColorCodes.h"
 #include "services/base/Settings.h"
-#include "ui/QtText.h"
-#include "ui/TfrmColorCode.h"
+#include "ui/markers/TfrmColorCode.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

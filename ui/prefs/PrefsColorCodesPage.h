@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "model/JColorCode.h"
-#include "ui/PrefsPage.h"
+#include "ui/prefs/PrefsPage.h"
 
 class QPushButton;
 

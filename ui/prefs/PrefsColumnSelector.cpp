@@ -1,4 +1,4 @@
-#include "ui/PrefsColumnSelector.h"
+#include "ui/prefs/PrefsColumnSelector.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "ui/PrefsDisplayPage.h"
+#include "ui/prefs/PrefsDisplayPage.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,7 +9,7 @@
 
 #include "search/find/ResultColumns.h"
 #include "services/base/Settings.h"
-#include "ui/PrefsColumnSelector.h"
+#include "ui/prefs/PrefsColumnSelector.h"
 
 namespace kx::ui {
 

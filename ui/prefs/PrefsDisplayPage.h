@@ -5,7 +5,7 @@
 //
 // A child of the dialog; user-interface thread only.
 
-#include "ui/PrefsPage.h"
+#include "ui/prefs/PrefsPage.h"
 
 class QCheckBox;
 class QLineEdit;

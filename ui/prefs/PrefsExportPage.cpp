@@ -1,4 +1,4 @@
-#include "ui/PrefsExportPage.h"
+#include "ui/prefs/PrefsExportPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

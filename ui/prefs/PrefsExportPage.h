@@ -8,8 +8,8 @@
 //
 // A child of the dialog; user-interface thread only.
 
-#include "ui/PrefsCheckBoxes.h"
-#include "ui/PrefsPage.h"
+#include "ui/prefs/PrefsCheckBoxes.h"
+#include "ui/prefs/PrefsPage.h"
 
 class QComboBox;
 class QLineEdit;

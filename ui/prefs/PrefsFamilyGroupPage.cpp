@@ -1,4 +1,4 @@
-#include "ui/PrefsFamilyGroupPage.h"
+#include "ui/prefs/PrefsFamilyGroupPage.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -4,8 +4,8 @@
 //
 // A child of the dialog; user-interface thread only.
 
-#include "ui/PrefsCheckBoxes.h"
-#include "ui/PrefsPage.h"
+#include "ui/prefs/PrefsCheckBoxes.h"
+#include "ui/prefs/PrefsPage.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/PrefsGeneralPage.h"
+#include "ui/prefs/PrefsGeneralPage.h"
 
 #include <algorithm>
 #include <optional>

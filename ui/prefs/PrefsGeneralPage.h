@@ -13,8 +13,8 @@
 
 #include <string>
 
-#include "ui/PrefsCheckBoxes.h"
-#include "ui/PrefsPage.h"
+#include "ui/prefs/PrefsCheckBoxes.h"
+#include "ui/prefs/PrefsPage.h"
 
 class QCheckBox;
 class QComboBox;

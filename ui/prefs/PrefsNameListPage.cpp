@@ -1,4 +1,4 @@
-#include "ui/PrefsNameListPage.h"
+#include "ui/prefs/PrefsNameListPage.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/PrefsNoOptionsPage.h"
+#include "ui/prefs/PrefsNoOptionsPage.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -4,7 +4,7 @@
 //
 // A child of the dialog; user-interface thread only.
 
-#include "ui/PrefsPage.h"
+#include "ui/prefs/PrefsPage.h"
 
 namespace kx::ui {
 

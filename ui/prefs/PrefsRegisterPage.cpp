@@ -1,4 +1,4 @@
-#include "ui/PrefsRegisterPage.h"
+#include "ui/prefs/PrefsRegisterPage.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "ui/PrefsPage.h"
+#include "ui/prefs/PrefsPage.h"
 
 class QButtonGroup;
 class QCheckBox;

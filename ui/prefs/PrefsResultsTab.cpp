@@ -1,4 +1,4 @@
-#include "ui/PrefsResultsTab.h"
+#include "ui/prefs/PrefsResultsTab.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 
-#include "ui/PanelIcons.h"
+#include "ui/widgets/PanelIcons.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/PrefsStartUpPage.h"
+#include "ui/prefs/PrefsStartUpPage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

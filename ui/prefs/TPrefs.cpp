@@ -1,4 +1,4 @@
-#include "ui/TPrefs.h"
+#include "ui/prefs/TPrefs.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -8,17 +8,17 @@
 
 #include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
-#include "ui/NamedButtons.h"
-#include "ui/PrefsAhnentafelPage.h"
-#include "ui/PrefsColorCodesPage.h"
-#include "ui/PrefsDisplayPage.h"
-#include "ui/PrefsExportPage.h"
-#include "ui/PrefsFamilyGroupPage.h"
-#include "ui/PrefsGeneralPage.h"
-#include "ui/PrefsNameListPage.h"
-#include "ui/PrefsNoOptionsPage.h"
-#include "ui/PrefsRegisterPage.h"
-#include "ui/PrefsStartUpPage.h"
+#include "ui/prefs/PrefsAhnentafelPage.h"
+#include "ui/prefs/PrefsColorCodesPage.h"
+#include "ui/prefs/PrefsDisplayPage.h"
+#include "ui/prefs/PrefsExportPage.h"
+#include "ui/prefs/PrefsFamilyGroupPage.h"
+#include "ui/prefs/PrefsGeneralPage.h"
+#include "ui/prefs/PrefsNameListPage.h"
+#include "ui/prefs/PrefsNoOptionsPage.h"
+#include "ui/prefs/PrefsRegisterPage.h"
+#include "ui/prefs/PrefsStartUpPage.h"
+#include "ui/widgets/NamedButtons.h"
 
 namespace kx::ui {
 

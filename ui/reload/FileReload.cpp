@@ -1,4 +1,4 @@
-#include "ui/FileReload.h"
+#include "ui/reload/FileReload.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -8,9 +8,9 @@
 
 #include "gedcom/session/FileSession.h"
 #include "services/base/Settings.h"
-#include "ui/FileWatch.h"
-#include "ui/ReloadBar.h"
-#include "ui/ReopenState.h"
+#include "ui/reload/FileWatch.h"
+#include "ui/reload/ReloadBar.h"
+#include "ui/reload/ReopenState.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/FileWatch.h"
+#include "ui/reload/FileWatch.h"
 
 #include <QFile>
 #include <QFileInfo>

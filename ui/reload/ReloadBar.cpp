@@ -1,4 +1,4 @@
-#include "ui/ReloadBar.h"
+#include "ui/reload/ReloadBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

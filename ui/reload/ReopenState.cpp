@@ -1,12 +1,12 @@
-#include "ui/ReopenState.h"
+#include "ui/reload/ReopenState.h"
 
 #include <algorithm>
 
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "trees/view/TreeViewState.h"
-#include "ui/TreeViewPane.h"
-#include "ui/TreeViews.h"
+#include "ui/treeview/TreeViewPane.h"
+#include "ui/treeview/TreeViews.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/ExportCommands.h"
+#include "ui/reports/ExportCommands.h"
 #include "browse/viewer/UsedByIndex.h"
 #include "search/find/ResultsState.h"
 #include "services/privacy/OutputFilter.h"
@@ -13,10 +13,10 @@
 #include "export/TreePadExport.h"
 #include "gedcom/session/FileSession.h"
 #include "services/base/Settings.h"
-#include "ui/BusyCursor.h"
-#include "ui/MainMenus.h"
-#include "ui/ShellOpen.h"
-#include "ui/TfrmExport.h"
+#include "ui/desktop/ShellOpen.h"
+#include "ui/main/MainMenus.h"
+#include "ui/reports/TfrmExport.h"
+#include "ui/widgets/BusyCursor.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/ReportCommands.h"
+#include "ui/reports/ReportCommands.h"
 #include "services/privacy/OutputFilter.h"
 #include "trees/BuildDescendantList.h"
 
@@ -23,14 +23,14 @@
 #include "reports/TreeReport.h"
 #include "services/base/Settings.h"
 #include "trees/view/TreeViewState.h"
-#include "ui/BusyCursor.h"
-#include "ui/MainMenus.h"
-#include "ui/QtText.h"
-#include "ui/ShellOpen.h"
-#include "ui/TPrefs.h"
-#include "ui/TfrmSpouseSelect.h"
-#include "ui/TreeViewPane.h"
-#include "ui/TreeViews.h"
+#include "ui/desktop/ShellOpen.h"
+#include "ui/main/MainMenus.h"
+#include "ui/prefs/TPrefs.h"
+#include "ui/tools/TfrmSpouseSelect.h"
+#include "ui/treeview/TreeViewPane.h"
+#include "ui/treeview/TreeViews.h"
+#include "ui/widgets/BusyCursor.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

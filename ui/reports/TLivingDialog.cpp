@@ -1,4 +1,4 @@
-#include "ui/TLivingDialog.h"
+#include "ui/reports/TLivingDialog.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "ui/TfrmExport.h"
+#include "ui/reports/TfrmExport.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

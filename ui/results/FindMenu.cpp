@@ -1,4 +1,4 @@
-#include "ui/FindMenu.h"
+#include "ui/results/FindMenu.h"
 
 #include "gedcom/session/FileSession.h"
 
@@ -11,11 +11,11 @@
 #include <array>
 #include <string>
 
-#include "ui/MainMenus.h"
-#include "ui/PersonPanel.h"
-#include "ui/QtText.h"
-#include "ui/ResultsView.h"
-#include "ui/TTextFindDialog.h"
+#include "ui/main/MainMenus.h"
+#include "ui/panel/PersonPanel.h"
+#include "ui/results/ResultsView.h"
+#include "ui/results/TTextFindDialog.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

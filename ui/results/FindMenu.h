@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/TfrmFindBrowse.h"
+#include "ui/results/TfrmFindBrowse.h"
 
 class QMainWindow;
 class QPlainTextEdit;

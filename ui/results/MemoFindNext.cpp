@@ -1,4 +1,4 @@
-#include "ui/MemoFindNext.h"
+#include "ui/results/MemoFindNext.h"
 
 #include <QApplication>
 #include <QPalette>

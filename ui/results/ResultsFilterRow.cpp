@@ -1,4 +1,4 @@
-#include "ui/ResultsFilterRow.h"
+#include "ui/results/ResultsFilterRow.h"
 
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "ui/QtText.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

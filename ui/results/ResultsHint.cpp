@@ -1,9 +1,9 @@
-#include "ui/ResultsHint.h"
+#include "ui/results/ResultsHint.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 
-#include "ui/ResultsView.h"
+#include "ui/results/ResultsView.h"
 
 namespace kx::ui {
 

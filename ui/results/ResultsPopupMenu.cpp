@@ -1,4 +1,4 @@
-#include "ui/ResultsPopupMenu.h"
+#include "ui/results/ResultsPopupMenu.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/ResultsTableModel.h"
+#include "ui/results/ResultsTableModel.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -10,8 +10,8 @@
 #include "browse/PersonInfoLong.h"
 #include "search/find/ResultsState.h"
 #include "services/base/Settings.h"
-#include "ui/ColorText.h"
-#include "ui/QtText.h"
+#include "ui/markers/ColorText.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/ResultsView.h"
+#include "ui/results/ResultsView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,11 +22,11 @@
 #include "browse/viewer/UsedByIndex.h"
 #include "gedcom/session/FileSession.h"
 #include "search/find/ResultsState.h"
-#include "ui/BusyCursor.h"
-#include "ui/QtText.h"
-#include "ui/ResultsFilterRow.h"
-#include "ui/ResultsPopupMenu.h"
-#include "ui/ResultsTableModel.h"
+#include "ui/results/ResultsFilterRow.h"
+#include "ui/results/ResultsPopupMenu.h"
+#include "ui/results/ResultsTableModel.h"
+#include "ui/widgets/BusyCursor.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

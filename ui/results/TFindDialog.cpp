@@ -1,8 +1,8 @@
-#include "ui/TFindDialog.h"
+#include "ui/results/TFindDialog.h"
 
 #include <QKeyEvent>
 
-#include "ui/HelpWindow.h"
+#include "ui/widgets/HelpWindow.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/TTextFindDialog.h"
+#include "ui/results/TTextFindDialog.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/MemoFindNext.h"
-#include "ui/NamedButtons.h"
+#include "ui/results/MemoFindNext.h"
+#include "ui/widgets/NamedButtons.h"
 
 namespace kx::ui {
 

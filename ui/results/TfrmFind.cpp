@@ -1,4 +1,4 @@
-#include "ui/TfrmFind.h"
+#include "ui/results/TfrmFind.h"
 
 #include "gedcom/session/FileSession.h"
 #include "search/find/CriteriaKeys.h"
@@ -16,10 +16,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/BusyCursor.h"
-#include "ui/ColorText.h"
-#include "ui/NamedButtons.h"
-#include "ui/QtText.h"
+#include "ui/markers/ColorText.h"
+#include "ui/widgets/BusyCursor.h"
+#include "ui/widgets/NamedButtons.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

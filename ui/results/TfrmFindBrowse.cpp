@@ -1,4 +1,4 @@
-#include "ui/TfrmFindBrowse.h"
+#include "ui/results/TfrmFindBrowse.h"
 
 #include "search/match/TextRoutines.h"
 
@@ -13,8 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/NamedButtons.h"
-#include "ui/QtText.h"
+#include "ui/widgets/NamedButtons.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

@@ -17,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-#include "ui/TFindDialog.h"
+#include "ui/results/TFindDialog.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/TfrmFindID.h"
+#include "ui/results/TfrmFindID.h"
 
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/QtText.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

@@ -10,7 +10,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-#include "ui/TFindDialog.h"
+#include "ui/results/TFindDialog.h"
 
 namespace kx {
 class FileSession;

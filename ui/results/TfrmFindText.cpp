@@ -1,4 +1,4 @@
-#include "ui/TfrmFindText.h"
+#include "ui/results/TfrmFindText.h"
 
 #include "gedcom/session/FileSession.h"
 
@@ -11,9 +11,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/BusyCursor.h"
-#include "ui/NamedButtons.h"
-#include "ui/QtText.h"
+#include "ui/widgets/BusyCursor.h"
+#include "ui/widgets/NamedButtons.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

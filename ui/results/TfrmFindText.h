@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-#include "ui/TFindDialog.h"
+#include "ui/results/TFindDialog.h"
 
 namespace kx {
 class FileSession;

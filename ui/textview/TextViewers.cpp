@@ -1,4 +1,4 @@
-#include "ui/TextViewers.h"
+#include "ui/textview/TextViewers.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -24,13 +24,13 @@
 #include "model/Model.h"
 #include "services/base/FileBytes.h"
 #include "services/base/Settings.h"
-#include "ui/AttachmentMenu.h"
-#include "ui/MainMenus.h"
-#include "ui/PersonPanel.h"
-#include "ui/QtText.h"
-#include "ui/ShareFolder.h"
-#include "ui/TTextFindDialog.h"
-#include "ui/TfrmTextView.h"
+#include "ui/desktop/ShareFolder.h"
+#include "ui/main/MainMenus.h"
+#include "ui/panel/AttachmentMenu.h"
+#include "ui/panel/PersonPanel.h"
+#include "ui/results/TTextFindDialog.h"
+#include "ui/textview/TfrmTextView.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/TfrmTextView.h"
+#include "ui/textview/TfrmTextView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,9 +34,9 @@
 #include "model/JSourCite.h"
 #include "model/Model.h"
 #include "model/SurnameForDisplay.h"
-#include "ui/PanelIcons.h"
-#include "ui/QtText.h"
-#include "ui/RollUp.h"
+#include "ui/widgets/PanelIcons.h"
+#include "ui/widgets/QtText.h"
+#include "ui/widgets/RollUp.h"
 
 namespace kx::ui {
 

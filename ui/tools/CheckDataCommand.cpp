@@ -1,4 +1,4 @@
-#include "ui/CheckDataCommand.h"
+#include "ui/tools/CheckDataCommand.h"
 
 #include <QApplication>
 
@@ -8,7 +8,7 @@
 #include "gedcom/session/FileSession.h"
 #include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
-#include "ui/TfrmCheckData.h"
+#include "ui/tools/TfrmCheckData.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/TInfoForm.h"
+#include "ui/tools/TInfoForm.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -12,8 +12,8 @@
 
 #include "gedcom/session/FileSession.h"
 #include "services/stats/StatsDetailText.h"
-#include "ui/NamedButtons.h"
-#include "ui/QtText.h"
+#include "ui/widgets/NamedButtons.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 namespace {

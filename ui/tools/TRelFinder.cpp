@@ -1,4 +1,4 @@
-#include "ui/TRelFinder.h"
+#include "ui/tools/TRelFinder.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -11,8 +11,8 @@
 #include "relations/NameRelationship.h"
 #include "relations/RelFinderLogic.h"
 #include "services/base/FrontEnd.h"
-#include "ui/NamedButtons.h"
-#include "ui/QtText.h"
+#include "ui/widgets/NamedButtons.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 namespace {

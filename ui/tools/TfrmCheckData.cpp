@@ -1,4 +1,4 @@
-#include "ui/TfrmCheckData.h"
+#include "ui/tools/TfrmCheckData.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "services/base/Settings.h"
-#include "ui/NamedButtons.h"
+#include "ui/widgets/NamedButtons.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/TfrmSpouseSelect.h"
+#include "ui/tools/TfrmSpouseSelect.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/NamedButtons.h"
+#include "ui/widgets/NamedButtons.h"
 
 namespace kx::ui {
 

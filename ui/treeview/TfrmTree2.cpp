@@ -1,4 +1,4 @@
-#include "ui/TfrmTree2.h"
+#include "ui/treeview/TfrmTree2.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,10 +9,10 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "ui/PanelIcons.h"
-#include "ui/RollUp.h"
-#include "ui/TreeTypeBox.h"
-#include "ui/TreeViewPane.h"
+#include "ui/treeview/TreeTypeBox.h"
+#include "ui/treeview/TreeViewPane.h"
+#include "ui/widgets/PanelIcons.h"
+#include "ui/widgets/RollUp.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/TreeItemModel.h"
+#include "ui/treeview/TreeItemModel.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -7,9 +7,9 @@
 #include "model/JInd.h"
 #include "trees/view/TreeNodeText.h"
 #include "trees/view/TreeViewState.h"
-#include "ui/ColorText.h"
-#include "ui/PanelIcons.h"
-#include "ui/QtText.h"
+#include "ui/markers/ColorText.h"
+#include "ui/widgets/PanelIcons.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/TreeTypeBox.h"
+#include "ui/treeview/TreeTypeBox.h"
 
 #include <QBoxLayout>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/TreeViewPane.h"
+#include "ui/treeview/TreeViewPane.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,10 +24,10 @@
 #include "services/base/Settings.h"
 #include "trees/view/TreeMarking.h"
 #include "trees/view/TreeNodeText.h"
-#include "ui/ColorCodeMenuPainter.h"
-#include "ui/QtText.h"
-#include "ui/TreeItemModel.h"
-#include "ui/WideTreeColumn.h"
+#include "ui/markers/ColorCodeMenuPainter.h"
+#include "ui/treeview/TreeItemModel.h"
+#include "ui/treeview/WideTreeColumn.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 

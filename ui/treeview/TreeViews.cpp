@@ -1,4 +1,4 @@
-#include "ui/TreeViews.h"
+#include "ui/treeview/TreeViews.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -12,10 +12,10 @@
 #include "browse/BrowseSession.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
-#include "ui/MainMenus.h"
-#include "ui/PersonPopupMenu.h"
-#include "ui/TfrmTree2.h"
-#include "ui/TreeViewPane.h"
+#include "ui/main/MainMenus.h"
+#include "ui/panel/PersonPopupMenu.h"
+#include "ui/treeview/TfrmTree2.h"
+#include "ui/treeview/TreeViewPane.h"
 
 namespace kx::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/WideTreeColumn.h"
+#include "ui/treeview/WideTreeColumn.h"
 
 #include <QEvent>
 #include <QHeaderView>

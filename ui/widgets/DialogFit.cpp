@@ -1,4 +1,4 @@
-#include "ui/DialogFit.h"
+#include "ui/widgets/DialogFit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/HelpKey.h"
+#include "ui/widgets/HelpKey.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "ui/HelpWindow.h"
+#include "ui/widgets/HelpWindow.h"
 
 namespace kx::ui {
 

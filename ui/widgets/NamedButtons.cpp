@@ -1,4 +1,4 @@
-#include "ui/NamedButtons.h"
+#include "ui/widgets/NamedButtons.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "ui/QtFrontEnd.h"
+#include "ui/widgets/QtFrontEnd.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "ui/QtText.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 namespace {

@@ -1,9 +1,9 @@
-#include "ui/RollUp.h"
+#include "ui/widgets/RollUp.h"
 
 #include <QToolButton>
 #include <QWidget>
 
-#include "ui/PanelIcons.h"
+#include "ui/widgets/PanelIcons.h"
 
 namespace kx::ui {
 

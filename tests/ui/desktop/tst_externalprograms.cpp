@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "services/base/Settings.h"
-#include "tests/ui/FakePrograms.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/DesktopEntry.h"
-#include "ui/ExternalPrograms.h"
-#include "ui/MainMenus.h"
+#include "tests/ui/support/FakePrograms.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/desktop/DesktopEntry.h"
+#include "ui/desktop/ExternalPrograms.h"
+#include "ui/main/MainMenus.h"
 
 using kx::test::FakeProgramArgs;
 using kx::test::MakeFakeProgram;

@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "ui/DesktopEntry.h"
-#include "ui/FileAssociation.h"
+#include "ui/desktop/DesktopEntry.h"
+#include "ui/desktop/FileAssociation.h"
 
 using kx::ui::FileAssociation;
 

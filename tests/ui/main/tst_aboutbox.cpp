@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "ui/TAboutBox.h"
+#include "ui/main/TAboutBox.h"
 
 using kx::ui::TAboutBox;
 

@@ -16,11 +16,11 @@
 
 #include "services/base/DebugLog.h"
 #include "services/base/Settings.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/ExternalPrograms.h"
-#include "ui/MainMenus.h"
-#include "ui/QtFrontEnd.h"
-#include "ui/ShellOpen.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/desktop/ExternalPrograms.h"
+#include "ui/desktop/ShellOpen.h"
+#include "ui/main/MainMenus.h"
+#include "ui/widgets/QtFrontEnd.h"
 
 using kx::DebugLog;
 using kx::ui::Menu;

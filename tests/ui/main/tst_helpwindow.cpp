@@ -12,14 +12,14 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "tests/ui/DialogScript.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/HelpKey.h"
-#include "ui/HelpWindow.h"
-#include "ui/MainMenus.h"
-#include "ui/ShellOpen.h"
-#include "ui/TextViewers.h"
-#include "ui/TfrmTextView.h"
+#include "tests/ui/support/DialogScript.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/desktop/ShellOpen.h"
+#include "ui/main/MainMenus.h"
+#include "ui/textview/TextViewers.h"
+#include "ui/textview/TfrmTextView.h"
+#include "ui/widgets/HelpKey.h"
+#include "ui/widgets/HelpWindow.h"
 
 using kx::ui::HelpWindow;
 using kx::ui::MenuItem;

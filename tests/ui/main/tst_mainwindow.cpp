@@ -25,11 +25,11 @@
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "services/base/Settings.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/MainMenus.h"
-#include "ui/QtText.h"
-#include "ui/TfrmAltInd.h"
-#include "ui/TmainKXform.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/main/MainMenus.h"
+#include "ui/main/TmainKXform.h"
+#include "ui/panel/TfrmAltInd.h"
+#include "ui/widgets/QtText.h"
 
 using kx::ui::MenuItem;
 using kx::ui::TmainKXform;

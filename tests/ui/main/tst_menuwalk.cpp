@@ -15,10 +15,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/ExternalPrograms.h"
-#include "ui/MainMenus.h"
-#include "ui/ShellOpen.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/desktop/ExternalPrograms.h"
+#include "ui/desktop/ShellOpen.h"
+#include "ui/main/MainMenus.h"
 
 using kx::ui::MenuItem;
 

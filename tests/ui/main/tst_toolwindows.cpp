@@ -19,14 +19,14 @@
 #include <memory>
 
 #include "gedcom/session/FileSession.h"
-#include "tests/ui/OffscreenScreen.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/TextViewers.h"
-#include "ui/TfrmTextView.h"
-#include "ui/TfrmTree2.h"
-#include "ui/ToolWindows.h"
-#include "ui/TreeViewPane.h"
-#include "ui/TreeViews.h"
+#include "tests/ui/support/OffscreenScreen.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/main/ToolWindows.h"
+#include "ui/textview/TextViewers.h"
+#include "ui/textview/TfrmTextView.h"
+#include "ui/treeview/TfrmTree2.h"
+#include "ui/treeview/TreeViewPane.h"
+#include "ui/treeview/TreeViews.h"
 
 using kx::ui::TmainKXform;
 

@@ -32,11 +32,11 @@
 #include <vector>
 
 #include "tests/support/RecordingFrontEnd.h"
-#include "tests/ui/LoadedFamily.h"
-#include "ui/PersonPanel.h"
-#include "ui/PersonPopupMenu.h"
-#include "ui/TfrmAltInd.h"
-#include "ui/ToolWindowPlace.h"
+#include "tests/ui/support/LoadedFamily.h"
+#include "ui/main/ToolWindowPlace.h"
+#include "ui/panel/PersonPanel.h"
+#include "ui/panel/PersonPopupMenu.h"
+#include "ui/panel/TfrmAltInd.h"
 
 namespace {
 

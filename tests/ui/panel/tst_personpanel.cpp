@@ -41,11 +41,11 @@
 #include <vector>
 
 #include "tests/support/RecordingFrontEnd.h"
-#include "tests/ui/LoadedFamily.h"
-#include "ui/ColorText.h"
-#include "ui/PersonPanel.h"
-#include "ui/PersonPopupMenu.h"
-#include "ui/QtText.h"
+#include "tests/ui/support/LoadedFamily.h"
+#include "ui/markers/ColorText.h"
+#include "ui/panel/PersonPanel.h"
+#include "ui/panel/PersonPopupMenu.h"
+#include "ui/widgets/QtText.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "services/base/SettingKeys.h"
 #include "services/base/Settings.h"
 #include "tests/support/RecordingFrontEnd.h"
-#include "tests/ui/DialogScript.h"
-#include "ui/TPrefs.h"
-#include "ui/TfrmColorCode.h"
+#include "tests/ui/support/DialogScript.h"
+#include "ui/markers/TfrmColorCode.h"
+#include "ui/prefs/TPrefs.h"
 
 using kx::test::Control;
 using kx::ui::TPrefs;

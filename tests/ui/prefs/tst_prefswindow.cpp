@@ -16,11 +16,11 @@
 #include "browse/BrowseSession.h"
 #include "gedcom/session/FileSession.h"
 #include "services/base/Settings.h"
-#include "tests/ui/DialogScript.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/MainMenus.h"
-#include "ui/TPrefs.h"
-#include "ui/TfrmColorCode.h"
+#include "tests/ui/support/DialogScript.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/main/MainMenus.h"
+#include "ui/markers/TfrmColorCode.h"
+#include "ui/prefs/TPrefs.h"
 
 using kx::test::Control;
 using kx::ui::MenuItem;

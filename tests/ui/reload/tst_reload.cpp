@@ -15,12 +15,12 @@
 
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
-#include "tests/ui/WindowOnCopy.h"
+#include "tests/ui/support/WindowOnCopy.h"
 #include "trees/view/TreeViewState.h"
-#include "ui/FileWatch.h"
-#include "ui/TmainKXform.h"
-#include "ui/TreeViewPane.h"
-#include "ui/TreeViews.h"
+#include "ui/main/TmainKXform.h"
+#include "ui/reload/FileWatch.h"
+#include "ui/treeview/TreeViewPane.h"
+#include "ui/treeview/TreeViews.h"
 
 namespace {
 

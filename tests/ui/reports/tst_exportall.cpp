@@ -15,10 +15,10 @@
 #include <memory>
 
 #include "gedcom/session/FileSession.h"
-#include "tests/ui/DialogScript.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/MainMenus.h"
-#include "ui/TmainKXform.h"
+#include "tests/ui/support/DialogScript.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/main/MainMenus.h"
+#include "ui/main/TmainKXform.h"
 
 using kx::ui::MenuItem;
 using namespace kx::test;

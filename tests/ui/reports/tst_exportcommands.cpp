@@ -13,12 +13,12 @@
 #include <QtTest>
 
 #include "gedcom/session/FileSession.h"
-#include "tests/ui/DialogScript.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/MainMenus.h"
-#include "ui/ShellOpen.h"
-#include "ui/TfrmExport.h"
-#include "ui/TmainKXform.h"
+#include "tests/ui/support/DialogScript.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/desktop/ShellOpen.h"
+#include "ui/main/MainMenus.h"
+#include "ui/main/TmainKXform.h"
+#include "ui/reports/TfrmExport.h"
 
 using kx::ui::MenuItem;
 using namespace kx::test;

@@ -31,14 +31,14 @@
 #include "model/JInd.h"
 #include "services/base/Settings.h"
 #include "tests/support/RecordingFrontEnd.h"
-#include "tests/ui/DialogScript.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/MainMenus.h"
-#include "ui/ShellOpen.h"
-#include "ui/TPrefs.h"
-#include "ui/TfrmSpouseSelect.h"
-#include "ui/TmainKXform.h"
-#include "ui/TreeViews.h"
+#include "tests/ui/support/DialogScript.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/desktop/ShellOpen.h"
+#include "ui/main/MainMenus.h"
+#include "ui/main/TmainKXform.h"
+#include "ui/prefs/TPrefs.h"
+#include "ui/tools/TfrmSpouseSelect.h"
+#include "ui/treeview/TreeViews.h"
 
 using kx::test::Click;
 using kx::test::Control;

@@ -26,12 +26,12 @@
 #include <memory>
 
 #include "tests/support/RecordingFrontEnd.h"
-#include "tests/ui/DialogScript.h"
-#include "tests/ui/OpenedCopy.h"
-#include "ui/QtText.h"
-#include "ui/TfrmFind.h"
-#include "ui/TfrmFindID.h"
-#include "ui/TfrmFindText.h"
+#include "tests/ui/support/DialogScript.h"
+#include "tests/ui/support/OpenedCopy.h"
+#include "ui/results/TfrmFind.h"
+#include "ui/results/TfrmFindID.h"
+#include "ui/results/TfrmFindText.h"
+#include "ui/widgets/QtText.h"
 
 using kx::test::RecordingFrontEnd;
 using Status = RecordingFrontEnd::Status;

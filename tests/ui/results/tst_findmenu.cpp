@@ -20,14 +20,14 @@
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "search/find/ResultsState.h"
-#include "tests/ui/DialogScript.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/FindMenu.h"
-#include "ui/MainMenus.h"
-#include "ui/QtText.h"
-#include "ui/TTextFindDialog.h"
-#include "ui/TfrmFindBrowse.h"
-#include "ui/TmainKXform.h"
+#include "tests/ui/support/DialogScript.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/main/MainMenus.h"
+#include "ui/main/TmainKXform.h"
+#include "ui/results/FindMenu.h"
+#include "ui/results/TTextFindDialog.h"
+#include "ui/results/TfrmFindBrowse.h"
+#include "ui/widgets/QtText.h"
 
 using kx::ui::FindMenu;
 using kx::ui::MenuItem;

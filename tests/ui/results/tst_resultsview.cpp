@@ -27,11 +27,11 @@
 #include "services/base/DebugLog.h"
 #include "services/base/Settings.h"
 #include "tests/support/RecordingFrontEnd.h"
-#include "tests/ui/OpenedCopy.h"
-#include "ui/QtText.h"
-#include "ui/ResultsFilterRow.h"
-#include "ui/ResultsPopupMenu.h"
-#include "ui/ResultsView.h"
+#include "tests/ui/support/OpenedCopy.h"
+#include "ui/results/ResultsFilterRow.h"
+#include "ui/results/ResultsPopupMenu.h"
+#include "ui/results/ResultsView.h"
+#include "ui/widgets/QtText.h"
 
 using kx::test::RecordingFrontEnd;
 using kx::ui::ResultsFilterRow;

@@ -18,8 +18,8 @@
 #include "services/base/DebugLog.h"
 #include "services/base/Settings.h"
 #include "tests/support/RecordingFrontEnd.h"
-#include "ui/PersonPanel.h"
-#include "ui/PersonPopupMenu.h"
+#include "ui/panel/PersonPanel.h"
+#include "ui/panel/PersonPopupMenu.h"
 
 namespace kx::test {
 

@@ -12,8 +12,8 @@
 #include "gedcom/session/FileSession.h"
 #include "services/base/DebugLog.h"
 #include "services/base/Settings.h"
-#include "ui/QtFrontEnd.h"
-#include "ui/QtText.h"
+#include "ui/widgets/QtFrontEnd.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::test {
 

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "gedcom/session/FileSession.h"
-#include "ui/TmainKXform.h"
+#include "ui/main/TmainKXform.h"
 
 namespace kx::test {
 

@@ -29,14 +29,14 @@
 #include "browse/BrowseSession.h"
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/AttachmentMenu.h"
-#include "ui/MainMenus.h"
-#include "ui/ShellOpen.h"
-#include "ui/TTextFindDialog.h"
-#include "ui/TextViewers.h"
-#include "ui/TfrmTextView.h"
-#include "ui/TmainKXform.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/desktop/ShellOpen.h"
+#include "ui/main/MainMenus.h"
+#include "ui/main/TmainKXform.h"
+#include "ui/panel/AttachmentMenu.h"
+#include "ui/results/TTextFindDialog.h"
+#include "ui/textview/TextViewers.h"
+#include "ui/textview/TfrmTextView.h"
 
 using kx::ui::MenuItem;
 using kx::ui::ShellOpen;

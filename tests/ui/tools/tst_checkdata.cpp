@@ -13,11 +13,11 @@
 #include "gedcom/session/FileSession.h"
 #include "search/find/ResultsState.h"
 #include "services/base/Settings.h"
-#include "tests/ui/DialogScript.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/MainMenus.h"
-#include "ui/TfrmCheckData.h"
-#include "ui/TmainKXform.h"
+#include "tests/ui/support/DialogScript.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/main/MainMenus.h"
+#include "ui/main/TmainKXform.h"
+#include "ui/tools/TfrmCheckData.h"
 
 using kx::test::Control;
 using kx::test::WhenShows;

@@ -26,11 +26,11 @@
 #include <memory>
 #include <string>
 
-#include "tests/ui/DialogScript.h"
-#include "tests/ui/OpenedCopy.h"
-#include "ui/QtFrontEnd.h"
-#include "ui/QtText.h"
-#include "ui/TInfoForm.h"
+#include "tests/ui/support/DialogScript.h"
+#include "tests/ui/support/OpenedCopy.h"
+#include "ui/tools/TInfoForm.h"
+#include "ui/widgets/QtFrontEnd.h"
+#include "ui/widgets/QtText.h"
 
 using kx::test::Click;
 using kx::test::Control;

@@ -17,10 +17,10 @@
 #include "browse/BrowseSession.h"
 #include "gedcom/session/FileSession.h"
 #include "search/find/ResultsState.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/MainMenus.h"
-#include "ui/TfrmSpouseSelect.h"
-#include "ui/TmainKXform.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/main/MainMenus.h"
+#include "ui/main/TmainKXform.h"
+#include "ui/tools/TfrmSpouseSelect.h"
 
 using kx::ui::MenuItem;
 using kx::ui::TfrmSpouseSelect;

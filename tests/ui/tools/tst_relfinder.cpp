@@ -23,11 +23,11 @@
 #include <functional>
 #include <memory>
 
-#include "tests/ui/DialogScript.h"
-#include "tests/ui/OpenedCopy.h"
-#include "ui/QtFrontEnd.h"
-#include "ui/QtText.h"
-#include "ui/TRelFinder.h"
+#include "tests/ui/support/DialogScript.h"
+#include "tests/ui/support/OpenedCopy.h"
+#include "ui/tools/TRelFinder.h"
+#include "ui/widgets/QtFrontEnd.h"
+#include "ui/widgets/QtText.h"
 
 using kx::test::Click;
 using kx::test::Control;

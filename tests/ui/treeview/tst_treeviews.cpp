@@ -33,13 +33,13 @@
 #include "model/JInd.h"
 #include "search/find/ResultsState.h"
 #include "services/base/Settings.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/MainMenus.h"
-#include "ui/ResultsPopupMenu.h"
-#include "ui/TextViewers.h"
-#include "ui/TfrmTextView.h"
-#include "ui/TmainKXform.h"
-#include "ui/TreeViews.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/main/MainMenus.h"
+#include "ui/main/TmainKXform.h"
+#include "ui/results/ResultsPopupMenu.h"
+#include "ui/textview/TextViewers.h"
+#include "ui/textview/TfrmTextView.h"
+#include "ui/treeview/TreeViews.h"
 
 using kx::ui::MenuItem;
 

@@ -12,9 +12,9 @@
 #include <atomic>
 #include <thread>
 
-#include "ui/QtFrontEnd.h"
-#include "ui/QtText.h"
-#include "ui/TmainKXform.h"
+#include "ui/main/TmainKXform.h"
+#include "ui/widgets/QtFrontEnd.h"
+#include "ui/widgets/QtText.h"
 
 class TestQtFrontEnd : public QObject {
   Q_OBJECT

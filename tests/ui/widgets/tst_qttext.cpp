@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ui/QtText.h"
+#include "ui/widgets/QtText.h"
 
 using kx::ui::FileEncoding;
 

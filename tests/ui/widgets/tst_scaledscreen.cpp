@@ -25,11 +25,11 @@
 
 #include "gedcom/session/FileSession.h"
 #include "markers/MarkerCommands.h"
-#include "tests/ui/DialogScript.h"
-#include "tests/ui/OffscreenScreen.h"
-#include "tests/ui/WindowOnCopy.h"
-#include "ui/MainMenus.h"
-#include "ui/QtFrontEnd.h"
+#include "tests/ui/support/DialogScript.h"
+#include "tests/ui/support/OffscreenScreen.h"
+#include "tests/ui/support/WindowOnCopy.h"
+#include "ui/main/MainMenus.h"
+#include "ui/widgets/QtFrontEnd.h"
 
 using kx::ui::MenuItem;
 

@@ -1,4 +1,4 @@
-#include "ui/PanelIcons.h"
+#include "ui/widgets/PanelIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

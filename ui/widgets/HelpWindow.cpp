@@ -1,4 +1,4 @@
-#include "ui/HelpWindow.h"
+#include "ui/widgets/HelpWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,8 +14,8 @@
 
 #include <utility>
 
-#include "ui/ShareFolder.h"
-#include "ui/ShellOpen.h"
+#include "ui/desktop/ShareFolder.h"
+#include "ui/desktop/ShellOpen.h"
 
 namespace kx::ui {
 
