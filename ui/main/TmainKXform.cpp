@@ -78,12 +78,8 @@ namespace {
 
 constexpr quint32 kHandOverTag = 0xABCDEF12u;
 
-// The file-dependent menus: shown and enabled with a file.
-const char* const kFileMenus[] = {"mnView", "mnFind", "mnTag", "mnReports", "mnTools"};
-const char* const kTreeMenus[] = {"mnTree", "mnTree2"};
-
-// Items whose features come later: each says so.
-const char* const kLaterWithoutFile[] = {"mbDebugWin", "mnTraceGED", "mnTraceSR"};
+// The File menu's recent files, most recent first.
+const char* const kRecentItems[] = {"mnMRU1", "mnMRU2", "mnMRU3", "mnMRU4", "mnMRU5"};
 
 const char* const kGedcomFilter = "GEDCOM files (*.GED *.ged *.GDZ *.gdz);;"
                                   "GEDZIP archives (*.GDZ *.gdz);;Tag List (*.TGL *.tgl);;"
@@ -131,12 +127,12 @@ TmainKXform::TmainKXform(const StartOptions& options, QWidget* parent)
 // children go first, while the session is whole: a focus-out or a hook
 // they run on the way still finds it.
 TmainKXform::~TmainKXform() {
+  // Nothing the session says on its way out reaches the deleted controls.
+  observing_ = {};
+  disconnect(frontEnd_.get(), nullptr, this, nullptr);
   qApp->removeEventFilter(this);
   if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
     focus->clearFocus();
-  // Nothing the session says on its way out reaches the deleted controls.
-  disconnect(frontEnd_.get(), nullptr, this, nullptr);
-  if (session_) session_->OnAutosaveRestart = session_->OnAutosaveStop = nullptr;
   toolWindows_.reset();
   delete alt_;
   delete splash_;
@@ -149,20 +145,10 @@ TmainKXform::~TmainKXform() {
   const QObjectList children = this->children();
   for (QObject* child : children)
     if (child->isWidgetType()) delete child;
-  if (session_) {
-    session_->Changes().OnChange = nullptr;
-    session_->OnCommandsChanged = nullptr;
-    session_->OnPerFileReset = nullptr;
-    session_->OnClearViews = nullptr;
-    session_->OnOpened = nullptr;
-    session_->Stats().MainWindowVisible = nullptr;
-  }
-  session_.reset();
 }
 
 void TmainKXform::CreateFrame() {
   BuildMainMenus(*this);
-  Menu(*this, "mnDebug")->menuAction()->setVisible(false);
   layout_ = BuildMainLayout(*this);
 
   auto* bar = new QStatusBar(this);
@@ -271,29 +257,43 @@ void TmainKXform::CreateFrame() {
 
 void TmainKXform::ConnectSession() {
   FileSession& s = *session_;
-  s.OnCommandsChanged = [this] { CommandsChanged(); };
   s.Browse().OnWindowChanged = [this](Navigator& window) { WindowChanged(window); };
-  s.OnClearViews = [this] {
-    if (trees_) trees_->Clear();
-    if (viewers_) viewers_->Clear();
-    findMenu_->ReleaseBrowser();
-  };
-  // After the file before has really closed (its close may be cancelled).
-  s.OnPerFileReset = [this] { SetFileEncodingFor(session_->FileName()); };
-  s.OnOpened = [this] {
-    const int action = settings_->GetInt("InitAction", -1);
-    if (action >= 1 && action <= 4) RunInitAction(action);
-  };
-  s.Stats().MainWindowVisible = [this] { return isVisible(); };
-  s.OnAutosaveRestart = [this] { autosaveTimer_->start(); };
-  s.OnAutosaveStop = [this] { autosaveTimer_->stop(); };
   s.Browse().OnViewsRefresh = [this] { ViewsRefresh(); };
+  observing_ = s.Observe(*this);
   CommandsChanged();
+}
+
+void TmainKXform::ClearViews() {
+  if (trees_) trees_->Clear();
+  if (viewers_) viewers_->Clear();
+  findMenu_->ReleaseBrowser();
+}
+
+// After the file before has really closed (its close may be cancelled).
+void TmainKXform::PerFileReset() {
+  SetFileEncodingFor(session_->FileName());
+}
+
+void TmainKXform::Opened() {
+  const int action = settings_->GetInt("InitAction", -1);
+  if (action >= 1 && action <= 4) RunInitAction(action);
+}
+
+void TmainKXform::AutosaveRestart() {
+  autosaveTimer_->start();
+}
+
+void TmainKXform::AutosaveStop() {
+  autosaveTimer_->stop();
+}
+
+std::string TmainKXform::FirstTreeEntryID() {
+  return trees_ ? trees_->FirstTreeEntryID() : std::string();
 }
 
 // After every marker change, once the panels are shown again.
 void TmainKXform::ViewsRefresh() {
-  MenuItem(*this, "mnGoToBookmark")->setEnabled(session_->Browse().GoToBookmarkEnabled());
+  wiring_->Item("mnGoToBookmark")->setEnabled(session_->Browse().GoToBookmarkEnabled());
   if (session_->Results().Kind() != ResultKind::None) session_->Results().RefreshSR();
   if (trees_) trees_->RefreshMarks();
 }
@@ -318,38 +318,13 @@ void TmainKXform::WindowChanged(Navigator& window) {
 void TmainKXform::CommandsChanged() {
   const FileCommands& c = session_->Commands();
   setWindowTitle(PathText(c.Caption));
-  if (c.Busy != busyCursor_) {
-    busyCursor_ = c.Busy;
-    if (busyCursor_)
-      QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (c.Busy != busyCursor_.has_value()) {
+    if (c.Busy)
+      busyCursor_.emplace();
     else
-      QApplication::restoreOverrideCursor();
+      busyCursor_.reset();
   }
-  for (const char* name : kFileMenus) {
-    QAction* menu = MenuItem(*this, name);
-    menu->setVisible(c.FileMenus);
-    menu->setEnabled(c.FileMenus);
-  }
-  for (const char* name : kTreeMenus) {
-    QAction* menu = MenuItem(*this, name);
-    menu->setVisible(c.TreeMenus);
-    menu->setEnabled(c.TreeMenus && trees_ && trees_->MenuEnabled(name));
-  }
-  const std::pair<const char*, bool> items[] = {
-      {"mnClose", c.Close},
-      {"mnNoteViewer", c.NoteViewer},
-      {"mnCiteViewer", c.CiteViewer},
-      {"mnSourceViewer", c.SourceViewer},
-      // Bookmarks change while the file is open; the session's flag is
-      // the state at the open.
-      {"mnGoToBookmark", c.Close && session_->Browse().GoToBookmarkEnabled()},
-      {"mnFindRoots", c.FindRoots},
-      {"mnStats", c.Statistics},
-      {"mnViewSurnameDist", c.SurnameDistribution},
-      {"mnViewPlaceDist", c.PlaceDistribution},
-  };
-  for (const auto& [name, enabled] : items)
-    MenuItem(*this, name)->setEnabled(enabled);
+  wiring_->Apply(c);
   for (const char* name : {"btnTag", "btnWatch", "btnBkmark"})
     for (QWidget* button : findChildren<QWidget*>(name))
       if (button->window() == this) button->setEnabled(c.MarkerButtons);
@@ -413,143 +388,9 @@ void TmainKXform::NotYetAvailable() {
 }
 
 void TmainKXform::ConnectMenus() {
-  auto on = [this](const char* name, auto handler) {
-    connect(MenuItem(*this, name), &QAction::triggered, this, handler);
-  };
-  on("mnOpen", [this] { OpenFromMenu(); });
-  on("mnClose", [this] { CloseGedcomFile(); });
-  on("mnExit", [this] { close(); });
-  on("mnLangEnglish", [this] { language_->UseEnglish(); });
-  on("mnLangOther",
-     [this] { language_->ChooseLanguageFile(PathBytes(QCoreApplication::applicationDirPath())); });
-  on("mnMaxSRV", [this] {
-    if (RequireFile()) splits_->MaximizeResults();
-  });
-  on("mnMaxTabs", [this] {
-    if (RequireFile()) splits_->MaximizeTabs();
-  });
-  on("mnResetSplit", [this] {
-    if (RequireFile()) splits_->ResetSplit();
-  });
-  on("mnRefreshSR", [this] {
-    if (RequireFile()) session_->Browse().RefreshAllViews();
-  });
-  on("mnAbout", [this] { TAboutBox::ShowModal(this); });
-  // The lists of the View and Find menus, shown in the results view.
-  on("mnNameList", [this] {
-    if (RequireFile()) session_->Find().NameList();
-  });
-  on("mnShowSR", [this] {
-    if (RequireFile()) session_->Find().SearchResults();
-  });
-  // The marker lists: the people tagged, untagged, watched or bookmarked.
-  for (auto [name, kind] :
-       {std::pair{"mnShowTagList", ResultKind::TAG}, std::pair{"mnShowUntagged", ResultKind::UNTAG},
-        std::pair{"mnWatchList", ResultKind::WATCH},
-        std::pair{"mnBookmarkList", ResultKind::BOOKMARK}})
-    on(name, [this, kind] {
-      if (!RequireFile()) return;
-      session_->Results().SetResultKind(kind);
-      session_->Results().DisplaySR();
-    });
-  on("mnViewTextSR", [this] {
-    if (RequireFile()) session_->Find().TextSearchResults();
-  });
-  on("mnFindRoots", [this] {
-    if (RequireFile()) session_->Find().FindRoots(session_->Stats().StatsReady);
-  });
-  on("mnViewSurnameDist", [this] {
-    if (RequireFile()) session_->Find().SurnameDistribution(session_->Stats().StatsReady);
-  });
-  on("mnViewPlaceDist", [this] {
-    if (RequireFile()) session_->Find().PlaceDistribution(session_->Pipeline().PlacesReady());
-  });
-  on("mnFind2", [this] {
-    if (frmFind_->Run(*session_, &trees_->Tree1().State().List()) &&
-        findChild<QRadioButton*>("rbWithinTree")->isChecked())
-      trees_->Tree1().HiliteResults();
-  });
-  on("mnFindbyID1", [this] { frmFindID_->RunFindByID(*session_); });
-  on("mnGoToBookmark", [this] { frmFindID_->RunGoToBookmark(*session_); });
-  on("mnFindText", [this] { frmFindText_->Run(*session_); });
-  on("mnPartNameList", [this] {
-    if (RequireFile()) findMenu_->PartialNameList();
-  });
-  on("mnFindLocate", [this] { findMenu_->LocateInResults(); });
-  on("mnFindSearch", [this] { findMenu_->SearchInPanelText(); });
-  on("mnToolsInLaw", [this] {
-    if (RequireFile()) FindInLawsOfCurrent();
-  });
-  on("mnToolsCheck", [this] {
-    if (RequireFile()) CheckTheData(this, *session_, *settings_, *frontEnd_);
-  });
-  on("mnToolsRelationship", [this] {
-    if (RequireFile()) FindRelationship(this, *session_, {}, {});
-  });
-  on("mnStats", [this] {
-    if (RequireFile()) ShowStatistics(this, *session_, trees_->Tree1Count(), trees_->Tree2Count());
-  });
-  on("mnToolsLiving", [this] {
-    if (TLivingDialog(*settings_, this).Run()) settings_->SaveSettings();
-  });
-  on("mnExportAll", [this] {
-    if (!RequireFile()) return;
-    const OutputFilter filter(session_->GetModel(), *settings_);
-    ExportAllCommand(filter.View(), session_->FileName(), *settings_, *frontEnd_, {},
-                     DebugLog::Instance(), [](bool busy) {
-                       if (busy)
-                         QApplication::setOverrideCursor(Qt::WaitCursor);
-                       else
-                         QApplication::restoreOverrideCursor();
-                     });
-  });
-  on("mnKXweb", [this] {
-    const BusyCursor busy;
-    const QString site = TAboutBox::WebSite();
-    ShellOpen::OpenUrl(QUrl(site), this, [this, site](bool opened) {
-      if (!opened)
-        frontEnd_->Message("No program on this computer could open the web site\r\n" +
-                           site.toStdString());
-    });
-  });
-  on("mnPrefs", [this] {
-    TPrefs prefs(*settings_, *frontEnd_, this);
-    prefs.SetColorCodes(&session_->Browse().ColorCodes);
-    prefs.OnAssociate = [this](bool associate) {
-      const AssociationResult result = FileAssociation::ApplyChange(!associate, associate);
-      if (!result.message.isEmpty())
-        frontEnd_->ShowStatusText(result.ok ? StatusKind::Info : StatusKind::Error, result.message);
-    };
-    prefs.OnHelp = [&prefs](int context) { HelpWindow::ShowContext(&prefs, context); };
-    if (!prefs.Run()) return;
-    if (const std::string tab = settings_->GetSetting("ResultTab");
-        prefs.ResultsTabClicked() && !tab.empty())
-      if (QWidget* page = panel_->ResultsPage())
-        PlaceResultsList(*layout_.resultsPane, *layout_.lowerSplit, *panel_->PageControl(), *page,
-                         settings_->GetBool("ResultTab"), !session_->Results().Empty());
-    if (prefs.DisplayChanged()) session_->Results().ColumnsChanged = true;
-    // Hover information, columns and colour codes show on the views anew.
-    if (session_->FileOpen() && (prefs.DisplayChanged() || prefs.ColorCodesChanged()))
-      session_->Browse().RefreshAllViews();
-    settings_->SaveSettings();
-    frontEnd_->ShowStatus(StatusKind::Status, "Preferences Saved.");
-  });
-  for (const char* name : kLaterWithoutFile)
-    on(name, [this] { NotYetAvailable(); });
+  wiring_ = std::make_unique<MainWiring>(*this, WiringRows(), [this] { return RequireFile(); });
+  wiring_->Item("mnDebug")->setVisible(false);
   new DebugMenu(*this, *session_, *settings_, *frontEnd_, DebugLog::Instance());
-  auto say = [this](const QString& text) { frontEnd_->Message(FromQString(text)); };
-  on("mnCalc", [say] { ExternalPrograms::StartCalculator(say); });
-  on("mnToolsEdit", [this, say] {
-    if (!RequireFile()) return;
-    ExternalPrograms::EditFile(PathText(settings_->GetSetting("Editor")),
-                               PathText(session_->FileName()), say);
-  });
-  on("mnHelpTopics", [this] { HelpWindow::ShowContext(this, 30); });
-  for (int k = 1; k <= 5; ++k)
-    on(qPrintable(QString("mnMRU%1").arg(k)), [this, k] {
-      if (k <= static_cast<int>(settings_->RecentFiles.size()))
-        OpenGedcomFile(PathText(settings_->RecentFiles[k - 1]));
-    });
   connect(Menu(*this, "mnFile"), &QMenu::aboutToShow, this, [this] { FillRecentFiles(); });
   for (QSplitter* splitter : {layout_.vSplit, layout_.hSplit})
     connect(splitter, &QSplitter::splitterMoved, this, [this] { splits_->SplitterMoved(); });
@@ -559,11 +400,223 @@ void TmainKXform::ConnectMenus() {
   });
 }
 
+std::vector<WiringRow> TmainKXform::WiringRows() {
+  using C = const FileCommands&;
+  std::vector<WiringRow> rows;
+  // An item and its handler; file: it needs an open file.
+  auto item = [&rows](const char* name, std::function<void()> run,
+                      bool file = false) -> WiringRow& {
+    WiringRow& row = rows.emplace_back();
+    row.object = name;
+    row.run = std::move(run);
+    row.needsFile = file;
+    return row;
+  };
+  auto key = [&rows](KeyCommand command, std::function<void()> run, int tab = -1) {
+    WiringRow& row = rows.emplace_back();
+    row.key = {command, tab};
+    row.run = std::move(run);
+  };
+  const bool needsFile = true;
+
+  // The file-dependent menus: shown and enabled with a file; the tree menus
+  // shown with it, enabled once their tree allows.
+  for (const char* name : {"mnView", "mnFind", "mnTag", "mnReports", "mnTools"}) {
+    WiringRow& row = item(name, {});
+    row.shown = row.enabled = [](C c) { return c.FileMenus; };
+  }
+  for (const char* name : {"mnTree", "mnTree2"}) {
+    WiringRow& row = item(name, {});
+    row.shown = [](C c) { return c.TreeMenus; };
+    row.enabled = [this, name](C c) { return c.TreeMenus && trees_ && trees_->MenuEnabled(name); };
+  }
+  item("mnFile", {});
+  item("mnDebug", {});
+
+  item("mnOpen", [this] { OpenFromMenu(); });
+  WiringRow& closeRow = item("mnClose", [this] { CloseGedcomFile(); });
+  closeRow.enabled = [](C c) { return c.Close; };
+  closeRow.key = {KeyCommand::Close};
+  item("mnExit", [this] { close(); });
+  item("mnLangEnglish", [this] { language_->UseEnglish(); });
+  item("mnLangOther", [this] {
+    language_->ChooseLanguageFile(PathBytes(QCoreApplication::applicationDirPath()));
+  });
+  item(
+      "mnMaxSRV", [this] { splits_->MaximizeResults(); }, needsFile);
+  item(
+      "mnMaxTabs", [this] { splits_->MaximizeTabs(); }, needsFile);
+  item(
+      "mnResetSplit", [this] { splits_->ResetSplit(); }, needsFile);
+  item(
+      "mnRefreshSR", [this] { session_->Browse().RefreshAllViews(); }, needsFile);
+  item("mnAbout", [this] { TAboutBox::ShowModal(this); });
+  for (auto [name, flag] : {std::pair{"mnNoteViewer", &FileCommands::NoteViewer},
+                            std::pair{"mnCiteViewer", &FileCommands::CiteViewer},
+                            std::pair{"mnSourceViewer", &FileCommands::SourceViewer}})
+    item(name, {}).enabled = [flag = flag](C c) { return c.*flag; };
+
+  // The lists of the View and Find menus, shown in the results view.
+  item(
+      "mnNameList", [this] { session_->Find().NameList(); }, needsFile);
+  item(
+      "mnShowSR", [this] { session_->Find().SearchResults(); }, needsFile);
+  // The marker lists: the people tagged, untagged, watched or bookmarked.
+  for (auto [name, kind] :
+       {std::pair{"mnShowTagList", ResultKind::TAG}, std::pair{"mnShowUntagged", ResultKind::UNTAG},
+        std::pair{"mnWatchList", ResultKind::WATCH},
+        std::pair{"mnBookmarkList", ResultKind::BOOKMARK}})
+    item(
+        name,
+        [this, kind = kind] {
+          session_->Results().SetResultKind(kind);
+          session_->Results().DisplaySR();
+        },
+        needsFile);
+  item(
+      "mnViewTextSR", [this] { session_->Find().TextSearchResults(); }, needsFile);
+  item(
+      "mnFindRoots", [this] { session_->Find().FindRoots(session_->Stats().StatsReady); },
+      needsFile)
+      .enabled = [](C c) { return c.FindRoots; };
+  item(
+      "mnViewSurnameDist",
+      [this] { session_->Find().SurnameDistribution(session_->Stats().StatsReady); }, needsFile)
+      .enabled = [](C c) { return c.SurnameDistribution; };
+  item(
+      "mnViewPlaceDist",
+      [this] { session_->Find().PlaceDistribution(session_->Pipeline().PlacesReady()); }, needsFile)
+      .enabled = [](C c) { return c.PlaceDistribution; };
+
+  WiringRow& find = item("mnFind2", [this] {
+    if (!frmFind_->Run(*session_, &trees_->Tree1().State().List())) return;
+    if (const auto* within = frmFind_->findChild<QRadioButton*>("rbWithinTree");
+        within && within->isChecked())
+      trees_->Tree1().HiliteResults();
+  });
+  find.key = {KeyCommand::FindPeople};
+  item("mnFindbyID1", [this] { frmFindID_->RunFindByID(*session_); });
+  // Bookmarks change while the file is open; the session's flag is the
+  // state at the open.
+  item("mnGoToBookmark", [this] { frmFindID_->RunGoToBookmark(*session_); }).enabled = [this](C c) {
+    return c.Close && session_->Browse().GoToBookmarkEnabled();
+  };
+  item("mnFindText", [this] { frmFindText_->Run(*session_); });
+  item(
+      "mnPartNameList", [this] { findMenu_->PartialNameList(); }, needsFile);
+  item("mnFindLocate", [this] { findMenu_->LocateInResults(); });
+  item("mnFindSearch", [this] { findMenu_->SearchInPanelText(); });
+
+  item(
+      "mnToolsInLaw", [this] { FindInLawsOfCurrent(); }, needsFile);
+  item(
+      "mnToolsCheck", [this] { CheckTheData(this, *session_, *settings_, *frontEnd_); }, needsFile);
+  item(
+      "mnToolsRelationship", [this] { FindRelationship(this, *session_, {}, {}); }, needsFile);
+  item(
+      "mnStats",
+      [this] { ShowStatistics(this, *session_, trees_->Tree1Count(), trees_->Tree2Count()); },
+      needsFile)
+      .enabled = [](C c) { return c.Statistics; };
+  item("mnToolsLiving", [this] {
+    if (TLivingDialog(*settings_, this).Run()) settings_->SaveSettings();
+  });
+  item(
+      "mnExportAll",
+      [this] {
+        const OutputFilter filter(session_->GetModel(), *settings_);
+        ExportAllCommand(filter.View(), session_->FileName(), *settings_, *frontEnd_, {},
+                         DebugLog::Instance(), BusyCursor::Hook());
+      },
+      needsFile);
+  item("mnKXweb", [this] {
+    const BusyCursor busy;
+    const QString site = TAboutBox::WebSite();
+    ShellOpen::OpenUrl(QUrl(site), this, [this, site](bool opened) {
+      if (!opened)
+        frontEnd_->Message("No program on this computer could open the web site\r\n" +
+                           site.toStdString());
+    });
+  });
+  item("mnPrefs", [this] { RunPreferences(); });
+  // Items whose features come later: each says so.
+  for (const char* name : {"mbDebugWin", "mnTraceGED", "mnTraceSR"})
+    item(name, [this] { NotYetAvailable(); });
+  auto say = [this](const QString& text) { frontEnd_->Message(FromQString(text)); };
+  item("mnCalc", [say] { ExternalPrograms::StartCalculator(say); });
+  item(
+      "mnToolsEdit",
+      [this, say] {
+        ExternalPrograms::EditFile(PathText(settings_->GetSetting("Editor")),
+                                   PathText(session_->FileName()), say);
+      },
+      needsFile);
+  item("mnHelpTopics", [this] { HelpWindow::ShowContext(this, 30); });
+  item("mnMRU", {});
+  int k = 0;
+  for (const char* name : kRecentItems)
+    item(name, [this, n = k++] {
+      if (n < static_cast<int>(settings_->RecentFiles.size()))
+        OpenGedcomFile(PathText(settings_->RecentFiles[n]));
+    });
+
+  // The keys that have no item of their own.
+  auto main = [this]() -> Navigator& { return session_->Browse().Main(); };
+  key(KeyCommand::NavNext, [main] { main().Next(); });
+  key(KeyCommand::NavPrev, [main] { main().Previous(); });
+  key(KeyCommand::HistBack, [main] { main().HistoryBack(); });
+  key(KeyCommand::HistForw, [main] { main().HistoryForward(); });
+  key(KeyCommand::SibPrev, [main] { main().SiblingPrevious(); });
+  key(KeyCommand::SibNext, [main] { main().SiblingNext(); });
+  key(KeyCommand::Father, [main] { main().ShowFather(); });
+  key(KeyCommand::Mother, [main] { main().ShowMother(); });
+  key(KeyCommand::Spouse, [this] { panel_->ShowListPerson(true); });
+  key(KeyCommand::Child, [this] { panel_->ShowListPerson(false); });
+  for (int tab = 0; tab < 6; ++tab)
+    key(
+        KeyCommand::ShowTab,
+        [this, tab] {
+          QTabWidget* tabs = panel_->PageControl();
+          if (tab < tabs->count() && tabs->isTabVisible(tab)) tabs->setCurrentIndex(tab);
+        },
+        tab);
+  key(KeyCommand::Browse, [this] { findMenu_->BrowseByName(); });
+  key(KeyCommand::SelectAll, [this] { results_->SelectAll(); });
+  key(KeyCommand::DeselectAll, [this] { results_->DeselectAll(); });
+  key(KeyCommand::SearchInTab, [this] {
+    if (session_->Browse().RequireOpenFile(false)) findMenu_->SearchInPanelText();
+  });
+  return rows;
+}
+
+void TmainKXform::RunPreferences() {
+  TPrefs prefs(*settings_, *frontEnd_, this);
+  prefs.SetColorCodes(&session_->Browse().ColorCodes);
+  prefs.OnAssociate = [this](bool associate) {
+    const AssociationResult result = FileAssociation::ApplyChange(!associate, associate);
+    if (!result.message.isEmpty())
+      frontEnd_->ShowStatusText(result.ok ? StatusKind::Info : StatusKind::Error, result.message);
+  };
+  prefs.OnHelp = [&prefs](int context) { HelpWindow::ShowContext(&prefs, context); };
+  if (!prefs.Run()) return;
+  if (const std::string tab = settings_->GetSetting("ResultTab");
+      prefs.ResultsTabClicked() && !tab.empty())
+    if (QWidget* page = panel_->ResultsPage())
+      PlaceResultsList(*layout_.resultsPane, *layout_.lowerSplit, *panel_->PageControl(), *page,
+                       settings_->GetBool("ResultTab"), !session_->Results().Empty());
+  if (prefs.DisplayChanged()) session_->Results().ColumnsChanged = true;
+  // Hover information, columns and colour codes show on the views anew.
+  if (session_->FileOpen() && (prefs.DisplayChanged() || prefs.ColorCodesChanged()))
+    session_->Browse().RefreshAllViews();
+  settings_->SaveSettings();
+  frontEnd_->ShowStatus(StatusKind::Status, "Preferences Saved.");
+}
+
 void TmainKXform::FillRecentFiles() {
   const auto& files = settings_->RecentFiles;
-  MenuItem(*this, "mnMRU")->setEnabled(!files.empty());
+  wiring_->Item("mnMRU")->setEnabled(!files.empty());
   for (int k = 1; k <= 5; ++k) {
-    QAction* item = MenuItem(*this, QString("mnMRU%1").arg(k));
+    QAction* item = wiring_->Item(kRecentItems[k - 1]);
     const bool present = k <= static_cast<int>(files.size());
     item->setVisible(present);
     item->setEnabled(present);
@@ -586,8 +639,7 @@ bool TmainKXform::OpenGedcomFile(const QString& fileName) {
     QApplication::beep();
     return false;
   }
-  const QString full = QFileInfo(fileName).absoluteFilePath();
-  const bool opened = session_->OpenGedcomFile(PathBytes(full));
+  const bool opened = session_->OpenGedcomFile(PathBytes(fileName));
   if (!session_->FileOpen()) {
     SetFileEncoding(FileEncoding::Windows1252);
     // The loader's last word ("Loading...") must not outlive the refusal.
@@ -611,7 +663,7 @@ bool TmainKXform::CloseGedcomFile() {
 
 void TmainKXform::RunInitAction(int action) {
   static const char* const items[] = {"mnFindRoots", "mnNameList", "mnViewSurnameDist", "mnStats"};
-  QAction* item = MenuItem(*this, items[action - 1]);
+  QAction* item = wiring_->Item(items[action - 1]);
   if (item->isEnabled()) item->trigger();
 }
 
@@ -653,7 +705,7 @@ void TmainKXform::StartWith(const QStringList& args) {
       frontEnd_->Message("File passed as parameter does not exist.\r\n" + PathBytes(file));
     }
   }
-  if (s.GetInt("InitAction", -1) == 0) MenuItem(*this, "mnFind2")->trigger();
+  if (s.GetInt("InitAction", -1) == 0) wiring_->Item("mnFind2")->trigger();
 }
 
 void TmainKXform::ShowSplash() {
@@ -841,7 +893,7 @@ bool TmainKXform::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::ShortcutOverride) {
     const bool completed = debugCode_.Key(key->key(), key->modifiers());
     if (completed) debugVisible_ = true;
-    if (debugVisible_) Menu(*this, "mnDebug")->menuAction()->setVisible(true);
+    if (debugVisible_) wiring_->Item("mnDebug")->setVisible(true);
     // The code's letters belong to the code once it has begun: Alt+E would
     // otherwise open "Tr&ee" and the rest would go to that menu.
     const QString typed = debugCode_.Buffer().toUpper();
@@ -854,70 +906,8 @@ bool TmainKXform::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (action.command == KeyCommand::None) return false;
-  RunKeyCommand(action);
+  wiring_->RunKey(action);
   return true;
-}
-
-void TmainKXform::RunKeyCommand(const KeyAction& action) {
-  Navigator& main = session_->Browse().Main();
-  switch (action.command) {
-  case KeyCommand::FindPeople:
-    MenuItem(*this, "mnFind2")->trigger();
-    break;
-  case KeyCommand::NavNext:
-    main.Next();
-    break;
-  case KeyCommand::NavPrev:
-    main.Previous();
-    break;
-  case KeyCommand::Close:
-    if (MenuItem(*this, "mnClose")->isEnabled()) CloseGedcomFile();
-    break;
-  case KeyCommand::HistBack:
-    main.HistoryBack();
-    break;
-  case KeyCommand::HistForw:
-    main.HistoryForward();
-    break;
-  case KeyCommand::SibPrev:
-    main.SiblingPrevious();
-    break;
-  case KeyCommand::SibNext:
-    main.SiblingNext();
-    break;
-  case KeyCommand::Father:
-    main.ShowFather();
-    break;
-  case KeyCommand::Mother:
-    main.ShowMother();
-    break;
-  case KeyCommand::Spouse:
-    panel_->ShowListPerson(true);
-    break;
-  case KeyCommand::Child:
-    panel_->ShowListPerson(false);
-    break;
-  case KeyCommand::ShowTab: {
-    QTabWidget* tabs = panel_->PageControl();
-    if (action.tab < tabs->count() && tabs->isTabVisible(action.tab))
-      tabs->setCurrentIndex(action.tab);
-    break;
-  }
-  case KeyCommand::Browse:
-    findMenu_->BrowseByName();
-    break;
-  case KeyCommand::SelectAll:
-    results_->SelectAll();
-    break;
-  case KeyCommand::DeselectAll:
-    results_->DeselectAll();
-    break;
-  case KeyCommand::SearchInTab:
-    if (session_->Browse().RequireOpenFile(false)) findMenu_->SearchInPanelText();
-    break;
-  case KeyCommand::None:
-    break;
-  }
 }
 
 } // namespace kx::ui

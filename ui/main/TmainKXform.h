@@ -17,18 +17,21 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "gedcom/session/FileSession.h"
 #include "services/base/FrontEnd.h"
 #include "ui/main/MainKeyboard.h"
 #include "ui/main/MainLayout.h"
+#include "ui/main/MainWiring.h"
 #include "ui/main/SplitLayout.h"
 #include "ui/main/TAboutBox.h"
 #include "ui/panel/TfrmAltInd.h"
+#include "ui/widgets/BusyCursor.h"
 
 class QTimer;
 
 namespace kx {
-class FileSession;
 class Language;
 class Navigator;
 class Settings;
@@ -58,7 +61,9 @@ struct StartOptions {
   bool AllowSplash = true;
 };
 
-class TmainKXform : public QMainWindow {
+// The window observes its session (FileSessionObserver) from its creation
+// to its destruction.
+class TmainKXform : public QMainWindow, private FileSessionObserver {
   Q_OBJECT
 public:
   explicit TmainKXform(const StartOptions& options = {}, QWidget* parent = nullptr);
@@ -94,6 +99,8 @@ public:
   TreeViews& Trees() { return *trees_; }
   TextViewers& Viewers() { return *viewers_; }
   ToolWindows& Tools() { return *toolWindows_; }
+  // The menu items and keys with their handlers and enabling rules.
+  const MainWiring& Wiring() const { return *wiring_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -103,8 +110,21 @@ protected:
 
 private:
   void CreateFrame();
+  // The rows of the wiring table: every menu item the window itself
+  // handles or enables, and every key of the keyboard table.
+  std::vector<WiringRow> WiringRows();
   void ConnectMenus();
+  void RunPreferences();
   void ConnectSession();
+  // What the session tells the window.
+  void CommandsChanged() override;
+  void PerFileReset() override;
+  void ClearViews() override;
+  void Opened() override;
+  void AutosaveRestart() override;
+  void AutosaveStop() override;
+  std::string FirstTreeEntryID() override;
+  bool MainWindowVisible() override { return isVisible(); }
   void ReadWindowSettings();
   void PlaceWindow();
   // After a resize or move (not while the window is being laid out).
@@ -112,12 +132,10 @@ private:
   void StoreLayout();
   void ShowSplash();
   void ShowStatusLine(StatusKind kind, const QString& text);
-  void CommandsChanged();
   void WindowChanged(Navigator& window);
   void FillRecentFiles();
   void OpenFromMenu();
   void RunInitAction(int action);
-  void RunKeyCommand(const KeyAction& action);
   // "In-Law Finder" (Tools): the current person's in-laws, with the
   // spouse choice when he has several families.
   void FindInLawsOfCurrent();
@@ -139,6 +157,9 @@ private:
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<Language> language_;
   std::unique_ptr<FileSession> session_;
+  // After session_, so that it ends before the session does.
+  FileSession::Registration observing_;
+  std::unique_ptr<MainWiring> wiring_;
   PersonPopupMenu* popup_ = nullptr;
   PersonPanel* panel_ = nullptr;
   // After session_: goes first, unhooking itself from the session's results.
@@ -166,7 +187,7 @@ private:
   bool creating_ = true;
   bool exitCancelled_ = false;
   bool exited_ = false;
-  bool busyCursor_ = false;
+  std::optional<BusyCursor> busyCursor_; // while the session is busy
   QList<QStringList> pendingHandOvers_;
 };
 

@@ -20,17 +20,6 @@
 
 namespace kx::ui {
 
-namespace {
-
-void Hourglass(bool on) {
-  if (on)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QApplication::restoreOverrideCursor();
-}
-
-} // namespace
-
 ExportCommands::ExportCommands(QMainWindow& window, FileSession& session, Settings& settings,
                                FrontEnd& frontEnd, std::function<const UsedByIndex&()> usedBy)
     : QObject(&window), window_(window), session_(session), settings_(settings),
@@ -82,7 +71,7 @@ void ExportCommands::ExportResults() {
                                      session_.FileName(),
                                      DebugLog::Instance(),
                                      [](const std::string& path) { ShellOpen::OpenFile(path); }};
-  ExportResultsCommand(context, Hourglass);
+  ExportResultsCommand(context, BusyCursor::Hook());
 }
 
 void ExportCommands::ExportTreePad(bool notes) {
@@ -120,7 +109,7 @@ void ExportCommands::Split() {
   context.living = &filter.Output();
   context.loadedStamp = session_.LoadedStamp();
   context.commonSourceText = &commonSource_;
-  SplitCommand(context, session_.Markers().CountTagged(), Hourglass);
+  SplitCommand(context, session_.Markers().CountTagged(), BusyCursor::Hook());
 }
 
 } // namespace kx::ui

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+#include <optional>
+
 #include "browse/BrowseSession.h"
 #include "browse/viewer/NameFinder.h"
 #include "browse/viewer/UsedByIndex.h"
@@ -34,6 +36,7 @@
 #include "model/JSourCite.h"
 #include "model/Model.h"
 #include "model/SurnameForDisplay.h"
+#include "ui/widgets/BusyCursor.h"
 #include "ui/widgets/PanelIcons.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/RollUp.h"
@@ -361,7 +364,7 @@ void TfrmTextView::BuildUsedByPopup() {
 
 void TfrmTextView::Show(Mode mode, int position, int count, const QString& caption,
                         const std::string& content, const std::string& id) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::optional<BusyCursor> busy(std::in_place);
   const Mode before = mode_;
   mode_ = mode;
   setWindowTitle(caption);
@@ -397,7 +400,7 @@ void TfrmTextView::Show(Mode mode, int position, int count, const QString& capti
     btnViewSource_->setText("View &Source");
     btnViewSource_->setVisible(mode == Mode::Citation);
   }
-  QApplication::restoreOverrideCursor();
+  busy.reset();
   memContents_->moveCursor(QTextCursor::Start);
   show();
   raise();

@@ -9,6 +9,7 @@
 #include "services/base/FrontEnd.h"
 #include "services/base/Settings.h"
 #include "ui/tools/TfrmCheckData.h"
+#include "ui/widgets/BusyCursor.h"
 
 namespace kx::ui {
 
@@ -18,9 +19,10 @@ void CheckTheData(QWidget* parent, FileSession& session, Settings& settings, Fro
   CheckOptions options;
   options.Load(settings);
   frontEnd.ShowStatus(StatusKind::Status, "Checking the data...");
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  CheckReport report = RunDataCheck(session.GetModel(), options);
-  QApplication::restoreOverrideCursor();
+  CheckReport report = [&] {
+    const BusyCursor busy;
+    return RunDataCheck(session.GetModel(), options);
+  }();
   const std::size_t found = report.Problems.size();
   ResultsState& results = session.Results();
   results.SetCheckProblems(std::move(report.Problems));

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <utility>
 
 #include "browse/BrowseSession.h"
@@ -27,6 +28,7 @@
 #include "ui/markers/ColorCodeMenuPainter.h"
 #include "ui/treeview/TreeItemModel.h"
 #include "ui/treeview/WideTreeColumn.h"
+#include "ui/widgets/BusyCursor.h"
 #include "ui/widgets/QtText.h"
 
 namespace kx::ui {
@@ -163,13 +165,6 @@ void TreeViewPane::BuildPopup() {
   add(branch, p + "BrExpand", "Expand", [this] { ExpandBranch(true); });
 }
 
-void TreeViewPane::Busy(bool busy) {
-  if (busy)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QApplication::restoreOverrideCursor();
-}
-
 int TreeViewPane::CurrentNode() const {
   return TreeItemModel::NodeOf(c_.Tree->currentIndex());
 }
@@ -189,7 +184,7 @@ void TreeViewPane::MakeRoot(std::string_view id) {
 void TreeViewPane::MakeRoot(JInd& person) {
   if (building_) return;
   building_ = true;
-  Busy(true);
+  std::optional<BusyCursor> busy(std::in_place);
   Settings& settings = session_.Browse().GetSettings();
   model_->SetSurnameCase(SurnameCaseFor(settings.GetBool("UpperDsp", false)));
   const bool dates = settings.GetBool("DisDatesOnTrees", false);
@@ -228,7 +223,7 @@ void TreeViewPane::MakeRoot(JInd& person) {
   c_.Tree->selectionModel()->setCurrentIndex(root, QItemSelectionModel::ClearAndSelect);
   c_.Tree->scrollTo(root);
   c_.Tree->setUpdatesEnabled(true);
-  Busy(false);
+  busy.reset();
   if (OnTreeChanged) OnTreeChanged();
   if (OnShowWindow) OnShowWindow();
   ShowAlerts(alerts);
@@ -362,7 +357,7 @@ void TreeViewPane::ExpandBranch(bool expand) {
   const QModelIndex index = c_.Tree->currentIndex();
   const int node = TreeItemModel::NodeOf(index);
   if (node < 0) return;
-  Busy(true);
+  const BusyCursor busy;
   if (expand) {
     c_.Tree->expandRecursively(index);
   } else {
@@ -376,26 +371,23 @@ void TreeViewPane::ExpandBranch(bool expand) {
         if (c_.Tree->isExpanded(child)) c_.Tree->collapse(child);
       }
   }
-  Busy(false);
 }
 
 void TreeViewPane::ExpandAll() {
   if (state_->Empty()) return;
-  Busy(true);
+  const BusyCursor busy;
   c_.Tree->expandAll();
-  Busy(false);
 }
 
 void TreeViewPane::CollapseAll() {
   if (state_->Empty()) return;
-  Busy(true);
+  const BusyCursor busy;
   c_.Tree->collapseAll();
-  Busy(false);
 }
 
 void TreeViewPane::SelectAll() {
   if (state_->Empty()) return;
-  Busy(true);
+  const BusyCursor busy;
   QItemSelection all;
   all.select(model_->IndexOf(0), model_->IndexOf(0));
   for (int k = 0; k < state_->NodeCount(); ++k)
@@ -405,13 +397,11 @@ void TreeViewPane::SelectAll() {
   QItemSelectionModel* selection = c_.Tree->selectionModel();
   selection->setCurrentIndex(model_->IndexOf(0), QItemSelectionModel::NoUpdate);
   selection->select(all, QItemSelectionModel::ClearAndSelect);
-  Busy(false);
 }
 
 void TreeViewPane::DeselectAll() {
-  Busy(true);
+  const BusyCursor busy;
   c_.Tree->selectionModel()->clearSelection();
-  Busy(false);
 }
 
 void TreeViewPane::SelectNodes(const std::vector<int>& nodes) {
@@ -448,12 +438,13 @@ void TreeViewPane::HilitePeople(const std::vector<const JInd*>& people) {
     frontEnd.ShowStatus(StatusKind::Warning, found.Warning);
     return;
   }
-  Busy(true);
-  if (found.Nodes.empty())
-    c_.Tree->selectionModel()->clearSelection();
-  else
-    SelectNodes(found.Nodes);
-  Busy(false);
+  {
+    const BusyCursor busy;
+    if (found.Nodes.empty())
+      c_.Tree->selectionModel()->clearSelection();
+    else
+      SelectNodes(found.Nodes);
+  }
   c_.Tree->setFocus();
   if (!found.Warning.empty()) frontEnd.ShowStatus(StatusKind::Warning, found.Warning);
 }

@@ -6,7 +6,7 @@
 //
 // The controls belong to their window; the pane owns the TreeViewState and
 // the item model and must be destroyed before the session. The tree is
-// cleared (OnClearViews) before the session frees the model.
+// cleared (the session observer's ClearViews) before the session frees the model.
 // User-interface thread only.
 
 #include <QObject>
@@ -101,7 +101,6 @@ private:
   void ColorSelected(int code);
   void TagSelected(bool tagged);
   void CopySelected();
-  void Busy(bool busy);
   int CurrentNode() const;
   std::vector<JInd*> SelectedPeople() const;
   void SelectNodes(const std::vector<int>& nodes);

@@ -51,10 +51,6 @@ TreeViews::TreeViews(QMainWindow& window, FileSession& session)
     layout->insertWidget(layout->indexOf(controls.Tree), hint_);
   }
 
-  session_.FirstTreeEntryID = [this] {
-    JInd* root = tree1_->State().RootPerson();
-    return root ? root->ID.str() : std::string();
-  };
   ConnectMenus();
   TreeChanged();
 }
@@ -64,8 +60,12 @@ void TreeViews::RefreshMarks() {
   tree2_->RefreshMarks();
 }
 
+std::string TreeViews::FirstTreeEntryID() const {
+  JInd* root = tree1_->State().RootPerson();
+  return root ? root->ID.str() : std::string();
+}
+
 TreeViews::~TreeViews() {
-  session_.FirstTreeEntryID = nullptr;
   delete tree1_;
   delete tree2_;
 }

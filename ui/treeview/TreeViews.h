@@ -59,6 +59,8 @@ public:
   bool Building() const;
   // The sizes of the two tree lists (statistics window).
   int Tree1Count() const;
+  // The person at the root of tree 1, "" without a tree: "LastTree" at close.
+  std::string FirstTreeEntryID() const;
   int Tree2Count() const;
 
   // "Find Relationship to Current" of both pop-ups.

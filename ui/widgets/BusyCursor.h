@@ -5,6 +5,10 @@
 
 #include <QApplication>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 namespace kx::ui {
 
 class BusyCursor {
@@ -13,6 +17,18 @@ public:
   ~BusyCursor() { QApplication::restoreOverrideCursor(); }
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
+
+  // For a run that says when it begins and ends waiting (the core's
+  // busy(bool) hooks): the hourglass between the two.
+  static std::function<void(bool)> Hook() {
+    auto cursor = std::make_shared<std::optional<BusyCursor>>();
+    return [cursor](bool busy) {
+      if (busy)
+        cursor->emplace();
+      else
+        cursor->reset();
+    };
+  }
 };
 
 } // namespace kx::ui
