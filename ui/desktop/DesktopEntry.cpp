@@ -123,7 +123,7 @@ QString DesktopEntry::Find(const QString& id) {
   const QStringList folders =
       QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
   for (const QString& folder : folders) {
-    const QString path = QDir(folder).filePath(id);
+    QString path = QDir(folder).filePath(id);
     if (QFileInfo(path).isFile()) return path;
   }
   return {};

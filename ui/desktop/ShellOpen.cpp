@@ -37,7 +37,7 @@ constexpr int kFileNotFound = 2, kNoApplication = 31;
 
 // The failure's text for target, also shown on frontEnd when asked.
 std::string Failure(int code, std::string_view target, bool showErrors, FrontEnd* frontEnd) {
-  const std::string text = ShellErrorText(code, std::string(target));
+  std::string text = ShellErrorText(code, std::string(target));
   if (showErrors && frontEnd) frontEnd->Message(text);
   return text;
 }

@@ -692,7 +692,7 @@ void TmainKXform::StartWith(const QStringList& args) {
       ready();
     }
   } else if (args.size() <= 2) {
-    const QString file = args.last();
+    const QString& file = args.last();
     if (QFileInfo::exists(file) && QFileInfo(file).isFile()) {
       if (OpenGedcomFile(file)) {
         if (args.size() == 2)
@@ -738,7 +738,7 @@ int TmainKXform::HandOverRequest(quint32 tag, const QByteArray& block) {
 // file.
 void TmainKXform::HandOverWalk(const QStringList& args) {
   if (args.isEmpty() || args.size() > 2) return;
-  const QString file = args.last();
+  const QString& file = args.last();
   if (session_->FileOpen()) {
     const std::string question = "You are currently viewing " + session_->FileName() +
                                  ".  Do you want to open " + PathBytes(file) + " instead?";

@@ -63,7 +63,8 @@ ToolWindows::Tool* ToolWindows::ToolOf(QObject* object) {
   if (!widget || !widget->isWindow()) return nullptr;
   for (Tool& tool : tools_) {
     if (tool.window == widget) return &tool;
-    if (widget->objectName() != QLatin1String(tool.objectName.data(), tool.objectName.size()))
+    if (widget->objectName() !=
+        QLatin1String(tool.objectName.data(), static_cast<qsizetype>(tool.objectName.size())))
       continue;
     for (const QWidget* p = widget->parentWidget(); p; p = p->parentWidget())
       if (p == &main_) return &tool;

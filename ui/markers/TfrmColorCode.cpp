@@ -63,31 +63,31 @@ void TfrmColorCode::Build() {
   layout->addWidget(title);
 
   auto* form = new QFormLayout;
-  edtName = new QLineEdit(this);
-  edtName->setObjectName(QStringLiteral("edtName"));
-  form->addRow(QStringLiteral("Name: "), edtName);
+  edtName_ = new QLineEdit(this);
+  edtName_->setObjectName(QStringLiteral("edtName"));
+  form->addRow(QStringLiteral("Name: "), edtName_);
   layout->addLayout(form);
-  cbxBold = new QCheckBox(QStringLiteral("&Bold"), this);
-  cbxBold->setObjectName(QStringLiteral("cbxBold"));
-  layout->addWidget(cbxBold);
+  cbxBold_ = new QCheckBox(QStringLiteral("&Bold"), this);
+  cbxBold_->setObjectName(QStringLiteral("cbxBold"));
+  layout->addWidget(cbxBold_);
 
   auto* colours = new QHBoxLayout;
-  pnlBtnBack = new QPushButton(QStringLiteral("Bac&kground"), this);
-  pnlBtnBack->setObjectName(QStringLiteral("pnlBtnBack"));
-  pnlBtnFore = new QPushButton(QStringLiteral("&Foreground"), this);
-  pnlBtnFore->setObjectName(QStringLiteral("pnlBtnFore"));
-  colours->addWidget(pnlBtnBack);
-  colours->addWidget(pnlBtnFore);
+  pnlBtnBack_ = new QPushButton(QStringLiteral("Bac&kground"), this);
+  pnlBtnBack_->setObjectName(QStringLiteral("pnlBtnBack"));
+  pnlBtnFore_ = new QPushButton(QStringLiteral("&Foreground"), this);
+  pnlBtnFore_->setObjectName(QStringLiteral("pnlBtnFore"));
+  colours->addWidget(pnlBtnBack_);
+  colours->addWidget(pnlBtnFore_);
   layout->addLayout(colours);
 
-  pnlSample = new QLabel(QStringLiteral("Sample"), this);
-  pnlSample->setObjectName(QStringLiteral("pnlSample"));
-  pnlSample->setAlignment(Qt::AlignCenter);
-  pnlSample->setAutoFillBackground(true);
-  pnlSample->setFrameShape(QFrame::Panel);
-  pnlSample->setFrameShadow(QFrame::Sunken);
-  pnlSample->setMinimumHeight(40);
-  layout->addWidget(pnlSample);
+  pnlSample_ = new QLabel(QStringLiteral("Sample"), this);
+  pnlSample_->setObjectName(QStringLiteral("pnlSample"));
+  pnlSample_->setAlignment(Qt::AlignCenter);
+  pnlSample_->setAutoFillBackground(true);
+  pnlSample_->setFrameShape(QFrame::Panel);
+  pnlSample_->setFrameShadow(QFrame::Sunken);
+  pnlSample_->setMinimumHeight(40);
+  layout->addWidget(pnlSample_);
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = AddDefaultButton(buttons, "btnOK", "OK", QDialogButtonBox::AcceptRole);
@@ -95,12 +95,12 @@ void TfrmColorCode::Build() {
   QPushButton* reset = AddButton(buttons, "btnReset", "&Reset", QDialogButtonBox::ResetRole);
   layout->addWidget(buttons);
 
-  connect(ok, &QPushButton::clicked, this, &TfrmColorCode::Accept);
+  connect(ok, &QPushButton::clicked, this, &TfrmColorCode::Confirm);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(reset, &QPushButton::clicked, this, [this] { Show(ResetDialogValues(n_)); });
-  connect(pnlBtnBack, &QPushButton::clicked, this, &TfrmColorCode::PickBack);
-  connect(pnlBtnFore, &QPushButton::clicked, this, &TfrmColorCode::PickFore);
-  connect(cbxBold, &QCheckBox::toggled, this, &TfrmColorCode::UpdateSample);
+  connect(pnlBtnBack_, &QPushButton::clicked, this, &TfrmColorCode::PickBack);
+  connect(pnlBtnFore_, &QPushButton::clicked, this, &TfrmColorCode::PickFore);
+  connect(cbxBold_, &QCheckBox::toggled, this, &TfrmColorCode::UpdateSample);
 }
 
 QColor TfrmColorCode::ButtonFace() const {
@@ -112,8 +112,8 @@ QColor TfrmColorCode::WindowText() const {
 }
 
 void TfrmColorCode::Show(const ColorCodeDialogValues& values) {
-  edtName->setText(ToQString(values.Name));
-  cbxBold->setChecked(values.Bold);
+  edtName_->setText(ToQString(values.Name));
+  cbxBold_->setChecked(values.Bold);
   back_ = values.Back;
   fore_ = values.Font;
   UpdateSample();
@@ -122,15 +122,15 @@ void TfrmColorCode::Show(const ColorCodeDialogValues& values) {
 void TfrmColorCode::UpdateSample() {
   const QColor back = back_ ? ToQColor(*back_) : ButtonFace();
   const QColor fore = fore_ ? ToQColor(*fore_) : WindowText();
-  QPalette palette = pnlSample->palette();
+  QPalette palette = pnlSample_->palette();
   palette.setColor(QPalette::Window, back);
   palette.setColor(QPalette::WindowText, fore);
-  pnlSample->setPalette(palette);
-  QFont font = pnlSample->font();
-  font.setBold(cbxBold->isChecked());
-  pnlSample->setFont(font);
-  Swatch(*pnlBtnBack, back);
-  Swatch(*pnlBtnFore, fore);
+  pnlSample_->setPalette(palette);
+  QFont font = pnlSample_->font();
+  font.setBold(cbxBold_->isChecked());
+  pnlSample_->setFont(font);
+  Swatch(*pnlBtnBack_, back);
+  Swatch(*pnlBtnFore_, fore);
 }
 
 // The control's own colour chosen again means "DEFAULT", so that the code
@@ -152,10 +152,10 @@ void TfrmColorCode::PickFore() {
 }
 
 ColorCodeDialogValues TfrmColorCode::Values() const {
-  return {FromQString(edtName->text()), cbxBold->isChecked(), back_, fore_};
+  return {FromQString(edtName_->text()), cbxBold_->isChecked(), back_, fore_};
 }
 
-void TfrmColorCode::Accept() {
+void TfrmColorCode::Confirm() {
   ApplyDialogValues(codes_, n_, Values(), settings_);
   accept();
 }

@@ -48,7 +48,8 @@ private:
   void Show(const ColorCodeDialogValues& values);
   void PickBack();
   void PickFore();
-  void Accept();
+  // OK: the values go to the colour code and its settings.
+  void Confirm();
   void UpdateSample();
   QColor ButtonFace() const;
   QColor WindowText() const;
@@ -57,11 +58,11 @@ private:
   const int n_;
   Settings& settings_;
   std::optional<Rgb> back_, fore_;
-  QLineEdit* edtName = nullptr;
-  QCheckBox* cbxBold = nullptr;
-  QPushButton* pnlBtnBack = nullptr;
-  QPushButton* pnlBtnFore = nullptr;
-  QLabel* pnlSample = nullptr;
+  QLineEdit* edtName_ = nullptr;
+  QCheckBox* cbxBold_ = nullptr;
+  QPushButton* pnlBtnBack_ = nullptr;
+  QPushButton* pnlBtnFore_ = nullptr;
+  QLabel* pnlSample_ = nullptr;
 };
 
 } // namespace kx::ui

@@ -61,7 +61,7 @@ void ReportCommands::Connect() {
       options.Pedigree = tree.Pedigree();
       options.Limits = TreeDepthLimits::FromSettings(c.settings);
       BuildDescendantList(c.model, root->ID.view(), list, options);
-      const ReportOutcome outcome = TreeReport(c, list, tree.Pedigree());
+      ReportOutcome outcome = TreeReport(c, list, tree.Pedigree());
       FreeTreeList(list);
       return outcome;
     });

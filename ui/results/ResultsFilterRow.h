@@ -33,7 +33,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
-  void Recolor(QTableWidgetItem* item);
+  void Recolor(QTableWidgetItem* cell);
   std::vector<std::string> captions_;
   bool filling_ = false;
 };

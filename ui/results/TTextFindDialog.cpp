@@ -18,34 +18,34 @@ TTextFindDialog::TTextFindDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Find"));
   setModal(false);
 
-  edtFindWhat = new QLineEdit(this);
-  edtFindWhat->setObjectName(QStringLiteral("edtFindWhat"));
+  edtFindWhat_ = new QLineEdit(this);
+  edtFindWhat_->setObjectName(QStringLiteral("edtFindWhat"));
   auto* label = new QLabel(QStringLiteral("Fi&nd what:"), this);
-  label->setBuddy(edtFindWhat);
-  btnFindNext = Button(this, "btnFindNext", "&Find Next");
-  btnFindNext->setDefault(true);
-  btnCancel = Button(this, "btnCancel", "Cancel");
+  label->setBuddy(edtFindWhat_);
+  btnFindNext_ = Button(this, "btnFindNext", "&Find Next");
+  btnFindNext_->setDefault(true);
+  btnCancel_ = Button(this, "btnCancel", "Cancel");
 
   auto* row = new QHBoxLayout;
   row->addWidget(label);
-  row->addWidget(edtFindWhat, 1);
+  row->addWidget(edtFindWhat_, 1);
   auto* left = new QVBoxLayout;
   left->addLayout(row);
   left->addStretch();
   auto* buttons = new QVBoxLayout;
-  buttons->addWidget(btnFindNext);
-  buttons->addWidget(btnCancel);
+  buttons->addWidget(btnFindNext_);
+  buttons->addWidget(btnCancel_);
   buttons->addStretch();
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left, 1);
   layout->addLayout(buttons);
 
   // Nothing to find: nothing to press.
-  btnFindNext->setEnabled(false);
-  connect(edtFindWhat, &QLineEdit::textChanged, this,
-          [this](const QString& text) { btnFindNext->setEnabled(!text.isEmpty()); });
-  connect(btnFindNext, &QPushButton::clicked, this, [this] { FindNext(); });
-  connect(btnCancel, &QPushButton::clicked, this, &QDialog::hide);
+  btnFindNext_->setEnabled(false);
+  connect(edtFindWhat_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { btnFindNext_->setEnabled(!text.isEmpty()); });
+  connect(btnFindNext_, &QPushButton::clicked, this, [this] { FindNext(); });
+  connect(btnCancel_, &QPushButton::clicked, this, &QDialog::hide);
 }
 
 void TTextFindDialog::Open(int sourceMark) {
@@ -53,12 +53,12 @@ void TTextFindDialog::Open(int sourceMark) {
   show();
   raise();
   activateWindow();
-  edtFindWhat->setFocus();
-  edtFindWhat->selectAll();
+  edtFindWhat_->setFocus();
+  edtFindWhat_->selectAll();
 }
 
 QString TTextFindDialog::FindWhat() const {
-  return edtFindWhat->text();
+  return edtFindWhat_->text();
 }
 
 bool TTextFindDialog::FindNext() {

@@ -37,9 +37,9 @@ public:
 
 private:
   int sourceMark_ = 0;
-  QLineEdit* edtFindWhat = nullptr;
-  QPushButton* btnFindNext = nullptr;
-  QPushButton* btnCancel = nullptr;
+  QLineEdit* edtFindWhat_ = nullptr;
+  QPushButton* btnFindNext_ = nullptr;
+  QPushButton* btnCancel_ = nullptr;
 };
 
 } // namespace kx::ui

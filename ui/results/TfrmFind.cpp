@@ -79,22 +79,22 @@ void TfrmFind::BuildControls() {
   // Names.
   auto* names = new QGroupBox(QStringLiteral("Name"), this);
   auto* nameGrid = new QGridLayout(names);
-  edtFirst = Edit(names, "edtFirst");
-  edtLast = Edit(names, "edtLast");
-  cbSDX = Check(names, "cbSDX", "Soundex");
-  edtWifeFirst = Edit(names, "edtWifeFirst");
-  edtHusbandLast = Edit(names, "edtHusbandLast");
-  cbWifeSDX = Check(names, "cbWifeSDX", "Soundex");
-  nameGrid->addWidget(Label("&First Name", edtFirst), 0, 0);
-  nameGrid->addWidget(edtFirst, 0, 1);
-  nameGrid->addWidget(Label("&Last Name", edtLast), 0, 2);
-  nameGrid->addWidget(edtLast, 0, 3);
-  nameGrid->addWidget(cbSDX, 0, 4);
-  nameGrid->addWidget(Label("Wife's First Name", edtWifeFirst), 1, 0);
-  nameGrid->addWidget(edtWifeFirst, 1, 1);
-  nameGrid->addWidget(Label("Husband's Last Name", edtHusbandLast), 1, 2);
-  nameGrid->addWidget(edtHusbandLast, 1, 3);
-  nameGrid->addWidget(cbWifeSDX, 1, 4);
+  edtFirst_ = Edit(names, "edtFirst");
+  edtLast_ = Edit(names, "edtLast");
+  cbSdx_ = Check(names, "cbSDX", "Soundex");
+  edtWifeFirst_ = Edit(names, "edtWifeFirst");
+  edtHusbandLast_ = Edit(names, "edtHusbandLast");
+  cbWifeSdx_ = Check(names, "cbWifeSDX", "Soundex");
+  nameGrid->addWidget(Label("&First Name", edtFirst_), 0, 0);
+  nameGrid->addWidget(edtFirst_, 0, 1);
+  nameGrid->addWidget(Label("&Last Name", edtLast_), 0, 2);
+  nameGrid->addWidget(edtLast_, 0, 3);
+  nameGrid->addWidget(cbSdx_, 0, 4);
+  nameGrid->addWidget(Label("Wife's First Name", edtWifeFirst_), 1, 0);
+  nameGrid->addWidget(edtWifeFirst_, 1, 1);
+  nameGrid->addWidget(Label("Husband's Last Name", edtHusbandLast_), 1, 2);
+  nameGrid->addWidget(edtHusbandLast_, 1, 3);
+  nameGrid->addWidget(cbWifeSdx_, 1, 4);
   layout->addWidget(names);
 
   // Years, state codes and places, one row per event.
@@ -113,33 +113,33 @@ void TfrmFind::BuildControls() {
     QLineEdit*& place;
     const char* names[6];
   };
-  cmbWhatYr = Choices<WhatYearKind>(events, "cmbWhatYr");
-  cmbWhatLoc = Choices<WhatLocKind>(events, "cmbWhatLoc");
+  cmbWhatYr_ = Choices<WhatYearKind>(events, "cmbWhatYr");
+  cmbWhatLoc_ = Choices<WhatLocKind>(events, "cmbWhatLoc");
   Row rows[] = {
       {new QLabel(QStringLiteral("Birth"), events),
-       cmbBirthYrType,
-       edtBirthYr1,
-       edtBirthYr2,
-       edtBirthST,
-       cmbBirthLocType,
-       edtBirthLoc,
+       cmbBirthYrType_,
+       edtBirthYr1_,
+       edtBirthYr2_,
+       edtBirthSt_,
+       cmbBirthLocType_,
+       edtBirthLoc_,
        {"cmbBirthYrType", "edtBirthYr1", "edtBirthYr2", "edtBirthST", "cmbBirthLocType",
         "edtBirthLoc"}},
       {new QLabel(QStringLiteral("Marriage"), events),
-       cmbMarrYrType,
-       edtMarrYr1,
-       edtMarrYr2,
-       edtMarrST,
-       cmbMarrLocType,
-       edtMarrLoc,
+       cmbMarrYrType_,
+       edtMarrYr1_,
+       edtMarrYr2_,
+       edtMarrSt_,
+       cmbMarrLocType_,
+       edtMarrLoc_,
        {"cmbMarrYrType", "edtMarrYr1", "edtMarrYr2", "edtMarrST", "cmbMarrLocType", "edtMarrLoc"}},
-      {cmbWhatYr,
-       cmbDeathYrType,
-       edtDeathYr1,
-       edtDeathYr2,
-       edtDeathST,
-       cmbDeathLocType,
-       edtDeathLoc,
+      {cmbWhatYr_,
+       cmbDeathYrType_,
+       edtDeathYr1_,
+       edtDeathYr2_,
+       edtDeathSt_,
+       cmbDeathLocType_,
+       edtDeathLoc_,
        {"cmbDeathYrType", "edtDeathYr1", "edtDeathYr2", "edtDeathST", "cmbDeathLocType",
         "edtDeathLoc"}},
   };
@@ -160,7 +160,7 @@ void TfrmFind::BuildControls() {
     eventGrid->addWidget(andLabel, line, 3);
     eventGrid->addWidget(row.year2, line, 4);
     eventGrid->addWidget(row.state, line, 5);
-    if (line == 3) eventGrid->addWidget(cmbWhatLoc, line, 6);
+    if (line == 3) eventGrid->addWidget(cmbWhatLoc_, line, 6);
     eventGrid->addWidget(row.locType, line, 7);
     eventGrid->addWidget(row.place, line, 8);
     QComboBox* type = row.yearType;
@@ -172,51 +172,51 @@ void TfrmFind::BuildControls() {
   eventGrid->setColumnStretch(8, 1);
   // Each place type box shows or hides the birth row's second year, as the
   // birth row's own type box does: they share one handler.
-  for (QComboBox* locType : {cmbBirthLocType, cmbMarrLocType, cmbDeathLocType})
+  for (QComboBox* locType : {cmbBirthLocType_, cmbMarrLocType_, cmbDeathLocType_})
     connect(locType, &QComboBox::currentIndexChanged, this,
-            [this] { YearTypeChanged(cmbBirthYrType, edtBirthYr2); });
+            [this] { YearTypeChanged(cmbBirthYrType_, edtBirthYr2_); });
   layout->addWidget(events);
 
   // Texts and conditions.
   auto* others = new QGroupBox(QStringLiteral("Other Criteria"), this);
   auto* otherGrid = new QGridLayout(others);
-  cmbNotesContains = Choices<TextMode>(others, "cmbNotesContains");
-  edtNotes = Edit(others, "edtNotes");
-  cmbSourceContains = Choices<TextMode>(others, "cmbSourceContains");
-  edtSources = Edit(others, "edtSources");
-  cmbUserCommentType = Choices<CommentTest>(others, "cmbUserCommentType");
-  edtUser = Edit(others, "edtUser");
-  cmbOther = Choices<OtherCondition>(others, "cmbOther");
-  cmbGender = Choices<GenderChoice>(others, "cmbGender");
-  cmbEventType = new QComboBox(others);
-  cmbEventType->setObjectName(QStringLiteral("cmbEventType"));
-  cmbEventType->addItem(QString());
+  cmbNotesContains_ = Choices<TextMode>(others, "cmbNotesContains");
+  edtNotes_ = Edit(others, "edtNotes");
+  cmbSourceContains_ = Choices<TextMode>(others, "cmbSourceContains");
+  edtSources_ = Edit(others, "edtSources");
+  cmbUserCommentType_ = Choices<CommentTest>(others, "cmbUserCommentType");
+  edtUser_ = Edit(others, "edtUser");
+  cmbOther_ = Choices<OtherCondition>(others, "cmbOther");
+  cmbGender_ = Choices<GenderChoice>(others, "cmbGender");
+  cmbEventType_ = new QComboBox(others);
+  cmbEventType_->setObjectName(QStringLiteral("cmbEventType"));
+  cmbEventType_->addItem(QString());
   for (const std::string& text : EventTypeTexts())
-    cmbEventType->addItem(ToQString(text));
-  cmbEventType->setMaxVisibleItems(20);
-  cbHasToDo = Check(others, "cbHasToDo", "Has ToDo's, with Category:");
-  cmbToDoCat = new QComboBox(others);
-  cmbToDoCat->setObjectName(QStringLiteral("cmbToDoCat"));
-  cmbToDoCat->addItem(QStringLiteral("All"));
-  cmbToDoCat->setEnabled(false);
-  connect(cbHasToDo, &QCheckBox::toggled, cmbToDoCat, &QWidget::setEnabled);
-  otherGrid->addWidget(Label("&Notes", edtNotes), 0, 0);
-  otherGrid->addWidget(cmbNotesContains, 0, 1);
-  otherGrid->addWidget(edtNotes, 0, 2);
-  otherGrid->addWidget(Label("&Sources", edtSources), 1, 0);
-  otherGrid->addWidget(cmbSourceContains, 1, 1);
-  otherGrid->addWidget(edtSources, 1, 2);
-  otherGrid->addWidget(Label("User Comment", edtUser), 2, 0);
-  otherGrid->addWidget(cmbUserCommentType, 2, 1);
-  otherGrid->addWidget(edtUser, 2, 2);
-  otherGrid->addWidget(Label("&Other", cmbOther), 0, 3);
-  otherGrid->addWidget(cmbOther, 0, 4);
-  otherGrid->addWidget(Label("&Gender", cmbGender), 1, 3);
-  otherGrid->addWidget(cmbGender, 1, 4);
-  otherGrid->addWidget(Label("E&vent", cmbEventType), 2, 3);
-  otherGrid->addWidget(cmbEventType, 2, 4);
-  otherGrid->addWidget(cbHasToDo, 3, 0, 1, 2);
-  otherGrid->addWidget(cmbToDoCat, 3, 2);
+    cmbEventType_->addItem(ToQString(text));
+  cmbEventType_->setMaxVisibleItems(20);
+  cbHasToDo_ = Check(others, "cbHasToDo", "Has ToDo's, with Category:");
+  cmbToDoCat_ = new QComboBox(others);
+  cmbToDoCat_->setObjectName(QStringLiteral("cmbToDoCat"));
+  cmbToDoCat_->addItem(QStringLiteral("All"));
+  cmbToDoCat_->setEnabled(false);
+  connect(cbHasToDo_, &QCheckBox::toggled, cmbToDoCat_, &QWidget::setEnabled);
+  otherGrid->addWidget(Label("&Notes", edtNotes_), 0, 0);
+  otherGrid->addWidget(cmbNotesContains_, 0, 1);
+  otherGrid->addWidget(edtNotes_, 0, 2);
+  otherGrid->addWidget(Label("&Sources", edtSources_), 1, 0);
+  otherGrid->addWidget(cmbSourceContains_, 1, 1);
+  otherGrid->addWidget(edtSources_, 1, 2);
+  otherGrid->addWidget(Label("User Comment", edtUser_), 2, 0);
+  otherGrid->addWidget(cmbUserCommentType_, 2, 1);
+  otherGrid->addWidget(edtUser_, 2, 2);
+  otherGrid->addWidget(Label("&Other", cmbOther_), 0, 3);
+  otherGrid->addWidget(cmbOther_, 0, 4);
+  otherGrid->addWidget(Label("&Gender", cmbGender_), 1, 3);
+  otherGrid->addWidget(cmbGender_, 1, 4);
+  otherGrid->addWidget(Label("E&vent", cmbEventType_), 2, 3);
+  otherGrid->addWidget(cmbEventType_, 2, 4);
+  otherGrid->addWidget(cbHasToDo_, 3, 0, 1, 2);
+  otherGrid->addWidget(cmbToDoCat_, 3, 2);
   otherGrid->setColumnStretch(2, 1);
   layout->addWidget(others);
 
@@ -224,60 +224,60 @@ void TfrmFind::BuildControls() {
   auto* codeRow = new QHBoxLayout(codes);
   for (int code = 0; code < SearchRequest::ColorCodeCount; ++code) {
     const QByteArray name = "cbxCC" + QByteArray::number(code);
-    cbxCC[code] = Check(codes, name.constData(), "");
-    codeRow->addWidget(cbxCC[code]);
+    cbxCc_[code] = Check(codes, name.constData(), "");
+    codeRow->addWidget(cbxCc_[code]);
   }
-  cbxCC[0]->setText(QStringLiteral("<none>"));
+  cbxCc_[0]->setText(QStringLiteral("<none>"));
   layout->addWidget(codes);
 
   // Scope, match and tree options.
   auto* bottom = new QHBoxLayout;
   auto* scope = new QGroupBox(QStringLiteral("Search"), this);
   auto* scopeColumn = new QVBoxLayout(scope);
-  rbNewSearch = Radio(scope, "rbNewSearch", "&New Search");
-  rbWithinResults = Radio(scope, "rbWithinResults", "&Within Results");
-  rbWithinTag = Radio(scope, "rbWithinTag", "&Tag List");
-  rbWithinTree = Radio(scope, "rbWithinTree", "Tr&ee");
-  for (QRadioButton* button : {rbNewSearch, rbWithinResults, rbWithinTag, rbWithinTree}) {
+  rbNewSearch_ = Radio(scope, "rbNewSearch", "&New Search");
+  rbWithinResults_ = Radio(scope, "rbWithinResults", "&Within Results");
+  rbWithinTag_ = Radio(scope, "rbWithinTag", "&Tag List");
+  rbWithinTree_ = Radio(scope, "rbWithinTree", "Tr&ee");
+  for (QRadioButton* button : {rbNewSearch_, rbWithinResults_, rbWithinTag_, rbWithinTree_}) {
     scopeColumn->addWidget(button);
     connect(button, &QRadioButton::toggled, this, &TfrmFind::ScopeChanged);
   }
   auto* match = new QGroupBox(QStringLiteral("Match"), this);
   auto* matchColumn = new QVBoxLayout(match);
-  rbAll = Radio(match, "rbAll", "&All");
-  rbAny = Radio(match, "rbAny", "An&y");
-  matchColumn->addWidget(rbAll);
-  matchColumn->addWidget(rbAny);
+  rbAll_ = Radio(match, "rbAll", "&All");
+  rbAny_ = Radio(match, "rbAny", "An&y");
+  matchColumn->addWidget(rbAll_);
+  matchColumn->addWidget(rbAny_);
   matchColumn->addStretch();
-  grpTreeOptions = new QGroupBox(QStringLiteral("Tree Search Options"), this);
-  grpTreeOptions->setObjectName(QStringLiteral("grpTreeOptions"));
-  auto* treeColumn = new QVBoxLayout(grpTreeOptions);
-  cbIncludeSpouses = Check(grpTreeOptions, "cbIncludeSpouses", "Include Spouses");
-  cbOmitTaggedBr = Check(grpTreeOptions, "cbOmitTaggedBr", "Ignore Tagged Branches");
-  treeColumn->addWidget(cbIncludeSpouses);
-  treeColumn->addWidget(cbOmitTaggedBr);
+  grpTreeOptions_ = new QGroupBox(QStringLiteral("Tree Search Options"), this);
+  grpTreeOptions_->setObjectName(QStringLiteral("grpTreeOptions"));
+  auto* treeColumn = new QVBoxLayout(grpTreeOptions_);
+  cbIncludeSpouses_ = Check(grpTreeOptions_, "cbIncludeSpouses", "Include Spouses");
+  cbOmitTaggedBr_ = Check(grpTreeOptions_, "cbOmitTaggedBr", "Ignore Tagged Branches");
+  treeColumn->addWidget(cbIncludeSpouses_);
+  treeColumn->addWidget(cbOmitTaggedBr_);
   treeColumn->addStretch();
   bottom->addWidget(scope);
   bottom->addWidget(match);
-  bottom->addWidget(grpTreeOptions);
+  bottom->addWidget(grpTreeOptions_);
 
   auto* buttons = new QVBoxLayout;
-  btnFind = Button(this, "btnFind", "Find");
-  btnFind->setDefault(true);
-  btnCancel = Button(this, "btnCancel", "Cancel");
-  btnClear = Button(this, "btnClear", "&Clear");
-  btnHelp = Button(this, "btnHelp", "Help");
-  for (QPushButton* button : {btnFind, btnCancel, btnClear, btnHelp})
+  btnFind_ = Button(this, "btnFind", "Find");
+  btnFind_->setDefault(true);
+  btnCancel_ = Button(this, "btnCancel", "Cancel");
+  btnClear_ = Button(this, "btnClear", "&Clear");
+  btnHelp_ = Button(this, "btnHelp", "Help");
+  for (QPushButton* button : {btnFind_, btnCancel_, btnClear_, btnHelp_})
     buttons->addWidget(button);
   buttons->addStretch();
   bottom->addStretch();
   bottom->addLayout(buttons);
   layout->addLayout(bottom);
 
-  connect(btnFind, &QPushButton::clicked, this, &TfrmFind::btnFindClick);
-  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(btnClear, &QPushButton::clicked, this, &TfrmFind::btnClearClick);
-  connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelp(); });
+  connect(btnFind_, &QPushButton::clicked, this, &TfrmFind::btnFindClick);
+  connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btnClear_, &QPushButton::clicked, this, &TfrmFind::btnClearClick);
+  connect(btnHelp_, &QPushButton::clicked, this, [this] { ShowHelp(); });
 }
 
 void TfrmFind::YearTypeChanged(QComboBox* type, QLineEdit* secondYear) {
@@ -287,31 +287,31 @@ void TfrmFind::YearTypeChanged(QComboBox* type, QLineEdit* secondYear) {
 }
 
 void TfrmFind::ScopeChanged() {
-  grpTreeOptions->setEnabled(rbWithinTree->isChecked());
+  grpTreeOptions_->setEnabled(rbWithinTree_->isChecked());
 }
 
 void TfrmFind::btnClearClick() {
-  rbNewSearch->setChecked(true);
-  rbAll->setChecked(true);
+  rbNewSearch_->setChecked(true);
+  rbAll_->setChecked(true);
   for (QLineEdit* edit : findChildren<QLineEdit*>())
     edit->clear();
-  cbSDX->setChecked(false);
-  cbWifeSDX->setChecked(false);
+  cbSdx_->setChecked(false);
+  cbWifeSdx_->setChecked(false);
   // The first entry of every type box is its neutral choice: "Before",
   // "Death Yr", "In", "Death Loc", "Contains", "is equal" and the empty
   // gender, event and "Other" entries.
   for (QComboBox* box : findChildren<QComboBox*>())
-    if (box != cmbToDoCat) box->setCurrentIndex(0);
-  for (QLineEdit* second : {edtBirthYr2, edtMarrYr2, edtDeathYr2})
-    YearTypeChanged(cmbBirthYrType, second);
-  cbHasToDo->setChecked(false);
-  cmbToDoCat->setCurrentIndex(0);
-  for (QCheckBox* box : cbxCC)
+    if (box != cmbToDoCat_) box->setCurrentIndex(0);
+  for (QLineEdit* second : {edtBirthYr2_, edtMarrYr2_, edtDeathYr2_})
+    YearTypeChanged(cmbBirthYrType_, second);
+  cbHasToDo_->setChecked(false);
+  cmbToDoCat_->setCurrentIndex(0);
+  for (QCheckBox* box : cbxCc_)
     box->setChecked(false);
-  cbIncludeSpouses->setChecked(false);
-  cbOmitTaggedBr->setChecked(false);
+  cbIncludeSpouses_->setChecked(false);
+  cbOmitTaggedBr_->setChecked(false);
   ScopeChanged();
-  edtLast->setFocus();
+  edtLast_->setFocus();
 }
 
 void TfrmFind::btnFindClick() {
@@ -320,21 +320,21 @@ void TfrmFind::btnFindClick() {
 }
 
 void TfrmFind::FillToDoCategories(FileSession& session) {
-  const QString chosen = cmbToDoCat->currentText();
-  cmbToDoCat->clear();
-  cmbToDoCat->addItem(QStringLiteral("All"));
+  const QString chosen = cmbToDoCat_->currentText();
+  cmbToDoCat_->clear();
+  cmbToDoCat_->addItem(QStringLiteral("All"));
   const TStringList& categories = session.GetModel().ToDoCategories;
   for (int i = 0; i < categories.Count(); ++i)
-    cmbToDoCat->addItem(ToQString(categories.Strings(i)));
-  const int index = cmbToDoCat->findText(chosen);
-  cmbToDoCat->setCurrentIndex(index < 0 ? 0 : index);
+    cmbToDoCat_->addItem(ToQString(categories.Strings(i)));
+  const int index = cmbToDoCat_->findText(chosen);
+  cmbToDoCat_->setCurrentIndex(index < 0 ? 0 : index);
 }
 
 void TfrmFind::FillColorCodes(FileSession& session) {
   const auto& codes = session.Browse().ColorCodes;
   const QPalette& palette = this->palette();
   for (int code = 0; code < SearchRequest::ColorCodeCount; ++code) {
-    QCheckBox* box = cbxCC[code];
+    QCheckBox* box = cbxCc_[code];
     if (code >= static_cast<int>(codes.size())) continue;
     const JColorCode& definition = codes[code];
     const QColor back =
@@ -351,57 +351,57 @@ void TfrmFind::FillColorCodes(FileSession& session) {
     // no box stands there without a caption.
     box->setText(definition.Name.empty() ? QString::number(code) : ToQString(definition.Name));
   }
-  cbxCC[0]->setText(QStringLiteral("<none>"));
+  cbxCc_[0]->setText(QStringLiteral("<none>"));
 }
 
 SearchRequest TfrmFind::Request() const {
   SearchRequest request;
-  request.FirstName = Text(edtFirst);
-  request.LastName = Text(edtLast);
-  request.UseSoundex = cbSDX->isChecked();
-  request.WifeFirstName = Text(edtWifeFirst);
-  request.HusbandLastName = Text(edtHusbandLast);
-  request.WifeUseSoundex = cbWifeSDX->isChecked();
-  request.BirthYear = Text(edtBirthYr1);
-  request.BirthYearType = Chosen<YearType>(cmbBirthYrType);
-  request.BirthYear2 = Text(edtBirthYr2);
-  request.MarrYear = Text(edtMarrYr1);
-  request.MarrYearType = Chosen<YearType>(cmbMarrYrType);
-  request.MarrYear2 = Text(edtMarrYr2);
-  request.DeathYear = Text(edtDeathYr1);
-  request.DeathYearType = Chosen<YearType>(cmbDeathYrType);
-  request.DeathYear2 = Text(edtDeathYr2);
-  request.WhatYear = Chosen<WhatYearKind>(cmbWhatYr);
-  request.BirthStateText = Text(edtBirthST);
-  request.MarrStateText = Text(edtMarrST);
-  request.DeathStateText = Text(edtDeathST);
-  request.BirthPlaceText = Text(edtBirthLoc);
-  request.MarrPlaceText = Text(edtMarrLoc);
-  request.DeathPlaceText = Text(edtDeathLoc);
-  request.BirthLocType = Chosen<LocType>(cmbBirthLocType);
-  request.MarrLocType = Chosen<LocType>(cmbMarrLocType);
-  request.DeathLocType = Chosen<LocType>(cmbDeathLocType);
-  request.WhatLoc = Chosen<WhatLocKind>(cmbWhatLoc);
-  request.NotesText = Text(edtNotes);
-  request.NotesMode = Chosen<TextMode>(cmbNotesContains);
-  request.SourcesText = Text(edtSources);
-  request.SourcesMode = Chosen<TextMode>(cmbSourceContains);
-  request.Other = Chosen<OtherCondition>(cmbOther);
-  request.Comment = Text(edtUser);
-  request.CommentMode = Chosen<CommentTest>(cmbUserCommentType);
-  request.Gender = Chosen<GenderChoice>(cmbGender);
-  request.EventText = FromQString(cmbEventType->currentText());
-  request.HasToDo = cbHasToDo->isChecked();
-  if (request.HasToDo) request.ToDoCategory = FromQString(cmbToDoCat->currentText());
+  request.FirstName = Text(edtFirst_);
+  request.LastName = Text(edtLast_);
+  request.UseSoundex = cbSdx_->isChecked();
+  request.WifeFirstName = Text(edtWifeFirst_);
+  request.HusbandLastName = Text(edtHusbandLast_);
+  request.WifeUseSoundex = cbWifeSdx_->isChecked();
+  request.BirthYear = Text(edtBirthYr1_);
+  request.BirthYearType = Chosen<YearType>(cmbBirthYrType_);
+  request.BirthYear2 = Text(edtBirthYr2_);
+  request.MarrYear = Text(edtMarrYr1_);
+  request.MarrYearType = Chosen<YearType>(cmbMarrYrType_);
+  request.MarrYear2 = Text(edtMarrYr2_);
+  request.DeathYear = Text(edtDeathYr1_);
+  request.DeathYearType = Chosen<YearType>(cmbDeathYrType_);
+  request.DeathYear2 = Text(edtDeathYr2_);
+  request.WhatYear = Chosen<WhatYearKind>(cmbWhatYr_);
+  request.BirthStateText = Text(edtBirthSt_);
+  request.MarrStateText = Text(edtMarrSt_);
+  request.DeathStateText = Text(edtDeathSt_);
+  request.BirthPlaceText = Text(edtBirthLoc_);
+  request.MarrPlaceText = Text(edtMarrLoc_);
+  request.DeathPlaceText = Text(edtDeathLoc_);
+  request.BirthLocType = Chosen<LocType>(cmbBirthLocType_);
+  request.MarrLocType = Chosen<LocType>(cmbMarrLocType_);
+  request.DeathLocType = Chosen<LocType>(cmbDeathLocType_);
+  request.WhatLoc = Chosen<WhatLocKind>(cmbWhatLoc_);
+  request.NotesText = Text(edtNotes_);
+  request.NotesMode = Chosen<TextMode>(cmbNotesContains_);
+  request.SourcesText = Text(edtSources_);
+  request.SourcesMode = Chosen<TextMode>(cmbSourceContains_);
+  request.Other = Chosen<OtherCondition>(cmbOther_);
+  request.Comment = Text(edtUser_);
+  request.CommentMode = Chosen<CommentTest>(cmbUserCommentType_);
+  request.Gender = Chosen<GenderChoice>(cmbGender_);
+  request.EventText = FromQString(cmbEventType_->currentText());
+  request.HasToDo = cbHasToDo_->isChecked();
+  if (request.HasToDo) request.ToDoCategory = FromQString(cmbToDoCat_->currentText());
   for (int code = 0; code < SearchRequest::ColorCodeCount; ++code)
-    request.WantedColorCodes[code] = cbxCC[code]->isChecked();
-  request.Scope = rbWithinResults->isChecked() ? SearchScope::WithinResults
-                  : rbWithinTag->isChecked()   ? SearchScope::TagList
-                  : rbWithinTree->isChecked()  ? SearchScope::Tree
-                                               : SearchScope::NewSearch;
-  request.MatchAll = rbAll->isChecked();
-  request.IncludeSpouses = cbIncludeSpouses->isChecked();
-  request.IgnoreTaggedBranches = cbOmitTaggedBr->isChecked();
+    request.WantedColorCodes[code] = cbxCc_[code]->isChecked();
+  request.Scope = rbWithinResults_->isChecked() ? SearchScope::WithinResults
+                  : rbWithinTag_->isChecked()   ? SearchScope::TagList
+                  : rbWithinTree_->isChecked()  ? SearchScope::Tree
+                                                : SearchScope::NewSearch;
+  request.MatchAll = rbAll_->isChecked();
+  request.IncludeSpouses = cbIncludeSpouses_->isChecked();
+  request.IgnoreTaggedBranches = cbOmitTaggedBr_->isChecked();
   return request;
 }
 

@@ -23,65 +23,65 @@ TfrmFindBrowse::TfrmFindBrowse(QWidget* parent) : TFindDialog(HelpTopic, parent)
   setWindowTitle(QStringLiteral("Kinvex Browser"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
 
-  edtLast = new QLineEdit(this);
-  edtLast->setObjectName(QStringLiteral("edtLast"));
-  lblLast = new QLabel(QStringLiteral("&Last Name"), this);
-  lblLast->setObjectName(QStringLiteral("lblLast"));
-  lblLast->setBuddy(edtLast);
-  edtFirst = new QLineEdit(this);
-  edtFirst->setObjectName(QStringLiteral("edtFirst"));
-  lblFirst = new QLabel(QStringLiteral("&First Name"), this);
-  lblFirst->setObjectName(QStringLiteral("lblFirst"));
-  lblFirst->setBuddy(edtFirst);
+  edtLast_ = new QLineEdit(this);
+  edtLast_->setObjectName(QStringLiteral("edtLast"));
+  lblLast_ = new QLabel(QStringLiteral("&Last Name"), this);
+  lblLast_->setObjectName(QStringLiteral("lblLast"));
+  lblLast_->setBuddy(edtLast_);
+  edtFirst_ = new QLineEdit(this);
+  edtFirst_->setObjectName(QStringLiteral("edtFirst"));
+  lblFirst_ = new QLabel(QStringLiteral("&First Name"), this);
+  lblFirst_->setObjectName(QStringLiteral("lblFirst"));
+  lblFirst_->setBuddy(edtFirst_);
 
-  gbxStart = new QGroupBox(this);
-  gbxStart->setObjectName(QStringLiteral("gbxStart"));
-  rbFromBegin = Radio(gbxStart, "rbFromBegin", "From &Beginning");
-  rbFromBegin->setChecked(true);
-  rbFromCurrent = Radio(gbxStart, "rbFromCurrent", "From C&urrent");
-  auto* startRow = new QHBoxLayout(gbxStart);
-  startRow->addWidget(rbFromBegin);
-  startRow->addWidget(rbFromCurrent);
+  gbxStart_ = new QGroupBox(this);
+  gbxStart_->setObjectName(QStringLiteral("gbxStart"));
+  rbFromBegin_ = Radio(gbxStart_, "rbFromBegin", "From &Beginning");
+  rbFromBegin_->setChecked(true);
+  rbFromCurrent_ = Radio(gbxStart_, "rbFromCurrent", "From C&urrent");
+  auto* startRow = new QHBoxLayout(gbxStart_);
+  startRow->addWidget(rbFromBegin_);
+  startRow->addWidget(rbFromCurrent_);
 
   // Searches by comment or spouse name are not offered yet: the controls
   // exist, hidden.
-  cmbOtherType = new QComboBox(this);
-  cmbOtherType->setObjectName(QStringLiteral("cmbOtherType"));
-  cmbOtherType->addItems({QString(), QStringLiteral("Comments"), QStringLiteral("Spouse Name")});
-  cmbOtherType->setVisible(false);
-  edtOther = new QLineEdit(this);
-  edtOther->setObjectName(QStringLiteral("edtOther"));
-  edtOther->setVisible(false);
+  cmbOtherType_ = new QComboBox(this);
+  cmbOtherType_->setObjectName(QStringLiteral("cmbOtherType"));
+  cmbOtherType_->addItems({QString(), QStringLiteral("Comments"), QStringLiteral("Spouse Name")});
+  cmbOtherType_->setVisible(false);
+  edtOther_ = new QLineEdit(this);
+  edtOther_->setObjectName(QStringLiteral("edtOther"));
+  edtOther_->setVisible(false);
 
-  btnOK = Button(this, "btnOK", "O&K");
-  btnOK->setDefault(true);
-  btnCancel = Button(this, "btnCancel", "&Cancel");
+  btnOk_ = Button(this, "btnOK", "O&K");
+  btnOk_->setDefault(true);
+  btnCancel_ = Button(this, "btnCancel", "&Cancel");
 
-  txtStatus = new QLabel(this);
-  txtStatus->setObjectName(QStringLiteral("txtStatus"));
-  QFont bold = txtStatus->font();
+  txtStatus_ = new QLabel(this);
+  txtStatus_->setObjectName(QStringLiteral("txtStatus"));
+  QFont bold = txtStatus_->font();
   bold.setBold(true);
-  txtStatus->setFont(bold);
-  txtStatus->setVisible(false);
+  txtStatus_->setFont(bold);
+  txtStatus_->setVisible(false);
 
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
-  grid->addWidget(lblLast, 0, 0);
-  grid->addWidget(edtLast, 0, 1);
-  grid->addWidget(lblFirst, 1, 0);
-  grid->addWidget(edtFirst, 1, 1);
-  grid->addWidget(cmbOtherType, 2, 0);
-  grid->addWidget(edtOther, 2, 1);
+  grid->addWidget(lblLast_, 0, 0);
+  grid->addWidget(edtLast_, 0, 1);
+  grid->addWidget(lblFirst_, 1, 0);
+  grid->addWidget(edtFirst_, 1, 1);
+  grid->addWidget(cmbOtherType_, 2, 0);
+  grid->addWidget(edtOther_, 2, 1);
   layout->addLayout(grid);
-  layout->addWidget(gbxStart);
-  layout->addWidget(txtStatus);
+  layout->addWidget(gbxStart_);
+  layout->addWidget(txtStatus_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(btnOK);
-  buttons->addWidget(btnCancel);
+  buttons->addWidget(btnOk_);
+  buttons->addWidget(btnCancel_);
   layout->addLayout(buttons);
 
-  connect(btnOK, &QPushButton::clicked, this, [this] {
+  connect(btnOk_, &QPushButton::clicked, this, [this] {
     confirmed_ = true;
     if (Locating()) {
       if (OnLocate) OnLocate();
@@ -89,7 +89,7 @@ TfrmFindBrowse::TfrmFindBrowse(QWidget* parent) : TFindDialog(HelpTopic, parent)
       accept();
     }
   });
-  connect(btnCancel, &QPushButton::clicked, this, [this] {
+  connect(btnCancel_, &QPushButton::clicked, this, [this] {
     if (Locating())
       close();
     else
@@ -100,11 +100,11 @@ TfrmFindBrowse::TfrmFindBrowse(QWidget* parent) : TFindDialog(HelpTopic, parent)
 void TfrmFindBrowse::SetLayout(Layout layout) {
   layout_ = layout;
   const bool text = layout == Layout::LocateText;
-  gbxStart->setVisible(layout != Layout::Names);
-  lblFirst->setVisible(!text);
-  edtFirst->setVisible(!text);
-  lblLast->setText(text ? QStringLiteral("Te&xt") : QStringLiteral("&Last Name"));
-  rbFromBegin->setChecked(true);
+  gbxStart_->setVisible(layout != Layout::Names);
+  lblFirst_->setVisible(!text);
+  edtFirst_->setVisible(!text);
+  lblLast_->setText(text ? QStringLiteral("Te&xt") : QStringLiteral("&Last Name"));
+  rbFromBegin_->setChecked(true);
   confirmed_ = false;
   // The locate dialog works beside the main window, which the user keeps
   // using; it goes when closed.
@@ -123,24 +123,24 @@ void TfrmFindBrowse::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmFindBrowse::SetFromCurrent() {
-  rbFromCurrent->setChecked(true);
+  rbFromCurrent_->setChecked(true);
 }
 
 std::string TfrmFindBrowse::LastName() const {
-  return std::string(Trim(FromQString(edtLast->text())));
+  return std::string(Trim(FromQString(edtLast_->text())));
 }
 
 std::string TfrmFindBrowse::FirstName() const {
-  return std::string(Trim(FromQString(edtFirst->text())));
+  return std::string(Trim(FromQString(edtFirst_->text())));
 }
 
 bool TfrmFindBrowse::FromBeginning() const {
-  return rbFromBegin->isChecked();
+  return rbFromBegin_->isChecked();
 }
 
 void TfrmFindBrowse::SetStatus(const QString& text) {
-  txtStatus->setText(text);
-  txtStatus->setVisible(!text.isEmpty());
+  txtStatus_->setText(text);
+  txtStatus_->setVisible(!text.isEmpty());
 }
 
 } // namespace kx::ui

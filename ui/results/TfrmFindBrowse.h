@@ -55,18 +55,18 @@ private:
   bool Locating() const noexcept;
 
   Layout layout_ = Layout::Browse;
-  QLabel* lblLast = nullptr;
-  QLineEdit* edtLast = nullptr;
-  QLabel* lblFirst = nullptr;
-  QLineEdit* edtFirst = nullptr;
-  QGroupBox* gbxStart = nullptr;
-  QRadioButton* rbFromBegin = nullptr;
-  QRadioButton* rbFromCurrent = nullptr;
-  QComboBox* cmbOtherType = nullptr;
-  QLineEdit* edtOther = nullptr;
-  QPushButton* btnOK = nullptr;
-  QPushButton* btnCancel = nullptr;
-  QLabel* txtStatus = nullptr;
+  QLabel* lblLast_ = nullptr;
+  QLineEdit* edtLast_ = nullptr;
+  QLabel* lblFirst_ = nullptr;
+  QLineEdit* edtFirst_ = nullptr;
+  QGroupBox* gbxStart_ = nullptr;
+  QRadioButton* rbFromBegin_ = nullptr;
+  QRadioButton* rbFromCurrent_ = nullptr;
+  QComboBox* cmbOtherType_ = nullptr;
+  QLineEdit* edtOther_ = nullptr;
+  QPushButton* btnOk_ = nullptr;
+  QPushButton* btnCancel_ = nullptr;
+  QLabel* txtStatus_ = nullptr;
 };
 
 } // namespace kx::ui

@@ -47,11 +47,11 @@ private:
 
   Mode mode_ = Mode::ID;
   Model* model_ = nullptr;
-  QLabel* Label1 = nullptr;
-  QComboBox* cmbID = nullptr;
-  QLabel* txtName = nullptr;
-  QPushButton* btnOK = nullptr;
-  QPushButton* btnCancel = nullptr;
+  QLabel* label1_ = nullptr;
+  QComboBox* cmbId_ = nullptr;
+  QLabel* txtName_ = nullptr;
+  QPushButton* btnOk_ = nullptr;
+  QPushButton* btnCancel_ = nullptr;
 };
 
 } // namespace kx::ui

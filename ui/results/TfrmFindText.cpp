@@ -21,42 +21,42 @@ TfrmFindText::TfrmFindText(QWidget* parent) : TFindDialog(HelpTopic, parent) {
   setObjectName(QStringLiteral("TfrmFindText"));
   setWindowTitle(QStringLiteral("Kinvex Text Finder"));
 
-  edtText = new QLineEdit(this);
-  edtText->setObjectName(QStringLiteral("edtText"));
-  edtText->setMinimumWidth(300);
+  edtText_ = new QLineEdit(this);
+  edtText_->setObjectName(QStringLiteral("edtText"));
+  edtText_->setMinimumWidth(300);
   auto* textLabel = new QLabel(QStringLiteral("&Text:"), this);
-  textLabel->setBuddy(edtText);
+  textLabel->setBuddy(edtText_);
   auto* note = new QLabel(
       QStringLiteral("(WildCards and Search Patterns may be used here.  See Help for details)"),
       this);
 
   auto* scope = new QGroupBox(this);
-  rbNewSearch = Radio(scope, "rbNewSearch", "&New Search");
-  rbWithinResults = Radio(scope, "rbWithinResults", "&Within Results");
-  rbNewSearch->setChecked(true);
+  rbNewSearch_ = Radio(scope, "rbNewSearch", "&New Search");
+  rbWithinResults_ = Radio(scope, "rbWithinResults", "&Within Results");
+  rbNewSearch_->setChecked(true);
   auto* scopeColumn = new QVBoxLayout(scope);
-  scopeColumn->addWidget(rbNewSearch);
-  scopeColumn->addWidget(rbWithinResults);
+  scopeColumn->addWidget(rbNewSearch_);
+  scopeColumn->addWidget(rbWithinResults_);
 
   auto* target = new QGroupBox(this);
-  rbSearchNotes = Radio(target, "rbSearchNotes", "Search N&otes");
-  rbSearchSources = Radio(target, "rbSearchSources", "Search &Sources");
-  rbSearchCite = Radio(target, "rbSearchCite", "Search &Citations");
-  rbSearchNotes->setChecked(true);
+  rbSearchNotes_ = Radio(target, "rbSearchNotes", "Search N&otes");
+  rbSearchSources_ = Radio(target, "rbSearchSources", "Search &Sources");
+  rbSearchCite_ = Radio(target, "rbSearchCite", "Search &Citations");
+  rbSearchNotes_->setChecked(true);
   auto* targetColumn = new QVBoxLayout(target);
-  targetColumn->addWidget(rbSearchNotes);
-  targetColumn->addWidget(rbSearchSources);
-  targetColumn->addWidget(rbSearchCite);
+  targetColumn->addWidget(rbSearchNotes_);
+  targetColumn->addWidget(rbSearchSources_);
+  targetColumn->addWidget(rbSearchCite_);
 
-  btnFind = Button(this, "btnFind", "&Find");
-  btnFind->setDefault(true);
-  btnCancel = Button(this, "btnCancel", "&Cancel");
-  btnHelp = Button(this, "btnHelp", "&Help");
+  btnFind_ = Button(this, "btnFind", "&Find");
+  btnFind_->setDefault(true);
+  btnCancel_ = Button(this, "btnCancel", "&Cancel");
+  btnHelp_ = Button(this, "btnHelp", "&Help");
 
   auto* layout = new QVBoxLayout(this);
   auto* textRow = new QHBoxLayout;
   textRow->addWidget(textLabel);
-  textRow->addWidget(edtText);
+  textRow->addWidget(edtText_);
   layout->addLayout(textRow);
   layout->addWidget(note);
   auto* groups = new QHBoxLayout;
@@ -65,30 +65,30 @@ TfrmFindText::TfrmFindText(QWidget* parent) : TFindDialog(HelpTopic, parent) {
   layout->addLayout(groups);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  for (QPushButton* button : {btnFind, btnCancel, btnHelp})
+  for (QPushButton* button : {btnFind_, btnCancel_, btnHelp_})
     buttons->addWidget(button);
   layout->addLayout(buttons);
 
-  connect(btnFind, &QPushButton::clicked, this, [this] {
+  connect(btnFind_, &QPushButton::clicked, this, [this] {
     confirmed_ = true;
     accept();
   });
-  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelp(); });
+  connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btnHelp_, &QPushButton::clicked, this, [this] { ShowHelp(); });
 }
 
 void TfrmFindText::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  edtText->setFocus();
+  edtText_->setFocus();
 }
 
 TextSearchRequest TfrmFindText::Request() const {
   TextSearchRequest request;
-  request.Text = FromQString(edtText->text());
-  request.WithinResults = rbWithinResults->isChecked();
-  request.Target = rbSearchSources->isChecked() ? TextTarget::Sources
-                   : rbSearchCite->isChecked()  ? TextTarget::Citations
-                                                : TextTarget::Notes;
+  request.Text = FromQString(edtText_->text());
+  request.WithinResults = rbWithinResults_->isChecked();
+  request.Target = rbSearchSources_->isChecked() ? TextTarget::Sources
+                   : rbSearchCite_->isChecked()  ? TextTarget::Citations
+                                                 : TextTarget::Notes;
   return request;
 }
 

@@ -37,15 +37,15 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  QLineEdit* edtText = nullptr;
-  QRadioButton* rbNewSearch = nullptr;
-  QRadioButton* rbWithinResults = nullptr;
-  QRadioButton* rbSearchNotes = nullptr;
-  QRadioButton* rbSearchSources = nullptr;
-  QRadioButton* rbSearchCite = nullptr;
-  QPushButton* btnFind = nullptr;
-  QPushButton* btnCancel = nullptr;
-  QPushButton* btnHelp = nullptr;
+  QLineEdit* edtText_ = nullptr;
+  QRadioButton* rbNewSearch_ = nullptr;
+  QRadioButton* rbWithinResults_ = nullptr;
+  QRadioButton* rbSearchNotes_ = nullptr;
+  QRadioButton* rbSearchSources_ = nullptr;
+  QRadioButton* rbSearchCite_ = nullptr;
+  QPushButton* btnFind_ = nullptr;
+  QPushButton* btnCancel_ = nullptr;
+  QPushButton* btnHelp_ = nullptr;
 };
 
 } // namespace kx::ui

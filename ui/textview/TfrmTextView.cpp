@@ -591,9 +591,9 @@ void TfrmTextView::IndexLineClicked(int row) {
   if (row != lastIndexLine_) memContents_->moveCursor(QTextCursor::Start);
   lastIndexLine_ = row;
   const QString line = lbxIndex_->item(row)->text();
-  const int start = line.indexOf("// [");
+  const qsizetype start = line.indexOf("// [");
   if (start < 0) return;
-  const int end = line.indexOf(']', start + 4);
+  const qsizetype end = line.indexOf(']', start + 4);
   const QString found = line.mid(start + 4, end < 0 ? -1 : end - start - 4);
   if (!memContents_->find(found)) {
     memContents_->moveCursor(QTextCursor::Start);

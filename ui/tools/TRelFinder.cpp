@@ -52,25 +52,25 @@ TRelFinder::TRelFinder(const Model& model, FrontEnd& frontEnd, QWidget* parent, 
   setObjectName(QStringLiteral("TRelFinder"));
   setWindowTitle(QStringLiteral("Kinvex Relationship Finder"));
 
-  RelFindP1 = IdBox(this, "RelFindP1");
-  relFindP2 = IdBox(this, "relFindP2");
-  txtP1name = NameDisplay(this, "txtP1name");
-  txtP2name = NameDisplay(this, "txtP2name");
+  relFindP1_ = IdBox(this, "RelFindP1");
+  relFindP2_ = IdBox(this, "relFindP2");
+  txtP1name_ = NameDisplay(this, "txtP1name");
+  txtP2name_ = NameDisplay(this, "txtP2name");
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(12, 12, 12, 12);
   grid->setHorizontalSpacing(8);
-  grid->addWidget(Caption(this, "lblRelFindP1", QStringLiteral("1st Person ID"), RelFindP1), 0, 0);
-  grid->addWidget(RelFindP1, 1, 0);
-  grid->addWidget(txtP1name, 1, 1);
-  grid->addWidget(Caption(this, "lblRelFindP2", QStringLiteral("2nd Person ID"), relFindP2), 2, 0);
-  grid->addWidget(relFindP2, 3, 0);
-  grid->addWidget(txtP2name, 3, 1);
+  grid->addWidget(Caption(this, "lblRelFindP1", QStringLiteral("1st Person ID"), relFindP1_), 0, 0);
+  grid->addWidget(relFindP1_, 1, 0);
+  grid->addWidget(txtP1name_, 1, 1);
+  grid->addWidget(Caption(this, "lblRelFindP2", QStringLiteral("2nd Person ID"), relFindP2_), 2, 0);
+  grid->addWidget(relFindP2_, 3, 0);
+  grid->addWidget(txtP2name_, 3, 1);
 
   auto* buttons = new QDialogButtonBox(this);
-  btnFind = AddDefaultButton(buttons, "btnFind", "Find", QDialogButtonBox::ActionRole);
+  btnFind_ = AddDefaultButton(buttons, "btnFind", "Find", QDialogButtonBox::ActionRole);
   AddButton(buttons, "btnCancel", "Cancel", QDialogButtonBox::RejectRole);
-  connect(btnFind, &QPushButton::clicked, this, &TRelFinder::btnFindClick);
+  connect(btnFind_, &QPushButton::clicked, this, &TRelFinder::btnFindClick);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   grid->addWidget(buttons, 4, 0, 1, 2);
   grid->setRowMinimumHeight(2, 28);
@@ -78,7 +78,7 @@ TRelFinder::TRelFinder(const Model& model, FrontEnd& frontEnd, QWidget* parent, 
   // A box shows its person as it is typed, and again when it is left (a box
   // left empty then reads "ID not found"); editingFinished would miss a box
   // left unchanged.
-  for (const auto& pair : {std::pair{RelFindP1, txtP1name}, std::pair{relFindP2, txtP2name}}) {
+  for (const auto& pair : {std::pair{relFindP1_, txtP1name_}, std::pair{relFindP2_, txtP2name_}}) {
     QLineEdit* box = pair.first;
     QLabel* display = pair.second;
     connect(box, &QLineEdit::textChanged, this, [this, box, display] { ShowName(box, display); });
@@ -88,16 +88,16 @@ TRelFinder::TRelFinder(const Model& model, FrontEnd& frontEnd, QWidget* parent, 
 }
 
 void TRelFinder::SetIds(std::string_view firstId, std::string_view secondId) {
-  RelFindP1->setText(ToQString(firstId));
-  relFindP2->setText(ToQString(secondId));
+  relFindP1_->setText(ToQString(firstId));
+  relFindP2_->setText(ToQString(secondId));
 }
 
 std::string TRelFinder::FirstId() const {
-  return FromQString(RelFindP1->text());
+  return FromQString(relFindP1_->text());
 }
 
 std::string TRelFinder::SecondId() const {
-  return FromQString(relFindP2->text());
+  return FromQString(relFindP2_->text());
 }
 
 void TRelFinder::ShowName(const QLineEdit* idBox, QLabel* nameDisplay) {
@@ -107,8 +107,8 @@ void TRelFinder::ShowName(const QLineEdit* idBox, QLabel* nameDisplay) {
 
 bool TRelFinder::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
-    if (watched == RelFindP1) ShowName(RelFindP1, txtP1name);
-    if (watched == relFindP2) ShowName(relFindP2, txtP2name);
+    if (watched == relFindP1_) ShowName(relFindP1_, txtP1name_);
+    if (watched == relFindP2_) ShowName(relFindP2_, txtP2name_);
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -48,11 +48,11 @@ private:
   const Model& model_;
   FrontEnd& frontEnd_;
   const SurnameCase names_;
-  QLineEdit* RelFindP1 = nullptr;
-  QLineEdit* relFindP2 = nullptr;
-  QLabel* txtP1name = nullptr;
-  QLabel* txtP2name = nullptr;
-  QPushButton* btnFind = nullptr;
+  QLineEdit* relFindP1_ = nullptr;
+  QLineEdit* relFindP2_ = nullptr;
+  QLabel* txtP1name_ = nullptr;
+  QLabel* txtP2name_ = nullptr;
+  QPushButton* btnFind_ = nullptr;
 };
 
 // Shows the dialog with the two IDs filled in and, when the user confirms,
