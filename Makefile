@@ -97,14 +97,16 @@ fuzz:
 	  -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
 	  -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/
 
-# clang-tidy-14 over the core libraries' sources, with the build's own
-# compile commands.
+# clang-tidy-14 over the core libraries' sources and the Qt program's (ui,
+# lib, app), with the build's own compile commands; nothing is built, the
+# program's moc files are not needed to read its sources.
+TIDY_DIRS := $(CORE_DIRS) ui lib app
 tidy:
 	KINVEX_BOOTSTRAP_CLANG=1 bash scripts/bootstrap
-	cmake -S . -B build-tidy -DCMAKE_CXX_COMPILER=clang++-14 -DKINVEX_GUI=OFF -DKINVEX_BENCH=OFF
-	git ls-files $(foreach d,$(CORE_DIRS),'$(d)/*.cpp') | \
+	cmake -S . -B build-tidy -DCMAKE_CXX_COMPILER=clang++-14 -DKINVEX_GUI=ON -DKINVEX_BENCH=OFF
+	git ls-files $(foreach d,$(TIDY_DIRS),'$(d)/*.cpp') | \
 	  xargs -P $(JOBS) -n 4 clang-tidy-14 -p build-tidy --quiet \
-	    --header-filter='^$(CURDIR)/($(subst $(eval) ,|,$(CORE_DIRS)))/'
+	    --header-filter='^$(CURDIR)/($(subst $(eval) ,|,$(TIDY_DIRS)))/'
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format-14 -i

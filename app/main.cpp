@@ -10,7 +10,7 @@
 #include "lib/src/TInstanceServer.h"
 #include "lib/src/TStartLine.h"
 #include "lib/src/TTerminateSignal.h"
-#include "ui/TmainKXform.h"
+#include "ui/main/TmainKXform.h"
 
 int main(int argc, char** argv) {
   using namespace kx;

@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "ui/TmainKXform.h"
+#include "ui/main/TmainKXform.h"
 
 namespace kx::bench {
 

@@ -23,8 +23,8 @@
 #include "bench/PauseMeter.h"
 #include "gedcom/session/FileSession.h"
 #include "search/find/ResultsState.h"
-#include "ui/MainMenus.h"
-#include "ui/TmainKXform.h"
+#include "ui/main/MainMenus.h"
+#include "ui/main/TmainKXform.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -29,10 +29,10 @@
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
 #include "model/Model.h"
-#include "ui/MainMenus.h"
-#include "ui/TmainKXform.h"
-#include "ui/TreeViewPane.h"
-#include "ui/TreeViews.h"
+#include "ui/main/MainMenus.h"
+#include "ui/main/TmainKXform.h"
+#include "ui/treeview/TreeViewPane.h"
+#include "ui/treeview/TreeViews.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -48,7 +48,7 @@ int RunOnLoadedFile(const VerbOptions& options, std::ostream& err,
   if (session->OpenGedcomFile(options.File)) {
     session->WaitForBackgroundThreads();
     frontEnd.ProcessPendingEvents();
-    code = ApplyTagsOption(options, session->GetModel(), settings, frontEnd)
+    code = ApplyTagsOption(options, *session, settings, frontEnd)
                ? work(*session, settings, frontEnd)
                : 1;
   }

@@ -6,6 +6,7 @@
 
 #include "cli/CliVerbs.h"
 #include "cli/ConsoleFrontEnd.h"
+#include "gedcom/session/FileSession.h"
 #include "markers/MarkerCommands.h"
 #include "markers/MarkerPaths.h"
 #include "markers/MarkerRecords.h"
@@ -105,17 +106,15 @@ void AddTagsOption(CLI::App& verb, VerbOptions& options) {
   verb.add_option("--tags", options.TagsFile, "tag list (.TGL) to load first");
 }
 
-bool ApplyTagsOption(const VerbOptions& options, Model& model, Settings& settings,
+bool ApplyTagsOption(const VerbOptions& options, FileSession& session, Settings& settings,
                      FrontEnd& frontEnd) {
   if (options.TagsFile.empty()) return true;
   JStateChange changes;
   bool tagListChanged = false;
-  MarkerCommands markers(model, changes, tagListChanged);
+  MarkerCommands markers(session.GetModel(), changes, tagListChanged);
   TagListFile lists(markers, settings, frontEnd, DebugLog::Instance());
-  // Tag lists name the GEDCOM file by its full path, as the program opens it.
-  std::error_code error;
-  const std::string full = std::filesystem::absolute(options.File, error).lexically_normal();
-  return lists.LoadTagListFrom(error ? options.File : full, options.TagsFile);
+  // Tag lists name the GEDCOM file by its full path, as the session keeps it.
+  return lists.LoadTagListFrom(session.FileName(), options.TagsFile);
 }
 
 } // namespace kx

@@ -14,6 +14,7 @@ class App;
 
 namespace kx {
 
+class FileSession;
 class FrontEnd;
 class Model;
 class Settings;
@@ -35,9 +36,10 @@ void AddLivingOption(CLI::App& verb, VerbOptions& options);
 void AddTagsOption(CLI::App& verb, VerbOptions& options);
 
 // With --tags given: loads the tag list into the loaded model as "L&oad Tag
-// List..." does (the console answers its question with OK). False when the
-// list was missing or unreadable (reported on the front end).
-bool ApplyTagsOption(const VerbOptions& options, Model& model, Settings& settings,
+// List..." does (the console answers its question with OK), checked against
+// the open file's absolute path. False when the list was missing or
+// unreadable (reported on the front end).
+bool ApplyTagsOption(const VerbOptions& options, FileSession& session, Settings& settings,
                      FrontEnd& frontEnd);
 
 } // namespace kx

@@ -28,10 +28,12 @@ fs::path HomeFolder() {
   return "/";
 }
 
+// The path is already absolute (FileSession makes it so); links are
+// resolved as well, so that a file reached through a link keeps its markers.
 fs::path FullPath(const std::string& path) {
   std::error_code error;
-  fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
-  return error ? fs::absolute(path, error).lexically_normal() : full;
+  fs::path full = fs::weakly_canonical(path, error);
+  return error ? fs::path(path).lexically_normal() : full;
 }
 
 bool Exists(const fs::path& path) {

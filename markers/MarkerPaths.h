@@ -32,6 +32,7 @@ std::filesystem::path MarkerDataFolder();
 
 // The name in the data folder: the GEDCOM file's name, "-", 16 hex digits
 // of a hash of its full path, ".KX", e.g. "family.ged-1f0c...e3.KX".
+// gedcomPath is absolute here and below (FileSession::FileName).
 std::filesystem::path KeptMarkerFile(const std::string& gedcomPath,
                                      const std::filesystem::path& dataFolder);
 

@@ -1,7 +1,8 @@
 #include "gedcom/session/FileSession.h"
 
-#include <ctime>
+#include <cassert>
 #include <filesystem>
+#include <utility>
 
 #include "browse/order/NavigationList.h"
 #include "browse/order/SortOrders.h"
@@ -17,13 +18,16 @@ std::string FileNameAlone(const std::string& path) {
   return std::filesystem::path(path).filename().string();
 }
 
-std::string LocalTimeOfDay() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%H:%M:%S", &local);
-  return text;
+// Heard while no observer is registered: nothing, and nothing to ask.
+class NobodyListening : public FileSessionObserver {};
+NobodyListening nobody;
+
+// Relative names would change meaning with the working folder; ".." and
+// "." are taken out so that one file has one name.
+std::string AbsolutePath(const std::string& fileName) {
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(fileName, error);
+  return error ? fileName : full.lexically_normal().string();
 }
 
 } // namespace
@@ -35,8 +39,7 @@ FileSession::FileSession(FrontEnd& frontEnd, Settings& settings, DebugLog& log)
       find_(pipeline_.GetModel(), results_, frontEnd, log),
       markers_(pipeline_.GetModel(), changes_, TagListChanged),
       tagLists_(markers_, settings, frontEnd, log),
-      markerState_(pipeline_.GetModel(), changes_, settings, frontEnd, log) {
-  TimeOfDay = &LocalTimeOfDay;
+      markerState_(pipeline_.GetModel(), changes_, settings, frontEnd, log), observer_(&nobody) {
   browse_.ColorCodes = MakeColorCodes();
   markers_.RequireOpenFile = [this] { return browse_.RequireOpenFile(true); };
   markers_.RefreshAllViews = [this] { browse_.RefreshAllViews(); };
@@ -45,6 +48,7 @@ FileSession::FileSession(FrontEnd& frontEnd, Settings& settings, DebugLog& log)
     commands_.FindRoots = commands_.Statistics = commands_.SurnameDistribution = true;
     CommandsChanged();
   };
+  stats_.MainWindowVisible = [this] { return Observer().MainWindowVisible(); };
   pipeline_.OnPlacesReady = [this] {
     commands_.PlaceDistribution = true;
     CommandsChanged();
@@ -52,9 +56,37 @@ FileSession::FileSession(FrontEnd& frontEnd, Settings& settings, DebugLog& log)
 }
 
 FileSession::~FileSession() {
+  // A registration that outlives the session would write into freed memory.
+  assert(observer_ == &nobody && "the observer's registration outlives the session");
   changes_.OnChange = nullptr;
   stats_.Stop();
   browse_.OnWindowChanged = nullptr;
+}
+
+FileSession::Registration FileSession::Observe(FileSessionObserver& observer) {
+  assert(observer_ == &nobody && "one observer at a time");
+  observer_ = &observer;
+  return Registration(*this);
+}
+
+FileSession::Registration::Registration(Registration&& other) noexcept
+    : session_(std::exchange(other.session_, nullptr)) {}
+
+FileSession::Registration& FileSession::Registration::operator=(Registration&& other) noexcept {
+  if (this != &other) {
+    Release();
+    session_ = std::exchange(other.session_, nullptr);
+  }
+  return *this;
+}
+
+FileSession::Registration::~Registration() {
+  Release();
+}
+
+void FileSession::Registration::Release() noexcept {
+  if (session_) session_->observer_ = &nobody;
+  session_ = nullptr;
 }
 
 long long FileSession::MillisecondsSinceStart() const {
@@ -71,20 +103,20 @@ void FileSession::StateChanged(JStateChange& changes) {
   if (!fileOpen_ || Busy()) return;
   if (changes.CommentsChanged() || changes.BookmarksChanged() || changes.ToDoChanged() ||
       changes.ColorCodesChanged() || changes.WatchesChanged())
-    if (OnAutosaveRestart) OnAutosaveRestart();
+    Observer().AutosaveRestart();
 }
 
 void FileSession::AutosaveTick() {
-  if (OnAutosaveStop) OnAutosaveStop();
+  Observer().AutosaveStop();
   if (!fileOpen_ || Busy()) return;
   const auto result = markerState_.WriteMarkerState();
   if (result == MarkerStateStore::WriteResult::Written ||
       result == MarkerStateStore::WriteResult::Removed)
-    frontEnd_.ShowStatus(StatusKind::Status, "Autosave at " + TimeOfDay() + ".");
+    frontEnd_.ShowStatus(StatusKind::Status, "Autosave at " + Observer().TimeOfDay() + ".");
 }
 
 void FileSession::CommandsChanged() {
-  if (OnCommandsChanged) OnCommandsChanged();
+  Observer().CommandsChanged();
 }
 
 void FileSession::PerFileReset() {
@@ -94,14 +126,15 @@ void FileSession::PerFileReset() {
   TagListChanged = false;
   changes_.Reset();
   markerState_.FileClosed();
-  if (OnPerFileReset) OnPerFileReset();
+  Observer().PerFileReset();
 }
 
-bool FileSession::OpenGedcomFile(const std::string& fileName) {
+bool FileSession::OpenGedcomFile(const std::string& name) {
   if (Busy()) return false;
   if (fileOpen_ && !CloseGedcomFile()) return false;
   opening_ = true;
-  fileName_ = fileName;
+  fileName_ = AbsolutePath(name);
+  const std::string& fileName = fileName_;
   loadedStamp_ = StampOf(fileName);
   openStart_ = std::chrono::steady_clock::now();
   const long long start = MillisecondsSinceStart();
@@ -172,7 +205,7 @@ bool FileSession::OpenGedcomFile(const std::string& fileName) {
   commands_.Busy = false;
   opening_ = false;
   CommandsChanged();
-  if (OnOpened) OnOpened();
+  Observer().Opened();
   return true;
 }
 
@@ -188,15 +221,15 @@ bool FileSession::CloseGedcomFile() {
     }
     // No autosave may run once the close has begun: the last write is the
     // close's own, and the model is freed after it.
-    if (OnAutosaveStop) OnAutosaveStop();
+    Observer().AutosaveStop();
     if (!SaveMarkersAtClose()) {
       closing_ = false;
-      if (OnAutosaveRestart) OnAutosaveRestart(); // tries again later
+      Observer().AutosaveRestart(); // tries again later
       return false;
     }
     JInd* current = browse_.CurrentPerson();
     settings_.SetSetting("LastPerson", current ? current->ID.view() : std::string_view());
-    const std::string root = FirstTreeEntryID ? FirstTreeEntryID() : std::string();
+    const std::string root = Observer().FirstTreeEntryID();
     settings_.SetSetting("LastTree", root.empty() ? "nil" : root);
   }
   StopBackgroundThreads();
@@ -244,7 +277,7 @@ bool FileSession::SaveMarkersAtClose() {
 
 void FileSession::ResetWindow() {
   results_.Clear();
-  if (OnClearViews) OnClearViews();
+  Observer().ClearViews();
   browse_.FileClosed();
   commands_ = FileCommands();
   frontEnd_.ShowStatus(StatusKind::Blank, "");

@@ -4,10 +4,10 @@
 // the marker change flags, and the state of every window command that
 // depends on an open file (FileCommands).
 //
-// The window stays thin: after every change OnCommandsChanged runs and the
-// window copies Commands() into its menus, buttons and caption by name.
-// Parts the window owns (results view, trees, dialogs) are reached through
-// the callbacks below.
+// The window stays thin: it observes the session (FileSessionObserver,
+// registered with Observe) and after every change copies Commands() into
+// its menus, buttons and caption by name; the parts it owns (results view,
+// trees, dialogs) are reached through the same observer.
 //
 // One per program, owned by the main window, kinvex-cli or a test.
 // User-interface thread only. While OpenGedcomFile runs it keeps the window
@@ -20,12 +20,12 @@
 // settings saves them (the window at exit; kinvex-cli never does).
 
 #include <chrono>
-#include <functional>
 #include <string>
 
 #include "browse/BrowseSession.h"
 #include "gedcom/LoadPipeline.h"
 #include "gedcom/archive/GedzipArchive.h"
+#include "gedcom/session/FileSessionObserver.h"
 #include "markers/MarkerCommands.h"
 #include "markers/MarkerStateStore.h"
 #include "markers/TagListFile.h"
@@ -88,6 +88,9 @@ public:
   // Removes what was extracted from the archive (the close does too); for
   // kinvex-cli, which leaves the rest to the process end.
   void RemoveExtractedFiles() { archive_.reset(); }
+  // The open file's absolute path (made so once, as the open begins, from
+  // the name the caller gave): the caption, the recent files, the marker
+  // files and the tag lists all name the file by it.
   const std::string& FileName() const noexcept { return fileName_; }
   // The open file as it was when the load began: commands that read it
   // again (the GEDCOM split) tell from it whether it changed since.
@@ -119,31 +122,31 @@ public:
   // settings are read at start-up.
   void LoadColorCodes();
 
-  // Autosave: a change of comments, bookmarks, to-dos or colour codes while
-  // a file is open (not opening or closing) calls OnAutosaveRestart, and
-  // the window (re)starts its 10-second timer; its tick calls AutosaveTick.
-  // The close sequence calls OnAutosaveStop before its own last write. The
-  // window leaves Changes().OnChange to the session.
-  std::function<void()> OnAutosaveRestart;
-  std::function<void()> OnAutosaveStop;
-  // Stops the timer, writes the marker state file and shows "Autosave at
-  // hh:nn:ss." unless the write failed or did not happen. Nothing without
-  // an open file or while busy.
+  // Stops the observer's autosave timer, writes the marker state file and
+  // shows "Autosave at hh:nn:ss." unless the write failed or did not
+  // happen. Nothing without an open file or while busy.
   void AutosaveTick();
-  // The time of day shown by the autosave, "hh:nn:ss" (tests fix it).
-  std::function<std::string()> TimeOfDay;
 
-  std::function<void()> OnCommandsChanged;
-  // The window's own per-file state (results kind and located row, text
-  // viewer), at the start of every open.
-  std::function<void()> OnPerFileReset;
-  // The close empties the results view and the tree views, closes the
-  // browse dialog and the text viewer.
-  std::function<void()> OnClearViews;
-  // A successful open has ended: the start-up action of "InitAction".
-  std::function<void()> OnOpened;
-  // The identifier of the first entry of tree list 1, "" when it is empty.
-  std::function<std::string()> FirstTreeEntryID;
+  // The observer's registration: it hears the session until this is
+  // destroyed or reset. Must not outlive the session.
+  class [[nodiscard]] Registration {
+  public:
+    Registration() = default;
+    Registration(Registration&& other) noexcept;
+    Registration& operator=(Registration&& other) noexcept;
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+    ~Registration();
+
+  private:
+    friend class FileSession;
+    explicit Registration(FileSession& session) : session_(&session) {}
+    void Release() noexcept;
+    FileSession* session_ = nullptr;
+  };
+  // One observer at a time (the window, or a test); until one registers,
+  // and after its registration ends, nobody hears and nothing is asked.
+  Registration Observe(FileSessionObserver& observer);
 
 private:
   void PerFileReset();
@@ -153,6 +156,7 @@ private:
   void ResetWindow();
   void CommandsChanged();
   long long MillisecondsSinceStart() const;
+  FileSessionObserver& Observer() noexcept { return *observer_; }
 
   FrontEnd& frontEnd_;
   Settings& settings_;
@@ -173,6 +177,7 @@ private:
   bool closing_ = false;
   std::string fileName_;
   FileStamp loadedStamp_;
+  FileSessionObserver* observer_;
   std::chrono::steady_clock::time_point openStart_;
 };
 

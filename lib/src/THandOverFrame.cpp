@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <cstddef>
+
 namespace kx::startup {
 
 namespace {
@@ -13,7 +15,7 @@ void Append(QByteArray& out, quint32 value) {
 }
 
 quint32 At(const char* bytes, int index) {
-  return qFromBigEndian<quint32>(bytes + 4 * index);
+  return qFromBigEndian<quint32>(bytes + 4 * static_cast<std::ptrdiff_t>(index));
 }
 
 } // namespace

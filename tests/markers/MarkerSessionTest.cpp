@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "gedcom/session/FileSession.h"
 #include "markers/MarkerRecords.h"
@@ -19,18 +20,22 @@ namespace fs = std::filesystem;
 using Status = test::RecordingFrontEnd::Status;
 using test::TempDir;
 
+// The autosave timer as the window keeps it, and a fixed clock.
+class AutosaveEvents : public FileSessionObserver {
+public:
+  explicit AutosaveEvents(std::function<std::size_t()> records) : records_(std::move(records)) {}
+  void AutosaveRestart() override { events.push_back("restart"); }
+  // The stop tells how many records the state file held then.
+  void AutosaveStop() override { events.push_back("stop " + std::to_string(records_())); }
+  std::string TimeOfDay() override { return "12:34:56"; }
+  std::vector<std::string> events;
+
+private:
+  std::function<std::size_t()> records_;
+};
+
 class MarkerSessionTest : public ::testing::Test {
 protected:
-  MarkerSessionTest() {
-    session.OnAutosaveRestart = [this] { events.push_back("restart"); };
-    // The stop tells how many records the state file held then.
-    session.OnAutosaveStop = [this] {
-      const std::size_t records =
-          fs::exists(Kx()) ? ReadMarkerRecords(TempDir::read(Kx())).size() : 0;
-      events.push_back("stop " + std::to_string(records));
-    };
-    session.TimeOfDay = [] { return std::string("12:34:56"); };
-  }
   JInd& Person(const char* id) { return *session.GetModel().Individuals.ItemOf(id); }
   fs::path Kx() const { return gedcomPath + ".KX"; }
   bool StatusShown(const Status& status) const {
@@ -44,7 +49,11 @@ protected:
   DebugLog log{(dir.path() / "Kinvex.log").string()};
   Settings settings{frontEnd, dir.path() / "Kinvex.ini", log};
   FileSession session{frontEnd, settings, log};
-  std::vector<std::string> events;
+  AutosaveEvents observer{[this] {
+    return fs::exists(Kx()) ? ReadMarkerRecords(TempDir::read(Kx())).size() : std::size_t{0};
+  }};
+  FileSession::Registration observing = session.Observe(observer);
+  std::vector<std::string>& events = observer.events;
 };
 
 TEST_F(MarkerSessionTest, MarkersSurviveCloseAndReopen) {

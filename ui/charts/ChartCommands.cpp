@@ -1,20 +1,17 @@
 #include "ui/charts/ChartCommands.h"
 
-#include <QAction>
 #include <QMainWindow>
 
 #include "gedcom/session/FileSession.h"
-#include "ui/MainMenus.h"
 #include "ui/charts/ChartWindow.h"
 
 namespace kx::ui {
 
 ChartCommands::ChartCommands(QMainWindow& window, FileSession& session)
-    : QObject(&window), window_(window), session_(session) {
-  if (QAction* item = MenuItem(window_, "mnCharts"))
-    connect(item, &QAction::triggered, this, [this] {
-      if (session_.Browse().RequireOpenFile(true)) Open(session_.Browse().CurrentPerson());
-    });
+    : QObject(&window), window_(window), session_(session) {}
+
+void ChartCommands::OpenForCurrent() {
+  Open(session_.Browse().CurrentPerson());
 }
 
 void ChartCommands::Open(JInd* person) {

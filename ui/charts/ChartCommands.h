@@ -28,6 +28,8 @@ public:
 
   // Shows the chart of person (an open file's).
   void Open(JInd* person);
+  // "View > Charts...": the chart of the current person.
+  void OpenForCurrent();
   // Before the file closes.
   void Clear();
   // The current person or the marks changed.

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "trees/charts/SvgChartWriter.h"
-#include "ui/QtText.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 namespace {

@@ -13,7 +13,7 @@
 #include "markers/ColorCodes.h"
 #include "model/JColorCode.h"
 #include "model/JInd.h"
-#include "ui/QtText.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 namespace {

@@ -23,8 +23,8 @@
 #include "services/base/Settings.h"
 #include "services/privacy/OutputFilter.h"
 #include "trees/charts/ChartLayouts.h"
-#include "ui/BusyCursor.h"
-#include "ui/QtText.h"
+#include "ui/widgets/BusyCursor.h"
+#include "ui/widgets/QtText.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/PictureFile.h"
 

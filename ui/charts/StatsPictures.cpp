@@ -13,7 +13,7 @@
 
 #include "services/base/FrontEnd.h"
 #include "services/stats/StatsSeries.h"
-#include "ui/QtText.h"
+#include "ui/widgets/QtText.h"
 #include "ui/charts/BarChartView.h"
 #include "ui/charts/PictureFile.h"
 

@@ -34,6 +34,17 @@ public:
   }
 };
 
+// What the session tells its window, as far as these tests look.
+class CountingObserver : public FileSessionObserver {
+public:
+  void CommandsChanged() override { ++changes; }
+  void Opened() override { opened = true; }
+  std::string FirstTreeEntryID() override { return treeRoot; }
+  int changes = 0;
+  bool opened = false;
+  std::string treeRoot;
+};
+
 class FileSessionTest : public ::testing::Test {
 protected:
   bool StatusShown(char kind, const std::string& text) const {
@@ -50,14 +61,11 @@ protected:
   Settings settings{frontEnd, dir.path() / "Kinvex.ini"};
   DebugLog log{(dir.path() / "Kinvex.log").string()};
   FileSession session{frontEnd, settings, log};
+  CountingObserver observer;
+  FileSession::Registration observing = session.Observe(observer);
 };
 
 TEST_F(FileSessionTest, OpenSetsUpTheWindowForBrowsing) {
-  int changes = 0;
-  session.OnCommandsChanged = [&] { ++changes; };
-  bool opened = false;
-  session.OnOpened = [&] { opened = true; };
-
   ASSERT_TRUE(session.OpenGedcomFile(kFamily));
 
   const FileCommands& commands = session.Commands();
@@ -69,8 +77,8 @@ TEST_F(FileSessionTest, OpenSetsUpTheWindowForBrowsing) {
   EXPECT_TRUE(commands.NoteViewer && commands.SourceViewer && commands.CiteViewer);
   EXPECT_FALSE(commands.GoToBookmark);
   EXPECT_FALSE(commands.FindRoots); // waits for the statistics thread
-  EXPECT_GT(changes, 0);
-  EXPECT_TRUE(opened);
+  EXPECT_GT(observer.changes, 0);
+  EXPECT_TRUE(observer.opened);
   EXPECT_TRUE(session.FileOpen());
   EXPECT_FALSE(frontEnd.progressVisible);
   ASSERT_NE(session.Browse().CurrentPerson(), nullptr);
@@ -152,10 +160,41 @@ TEST_F(FileSessionTest, CloseStoresLastPersonAndTreeAndFreesTheModel) {
 }
 
 TEST_F(FileSessionTest, TreeRootIsStoredAsLastTree) {
-  session.FirstTreeEntryID = [] { return std::string("I2"); };
+  observer.treeRoot = "I2";
   ASSERT_TRUE(session.OpenGedcomFile(kFamily));
   ASSERT_TRUE(session.CloseGedcomFile());
   EXPECT_EQ(settings.GetSetting("LastTree"), "I2");
+}
+
+// The caption, the recent files and the marker files all name the file by
+// one absolute path, whatever name the caller gave.
+TEST_F(FileSessionTest, FileIsNamedByItsAbsolutePath) {
+  namespace fs = std::filesystem;
+  const fs::path family(kFamily);
+  for (const std::string& name :
+       {fs::relative(family).string(),
+        (family.parent_path() / ".." / family.parent_path().filename() / family.filename())
+            .string()}) {
+    ASSERT_TRUE(session.OpenGedcomFile(name)) << name;
+    EXPECT_EQ(session.FileName(), kFamily) << name;
+    EXPECT_EQ(session.Commands().Caption, "Kinvex - " + kFamily);
+    EXPECT_EQ(settings.GetSetting("LastFile"), kFamily);
+    ASSERT_TRUE(session.CloseGedcomFile());
+  }
+}
+
+TEST_F(FileSessionTest, AnObserverHearsOnlyWhileRegistered) {
+  CountingObserver later;
+  observing = {};
+  {
+    const FileSession::Registration registered = session.Observe(later);
+    ASSERT_TRUE(session.OpenGedcomFile(kFamily));
+  }
+  const int heard = later.changes;
+  EXPECT_GT(heard, 0);
+  ASSERT_TRUE(session.CloseGedcomFile());
+  EXPECT_EQ(later.changes, heard);
+  EXPECT_EQ(observer.changes, 0);
 }
 
 TEST_F(FileSessionTest, UnsavedTagsQuestion) {
