@@ -1,7 +1,6 @@
 #include "cli/ChartVerb.h"
 
 #include "cli/ConsoleFrontEnd.h"
-#include "services/base/SafeFile.h"
 #include "gedcom/FileCharacterSet.h"
 #include "gedcom/session/FileSession.h"
 #include "model/Model.h"

@@ -121,8 +121,8 @@ int TreeDepthIndex::TreeDepth(int position, std::string* loopMessage) {
   // entries; every later level holds distinct people, so no more than the
   // file has, nor more than the paths below lead to.
   const std::uint32_t entries = offsets_[at + 1] - offsets_[at];
-  const bool narrow = Reach(at) <= kWidestLevel ||
-                      (entries <= kWidestLevel && stamps_.size() <= kWidestLevel);
+  const bool narrow =
+      Reach(at) <= kWidestLevel || (entries <= kWidestLevel && stamps_.size() <= kWidestLevel);
   if (depths_[at] >= 0 && narrow) return depths_[at];
   IndexGraph graph(*this);
   return treedepth::Walk(graph, static_cast<std::uint32_t>(position), loopMessage);

@@ -46,7 +46,7 @@ private:
   // The depth kept for a position, or kWalk when only the walk can say.
   static constexpr std::int32_t kUnknown = -1;
   static constexpr std::int32_t kWalk = -2;
-  void Measure(std::uint32_t position);
+  void Measure(std::uint32_t start);
   std::uint32_t Reach(std::uint32_t position) const;
 
   const Model& model_;

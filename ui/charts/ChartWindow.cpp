@@ -23,10 +23,10 @@
 #include "services/base/Settings.h"
 #include "services/privacy/OutputFilter.h"
 #include "trees/charts/ChartLayouts.h"
-#include "ui/widgets/BusyCursor.h"
-#include "ui/widgets/QtText.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/PictureFile.h"
+#include "ui/widgets/BusyCursor.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 namespace {
@@ -103,55 +103,55 @@ void ChartWindow::BuildControls() {
   column->setSpacing(4);
 
   auto* chartRow = new QHBoxLayout;
-  cbChartKind = new QComboBox(this);
-  cbChartKind->setObjectName(QStringLiteral("cbChartKind"));
+  cbChartKind_ = new QComboBox(this);
+  cbChartKind_->setObjectName(QStringLiteral("cbChartKind"));
   for (const KindItem& item : kKinds)
-    cbChartKind->addItem(QString::fromLatin1(item.caption));
-  spnGenerations = new QSpinBox(this);
-  spnGenerations->setObjectName(QStringLiteral("spnGenerations"));
-  spnGenerations->setRange(2, 12);
-  spnGenerations->setValue(5);
+    cbChartKind_->addItem(QString::fromLatin1(item.caption));
+  spnGenerations_ = new QSpinBox(this);
+  spnGenerations_->setObjectName(QStringLiteral("spnGenerations"));
+  spnGenerations_->setRange(2, 12);
+  spnGenerations_->setValue(5);
   auto* generations = new QLabel(tr("&Generations:"), this);
-  generations->setBuddy(spnGenerations);
+  generations->setBuddy(spnGenerations_);
   auto* kind = new QLabel(tr("&Kind:"), this);
-  kind->setBuddy(cbChartKind);
-  cbChartColour = new QComboBox(this);
-  cbChartColour->setObjectName(QStringLiteral("cbChartColour"));
+  kind->setBuddy(cbChartKind_);
+  cbChartColour_ = new QComboBox(this);
+  cbChartColour_->setObjectName(QStringLiteral("cbChartColour"));
   for (const ColourItem& item : kColourings)
-    cbChartColour->addItem(QString::fromLatin1(item.caption));
+    cbChartColour_->addItem(QString::fromLatin1(item.caption));
   auto* colour = new QLabel(tr("C&olour by:"), this);
-  colour->setBuddy(cbChartColour);
-  chkFullCircle = Check(this, "chkFullCircle", tr("F&ull circle"), false);
+  colour->setBuddy(cbChartColour_);
+  chkFullCircle_ = Check(this, "chkFullCircle", tr("F&ull circle"), false);
   chartRow->addWidget(kind);
-  chartRow->addWidget(cbChartKind);
+  chartRow->addWidget(cbChartKind_);
   chartRow->addSpacing(8);
   chartRow->addWidget(generations);
-  chartRow->addWidget(spnGenerations);
+  chartRow->addWidget(spnGenerations_);
   chartRow->addSpacing(8);
-  chartRow->addWidget(chkFullCircle);
+  chartRow->addWidget(chkFullCircle_);
   chartRow->addSpacing(8);
   chartRow->addWidget(colour);
-  chartRow->addWidget(cbChartColour);
+  chartRow->addWidget(cbChartColour_);
   chartRow->addStretch(1);
   column->addLayout(chartRow);
 
   auto* showRow = new QHBoxLayout;
   showRow->addWidget(new QLabel(tr("Show:"), this));
-  chkShowName = Check(this, "chkShowName", tr("&Name"), true);
-  chkShowYears = Check(this, "chkShowYears", tr("&Years"), true);
-  chkShowPlaces = Check(this, "chkShowPlaces", tr("&Places"), false);
-  chkShowId = Check(this, "chkShowId", tr("&ID"), false);
-  for (QCheckBox* box : {chkShowName, chkShowYears, chkShowPlaces, chkShowId})
+  chkShowName_ = Check(this, "chkShowName", tr("&Name"), true);
+  chkShowYears_ = Check(this, "chkShowYears", tr("&Years"), true);
+  chkShowPlaces_ = Check(this, "chkShowPlaces", tr("&Places"), false);
+  chkShowId_ = Check(this, "chkShowId", tr("&ID"), false);
+  for (QCheckBox* box : {chkShowName_, chkShowYears_, chkShowPlaces_, chkShowId_})
     showRow->addWidget(box);
   showRow->addStretch(1);
   QToolButton* zoomOut = Button(this, "btnZoomOut", QStringLiteral("\u2212"));
   zoomOut->setToolTip(tr("Zoom out"));
   QToolButton* zoomIn = Button(this, "btnZoomIn", QStringLiteral("+"));
   zoomIn->setToolTip(tr("Zoom in"));
-  txtZoom = new QLabel(this);
-  txtZoom->setObjectName(QStringLiteral("txtZoom"));
-  txtZoom->setMinimumWidth(txtZoom->fontMetrics().horizontalAdvance(QStringLiteral("00000 %")));
-  txtZoom->setAlignment(Qt::AlignCenter);
+  txtZoom_ = new QLabel(this);
+  txtZoom_->setObjectName(QStringLiteral("txtZoom"));
+  txtZoom_->setMinimumWidth(txtZoom_->fontMetrics().horizontalAdvance(QStringLiteral("00000 %")));
+  txtZoom_->setAlignment(Qt::AlignCenter);
   QToolButton* fit = Button(this, "btnFit", tr("&Fit"));
   QToolButton* exportButton = Button(this, "btnExport", tr("&Export"));
   exportButton->setPopupMode(QToolButton::InstantPopup);
@@ -179,7 +179,7 @@ void ChartWindow::BuildControls() {
   });
   exportButton->setMenu(exportMenu);
   QToolButton* print = Button(this, "btnPrint", tr("P&rint..."));
-  for (QWidget* widget : std::initializer_list<QWidget*>{zoomOut, txtZoom, zoomIn, fit})
+  for (QWidget* widget : std::initializer_list<QWidget*>{zoomOut, txtZoom_, zoomIn, fit})
     showRow->addWidget(widget);
   showRow->addSpacing(12);
   showRow->addWidget(exportButton);
@@ -188,38 +188,38 @@ void ChartWindow::BuildControls() {
 
   view_ = new ChartView(this);
   column->addWidget(view_, 1);
-  txtChartNote = new QLabel(this);
-  txtChartNote->setObjectName(QStringLiteral("txtChartNote"));
-  txtChartNote->setTextFormat(Qt::PlainText);
-  txtChartNote->setWordWrap(true);
-  column->addWidget(txtChartNote);
+  txtChartNote_ = new QLabel(this);
+  txtChartNote_->setObjectName(QStringLiteral("txtChartNote"));
+  txtChartNote_->setTextFormat(Qt::PlainText);
+  txtChartNote_->setWordWrap(true);
+  column->addWidget(txtChartNote_);
 
-  connect(cbChartKind, &QComboBox::currentIndexChanged, this, [this] { LayOutAgain(); });
-  connect(spnGenerations, &QSpinBox::valueChanged, this, [this] { LayOutAgain(); });
-  for (QCheckBox* box : {chkShowName, chkShowYears, chkShowPlaces, chkShowId, chkFullCircle})
+  connect(cbChartKind_, &QComboBox::currentIndexChanged, this, [this] { LayOutAgain(); });
+  connect(spnGenerations_, &QSpinBox::valueChanged, this, [this] { LayOutAgain(); });
+  for (QCheckBox* box : {chkShowName_, chkShowYears_, chkShowPlaces_, chkShowId_, chkFullCircle_})
     connect(box, &QCheckBox::toggled, this, [this] { LayOutAgain(); });
-  connect(cbChartColour, &QComboBox::currentIndexChanged, this, [this] { UpdateStyle(); });
+  connect(cbChartColour_, &QComboBox::currentIndexChanged, this, [this] { UpdateStyle(); });
   connect(zoomIn, &QToolButton::clicked, this, [this] { view_->ZoomBy(1.25); });
   connect(zoomOut, &QToolButton::clicked, this, [this] { view_->ZoomBy(1 / 1.25); });
   connect(fit, &QToolButton::clicked, this, [this] { view_->Fit(); });
   connect(print, &QToolButton::clicked, this, [this] { PrintClicked(); });
   connect(view_, &ChartView::scaleChanged, this, [this](double scale) {
-    txtZoom->setText(QStringLiteral("%1 %").arg(qRound(scale * 100)));
+    txtZoom_->setText(QStringLiteral("%1 %").arg(qRound(scale * 100)));
   });
   connect(view_, &ChartView::personClicked, this, &ChartWindow::PersonClicked);
   connect(view_, &ChartView::personDoubleClicked, this, &ChartWindow::PersonDoubleClicked);
-  chkFullCircle->setEnabled(false);
+  chkFullCircle_->setEnabled(false);
   view_->SetLayout(&layout_);
 }
 
 ChartRequest ChartWindow::Request() const {
   ChartRequest request;
-  request.Kind = kKinds[std::max(0, cbChartKind->currentIndex())].kind;
+  request.Kind = kKinds[std::max(0, cbChartKind_->currentIndex())].kind;
   request.Root = root_;
-  request.Generations = spnGenerations->value();
-  request.Show = {chkShowName->isChecked(), chkShowYears->isChecked(), chkShowPlaces->isChecked(),
-                  chkShowId->isChecked()};
-  request.FullCircle = IsFan(request.Kind) && chkFullCircle->isChecked();
+  request.Generations = spnGenerations_->value();
+  request.Show = {chkShowName_->isChecked(), chkShowYears_->isChecked(),
+                  chkShowPlaces_->isChecked(), chkShowId_->isChecked()};
+  request.FullCircle = IsFan(request.Kind) && chkFullCircle_->isChecked();
   return request;
 }
 
@@ -235,7 +235,7 @@ void ChartWindow::Clear() {
   root_ = nullptr;
   layout_ = ChartLayout();
   view_->SetLayout(&layout_);
-  txtChartNote->clear();
+  txtChartNote_->clear();
   UpdateStyle();
   UpdateTitle();
 }
@@ -245,13 +245,13 @@ void ChartWindow::Refresh() {
 }
 
 void ChartWindow::LayOutAgain() {
-  chkFullCircle->setEnabled(IsFan(kKinds[std::max(0, cbChartKind->currentIndex())].kind));
+  chkFullCircle_->setEnabled(IsFan(kKinds[std::max(0, cbChartKind_->currentIndex())].kind));
   {
     const BusyCursor busy;
     layout_ = root_ ? LayOut(session_.GetModel(), Request()) : ChartLayout();
   }
   view_->SetLayout(&layout_);
-  txtChartNote->setText(ToQString(layout_.Note));
+  txtChartNote_->setText(ToQString(layout_.Note));
   UpdateStyle();
   UpdateTitle();
 }
@@ -259,7 +259,7 @@ void ChartWindow::LayOutAgain() {
 // The screen's highlights are not part of the chart a file or paper gets.
 ChartStyle ChartWindow::OutputStyle() const {
   ChartStyle style;
-  style.Colouring = kColourings[std::max(0, cbChartColour->currentIndex())].colouring;
+  style.Colouring = kColourings[std::max(0, cbChartColour_->currentIndex())].colouring;
   style.Codes = &session_.ColorCodes;
   return style;
 }

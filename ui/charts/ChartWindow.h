@@ -91,16 +91,16 @@ private:
   JInd* root_ = nullptr;
   ChartLayout layout_;
   ChartView* view_ = nullptr;
-  QComboBox* cbChartKind = nullptr;
-  QSpinBox* spnGenerations = nullptr;
-  QCheckBox* chkShowName = nullptr;
-  QCheckBox* chkShowYears = nullptr;
-  QCheckBox* chkShowPlaces = nullptr;
-  QCheckBox* chkShowId = nullptr;
-  QCheckBox* chkFullCircle = nullptr;
-  QComboBox* cbChartColour = nullptr;
-  QLabel* txtZoom = nullptr;
-  QLabel* txtChartNote = nullptr;
+  QComboBox* cbChartKind_ = nullptr;
+  QSpinBox* spnGenerations_ = nullptr;
+  QCheckBox* chkShowName_ = nullptr;
+  QCheckBox* chkShowYears_ = nullptr;
+  QCheckBox* chkShowPlaces_ = nullptr;
+  QCheckBox* chkShowId_ = nullptr;
+  QCheckBox* chkFullCircle_ = nullptr;
+  QComboBox* cbChartColour_ = nullptr;
+  QLabel* txtZoom_ = nullptr;
+  QLabel* txtChartNote_ = nullptr;
 };
 
 } // namespace kx::ui

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "services/base/SafeFile.h"
 #include "services/base/FileBytes.h"
 #include "services/base/FrontEnd.h"
 #include "services/base/SafeFile.h"

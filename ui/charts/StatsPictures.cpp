@@ -13,9 +13,9 @@
 
 #include "services/base/FrontEnd.h"
 #include "services/stats/StatsSeries.h"
-#include "ui/widgets/QtText.h"
 #include "ui/charts/BarChartView.h"
 #include "ui/charts/PictureFile.h"
+#include "ui/widgets/QtText.h"
 
 namespace kx::ui {
 namespace {

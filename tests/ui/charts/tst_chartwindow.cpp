@@ -26,13 +26,13 @@
 #include "tests/ui/support/HandChartLayouts.h"
 #include "tests/ui/support/LoadedFamily.h"
 #include "tests/ui/support/WindowOnCopy.h"
-#include "ui/main/MainMenus.h"
-#include "ui/panel/PersonPopupMenu.h"
 #include "ui/charts/ChartExport.h"
 #include "ui/charts/ChartHitTest.h"
 #include "ui/charts/ChartPainter.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/ChartWindow.h"
+#include "ui/main/MainMenus.h"
+#include "ui/panel/PersonPopupMenu.h"
 
 using kx::ChartKind;
 using kx::ChartLayout;

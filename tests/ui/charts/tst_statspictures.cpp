@@ -9,9 +9,9 @@
 
 #include "services/stats/StatsSeries.h"
 #include "tests/ui/support/LoadedFamily.h"
-#include "ui/tools/TInfoForm.h"
 #include "ui/charts/BarChartPainter.h"
 #include "ui/charts/StatsPictures.h"
+#include "ui/tools/TInfoForm.h"
 
 using kx::StatsSeries;
 using kx::ui::StatsPictures;
