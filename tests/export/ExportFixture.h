@@ -13,6 +13,7 @@
 
 #include "gedcom/session/FileSession.h"
 #include "model/JInd.h"
+#include "tests/support/OpenedSession.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/support/TempDir.h"
 
@@ -30,25 +31,13 @@ inline void ExpectGolden(const std::string& actual, const std::string& goldenNam
   EXPECT_EQ(actual, TempDir::read(golden)) << "differs from " << golden;
 }
 
-class ExportFixture : public ::testing::Test {
+class ExportFixture : public ::testing::Test, public OpenedSession {
 public:
-  void Open(const std::string& name) {
-    gedcom = (kExportData / name).string();
-    ASSERT_TRUE(session.OpenGedcomFile(gedcom));
-    session.WaitForBackgroundThreads();
-  }
-  JInd& Person(const char* id) { return *session.GetModel().Individuals.ItemOf(id); }
+  void Open(const std::string& name) { OpenFile((kExportData / name).string()); }
   void Tag(std::initializer_list<const char*> ids) {
     for (const char* id : ids)
       Person(id).Tagged = true;
   }
-
-  TempDir dir;
-  RecordingFrontEnd frontEnd;
-  Settings settings{frontEnd, dir.path() / "Kinvex.ini"};
-  DebugLog log{(dir.path() / "Kinvex.log").string()};
-  FileSession session{frontEnd, settings, log};
-  std::string gedcom;
 };
 
 } // namespace kx::test

@@ -12,6 +12,7 @@
 #include "gedcom/FileCharacterSet.h"
 #include "gedcom/session/FileSession.h"
 #include "reports/ReportContext.h"
+#include "tests/support/OpenedSession.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/support/TempDir.h"
 
@@ -19,28 +20,16 @@ namespace kx::test {
 
 inline const std::string kReportData = std::string(KINVEX_TEST_DATA) + "/reports/";
 
-class ReportFixture : public ::testing::Test {
+class ReportFixture : public ::testing::Test, public OpenedSession {
 public:
   void SetUp() override { Open("family.ged"); }
 
-  void Open(const std::string& name) {
-    gedcom = kReportData + name;
-    ASSERT_TRUE(session.OpenGedcomFile(gedcom));
-    session.WaitForBackgroundThreads();
-  }
+  void Open(const std::string& name) { OpenFile(kReportData + name); }
   ReportContext Context() {
     ReportContext context{session.GetModel(),         settings,   frontEnd, gedcom,
                           DetectCharacterSet(gedcom), dir.path(), false};
     return context;
   }
-  JInd& Person(const char* id) { return *session.GetModel().Individuals.ItemOf(id); }
-
-  TempDir dir;
-  RecordingFrontEnd frontEnd;
-  Settings settings{frontEnd, dir.path() / "Kinvex.ini"};
-  DebugLog log{(dir.path() / "Kinvex.log").string()};
-  FileSession session{frontEnd, settings, log};
-  std::string gedcom;
 };
 
 } // namespace kx::test

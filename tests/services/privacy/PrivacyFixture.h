@@ -19,6 +19,7 @@
 #include "gedcom/session/FileSession.h"
 #include "model/Model.h"
 #include "services/privacy/LivingRule.h"
+#include "tests/support/OpenedSession.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/support/TempDir.h"
 
@@ -36,26 +37,14 @@ inline const std::vector<std::string> kLivingSecrets = {
     "9 SEP 2005",  "Paris",       "string quartet", "Dan",         "Eve",
     "Finn",        "Gus"};
 
-class PrivacyFixture : public ::testing::Test {
+class PrivacyFixture : public ::testing::Test, public OpenedSession {
 public:
-  void SetUp() override {
-    gedcom = kPrivacyData + "living.ged";
-    ASSERT_TRUE(session.OpenGedcomFile(gedcom));
-    session.WaitForBackgroundThreads();
-  }
+  void SetUp() override { OpenFile(kPrivacyData + "living.ged"); }
   Model& model() { return session.GetModel(); }
-  JInd& Person(const char* id) { return *model().Individuals.ItemOf(id); }
   void TagAll() {
     for (int i = 1; i < model().Individuals.Count(); ++i)
       model().Individuals.Item(i)->Tagged = true;
   }
-
-  TempDir dir;
-  RecordingFrontEnd frontEnd;
-  Settings settings{frontEnd, dir.path() / "Kinvex.ini"};
-  DebugLog log{(dir.path() / "Kinvex.log").string()};
-  FileSession session{frontEnd, settings, log};
-  std::string gedcom;
 };
 
 } // namespace kx::test

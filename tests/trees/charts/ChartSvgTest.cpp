@@ -12,6 +12,7 @@
 #include "gedcom/FileCharacterSet.h"
 #include "gedcom/session/FileSession.h"
 #include "services/base/SafeFile.h"
+#include "tests/support/OpenedSession.h"
 #include "tests/support/RecordingFrontEnd.h"
 #include "tests/support/TempDir.h"
 #include "trees/charts/ChartLayouts.h"
@@ -32,13 +33,9 @@ std::string XmlFault(const TempDir& dir, const std::string& svg) {
   return std::system(command.c_str()) == 0 ? "" : TempDir::read(out) + "\n";
 }
 
-class ChartSvgTest : public ::testing::Test {
+class ChartSvgTest : public ::testing::Test, public OpenedSession {
 protected:
-  void Open(const std::string& name) {
-    gedcom = kChartData + name;
-    ASSERT_TRUE(session.OpenGedcomFile(gedcom));
-    session.WaitForBackgroundThreads();
-  }
+  void Open(const std::string& name) { OpenFile(kChartData + name); }
   std::string Svg(ChartKind kind, int generations, ChartFields show = {}, bool full = false) {
     ChartRequest request;
     request.Kind = kind;
@@ -48,13 +45,6 @@ protected:
     request.FullCircle = full;
     return ChartSvg(LayOutChart(session.GetModel(), request), DetectCharacterSet(gedcom));
   }
-
-  TempDir dir;
-  RecordingFrontEnd frontEnd;
-  Settings settings{frontEnd, dir.path() / "Kinvex.ini"};
-  DebugLog log{(dir.path() / "Kinvex.log").string()};
-  FileSession session{frontEnd, settings, log};
-  std::string gedcom;
 };
 
 struct SvgCase {
