@@ -305,6 +305,12 @@ if [[ -x "$CHARTS" ]]; then
   echo
   "$CHARTS" "$(( RUNS > 7 ? RUNS : 7 ))"
 fi
+# The same charts painted as the chart window paints them.
+PAINT="$BUILD_DIR/bench/kinvex-chart-paint-bench"
+if [[ -x "$PAINT" ]]; then
+  echo
+  QT_QPA_PLATFORM=offscreen "$PAINT" "$(( RUNS > 7 ? RUNS : 7 ))"
+fi
 
 # Find People on the largest file: a wildcard last name and a birth-year
 # range; the search's own time (kinvex-cli find --time), not the load.

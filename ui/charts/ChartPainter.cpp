@@ -1,6 +1,7 @@
 #include "ui/charts/ChartPainter.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -21,6 +22,8 @@ namespace {
 // Fonts are made at this pixel size and scaled to the text's size, so that
 // sizes below one pixel (a zoomed-out chart) keep their proportions.
 constexpr double kReferenceSize = 100;
+// Device pixels below which a text's letters cannot be told apart.
+constexpr double kSmallestReadable = 3;
 constexpr double kOutline = 1;
 constexpr double kCurrentOutline = 3.5;
 
@@ -52,6 +55,15 @@ QFont ReferenceFont() {
 // current transform, size units high, no wider than maxWidth (0: any).
 void DrawScaledText(QPainter& painter, const QString& text, double size, double maxWidth,
                     ChartAnchor align, const QFont& font) {
+  // On screen and in pictures, text too small to read is left out: a
+  // zoomed-out chart of a thousand people would otherwise spend most of its
+  // painting on glyphs of a pixel, each at an angle of its own. PDF and
+  // printers (and SVG) keep every text, as they are zoomed after the fact.
+  if (const QPaintEngine* engine = painter.paintEngine();
+      engine && engine->type() == QPaintEngine::Raster) {
+    const double deviceScale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    if (size * deviceScale < kSmallestReadable) return;
+  }
   const double scale = size / kReferenceSize;
   const QFontMetricsF metrics(font, painter.device());
   QString shown = text;

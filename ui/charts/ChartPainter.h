@@ -4,9 +4,9 @@
 // paint through here, so they show the same picture; the caller sets the
 // transform from chart units to its device.
 //
-// Drawing rules shared with the SVG writer: the lines of a box start 4
-// units inside its top-left corner, one every BoxTextSize * 1.2 units, the
-// baseline of line i at Box.Y + 4 + i * 1.2 * size + size; a ChartText is
+// Drawing rules shared with the SVG writer: the lines of a box where
+// BoxLineAnchor puts them (4 units in from the left, one every
+// BoxTextSize * 1.2 units), clipped to the box; a ChartText is
 // drawn on its baseline at Anchor, turned by Angle (degrees clockwise) and
 // aligned by Align. Repeated people have a dashed outline.
 //

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QNativeGestureEvent>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointingDevice>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -282,6 +283,42 @@ private slots:
     for (int x = 10; x < 90; ++x)
       gaps += exported.pixelColor(5 + x, 5 + 60) == QColor(Qt::white);
     QVERIFY(gaps > 10);
+  }
+
+  // A zoomed-out chart on screen leaves out texts too small to read (they
+  // would cost most of its painting); a PDF keeps them, to be zoomed later.
+  void textsTooSmallToReadAreLeftOutOnScreenOnly() {
+    ChartLayout layout;
+    layout.Texts.push_back({{50, 50}, 30, 10, kx::ChartAnchor::Middle, "Wilhelmina", nullptr});
+    layout.Bounds = {0, 0, 100, 100};
+    const auto inked = [&](double scale) {
+      QImage image(static_cast<int>(100 * scale), static_cast<int>(100 * scale),
+                   QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      painter.scale(scale, scale);
+      kx::ui::ChartPainter({}).Paint(painter, layout);
+      painter.end();
+      int dark = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          dark += qGray(image.pixel(x, y)) < 128;
+      return dark;
+    };
+    QVERIFY(inked(1.0) > 0);
+    QCOMPARE(inked(0.2), 0);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("tiny.pdf");
+    {
+      QPdfWriter writer(pdf);
+      QPainter painter(&writer);
+      painter.scale(0.01, 0.01);
+      kx::ui::ChartPainter({}).Paint(painter, layout);
+    }
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // The text's font is embedded only when the text was drawn.
+    QVERIFY(file.readAll().contains("/FontFile"));
   }
 
   void fillsFollowTheColouring() {
