@@ -8,10 +8,12 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <charconv>
 #include <filesystem>
 
@@ -93,8 +95,52 @@ ChartWindow::ChartWindow(BrowseSession& session, QWidget* parent)
   setObjectName(QStringLiteral("TfrmChart"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   BuildControls();
+  RestoreChoices();
   UpdateTitle();
   resize(1000, 720);
+}
+
+// The kind, generations, box lines and colours of the last chart the user
+// made, in this run and the next ("ChartKind", "ChartGenerations",
+// "ChartShow" as four 0/1 for name, years, places and ID, "ChartFullCircle",
+// "ChartColour"); values out of range fall back to the defaults.
+void ChartWindow::RestoreChoices() {
+  const Settings& settings = session_.GetSettings();
+  const std::array<QSignalBlocker, 8> quiet{
+      QSignalBlocker(cbChartKind_),   QSignalBlocker(spnGenerations_), QSignalBlocker(chkShowName_),
+      QSignalBlocker(chkShowYears_),  QSignalBlocker(chkShowPlaces_),  QSignalBlocker(chkShowId_),
+      QSignalBlocker(chkFullCircle_), QSignalBlocker(cbChartColour_)};
+  const auto index = [&](const char* key, const QComboBox* box) {
+    const int value = settings.GetInt(key, 0);
+    return value >= 0 && value < box->count() ? value : 0;
+  };
+  cbChartKind_->setCurrentIndex(index("ChartKind", cbChartKind_));
+  cbChartColour_->setCurrentIndex(index("ChartColour", cbChartColour_));
+  spnGenerations_->setValue(settings.GetInt("ChartGenerations", 5));
+  const std::string show = settings.GetText("ChartShow");
+  if (show.size() == 4 && show.find_first_not_of("01") == std::string::npos) {
+    const std::array<QCheckBox*, 4> boxes{chkShowName_, chkShowYears_, chkShowPlaces_, chkShowId_};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      boxes[i]->setChecked(show[i] == '1');
+  }
+  chkFullCircle_->setChecked(settings.GetBool("ChartFullCircle", false));
+}
+
+void ChartWindow::KeepChoices() {
+  Settings& settings = session_.GetSettings();
+  settings.SetInt("ChartKind", cbChartKind_->currentIndex());
+  settings.SetInt("ChartGenerations", spnGenerations_->value());
+  std::string show;
+  for (const QCheckBox* box : {chkShowName_, chkShowYears_, chkShowPlaces_, chkShowId_})
+    show += box->isChecked() ? '1' : '0';
+  settings.SetSetting("ChartShow", show);
+  settings.SetBool("ChartFullCircle", chkFullCircle_->isChecked());
+  settings.SetInt("ChartColour", cbChartColour_->currentIndex());
+}
+
+void ChartWindow::ChoiceChanged() {
+  KeepChoices();
+  LayOutAgain();
 }
 
 void ChartWindow::BuildControls() {
@@ -194,11 +240,14 @@ void ChartWindow::BuildControls() {
   txtChartNote_->setWordWrap(true);
   column->addWidget(txtChartNote_);
 
-  connect(cbChartKind_, &QComboBox::currentIndexChanged, this, [this] { LayOutAgain(); });
-  connect(spnGenerations_, &QSpinBox::valueChanged, this, [this] { LayOutAgain(); });
+  connect(cbChartKind_, &QComboBox::currentIndexChanged, this, [this] { ChoiceChanged(); });
+  connect(spnGenerations_, &QSpinBox::valueChanged, this, [this] { ChoiceChanged(); });
   for (QCheckBox* box : {chkShowName_, chkShowYears_, chkShowPlaces_, chkShowId_, chkFullCircle_})
-    connect(box, &QCheckBox::toggled, this, [this] { LayOutAgain(); });
-  connect(cbChartColour_, &QComboBox::currentIndexChanged, this, [this] { UpdateStyle(); });
+    connect(box, &QCheckBox::toggled, this, [this] { ChoiceChanged(); });
+  connect(cbChartColour_, &QComboBox::currentIndexChanged, this, [this] {
+    KeepChoices();
+    UpdateStyle();
+  });
   connect(zoomIn, &QToolButton::clicked, this, [this] { view_->ZoomBy(1.25); });
   connect(zoomOut, &QToolButton::clicked, this, [this] { view_->ZoomBy(1 / 1.25); });
   connect(fit, &QToolButton::clicked, this, [this] { view_->Fit(); });

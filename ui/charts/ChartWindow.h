@@ -72,6 +72,9 @@ public:
 private:
   enum class ExportKind { Svg, Pdf, Png };
   void BuildControls();
+  void RestoreChoices();
+  void KeepChoices();
+  void ChoiceChanged();
   void LayOutAgain();
   ChartStyle OutputStyle() const;
   void UpdateStyle();

@@ -44,7 +44,8 @@ ToolWindows::ToolWindows(QMainWindow& main, QWidget& personPanel, Settings& sett
     : main_(main), personPanel_(personPanel),
       settings_(settings), tools_{Tool{.objectName = "frmAltInd", .keyPrefix = "AltWin"},
                                   Tool{.objectName = "TfrmTree2", .keyPrefix = "Tree2Win"},
-                                  Tool{.objectName = "TfrmTextView", .keyPrefix = "ViewerWin"}} {
+                                  Tool{.objectName = "TfrmTextView", .keyPrefix = "ViewerWin"},
+                                  Tool{.objectName = "TfrmChart", .keyPrefix = "ChartWin"}} {
   qApp->installEventFilter(this);
 }
 

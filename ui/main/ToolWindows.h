@@ -1,6 +1,7 @@
 #pragma once
-// The always-on-top tool windows of the main window: the alternate window
-// ("frmAltInd"), Tree 2 ("TfrmTree2") and the text viewer ("TfrmTextView"),
+// The tool windows of the main window: the alternate window ("frmAltInd"),
+// Tree 2 ("TfrmTree2"), the text viewer ("TfrmTextView") and the chart
+// window ("TfrmChart"),
 // recognised by object name when they show, so that the code that makes
 // them need not know about this.
 //
@@ -71,7 +72,7 @@ private:
   QMainWindow& main_;
   QWidget& personPanel_;
   Settings& settings_;
-  std::array<Tool, 3> tools_;
+  std::array<Tool, 4> tools_;
 };
 
 } // namespace kx::ui

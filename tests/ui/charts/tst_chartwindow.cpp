@@ -24,6 +24,7 @@
 
 #include <memory>
 
+#include "services/base/Settings.h"
 #include "tests/ui/support/HandChartLayouts.h"
 #include "tests/ui/support/LoadedFamily.h"
 #include "tests/ui/support/WindowOnCopy.h"
@@ -111,6 +112,36 @@ private slots:
     for (const char* name : {"btnFit", "btnZoomIn", "btnZoomOut", "btnExport", "btnPrint"})
       QVERIFY2(chart.Control<QToolButton>(name), name);
     QVERIFY(chart.Control<QLabel>("txtChartNote"));
+  }
+
+  // The next chart window (this run or the next, through the settings)
+  // starts with the choices of the last one; nonsense in the file gives the
+  // defaults.
+  void choicesComeBackInTheNextWindow() {
+    ChartOnFamily chart;
+    chart.Control<QComboBox>("cbChartKind")->setCurrentIndex(2);
+    chart.Control<QSpinBox>("spnGenerations")->setValue(8);
+    chart.Control<QCheckBox>("chkShowPlaces")->setChecked(true);
+    chart.Control<QCheckBox>("chkShowYears")->setChecked(false);
+    chart.Control<QCheckBox>("chkFullCircle")->setChecked(true);
+    chart.Control<QComboBox>("cbChartColour")->setCurrentIndex(3);
+    kx::Settings& settings = chart.family.session.GetSettings();
+    QCOMPARE(settings.GetText("ChartShow"), std::string("1010"));
+    ChartWindow next(chart.family.session);
+    QCOMPARE(next.findChild<QComboBox*>("cbChartKind")->currentIndex(), 2);
+    QCOMPARE(next.findChild<QSpinBox*>("spnGenerations")->value(), 8);
+    QVERIFY(next.findChild<QCheckBox*>("chkShowPlaces")->isChecked());
+    QVERIFY(!next.findChild<QCheckBox*>("chkShowYears")->isChecked());
+    QVERIFY(next.findChild<QCheckBox*>("chkFullCircle")->isChecked());
+    QCOMPARE(next.findChild<QComboBox*>("cbChartColour")->currentIndex(), 3);
+
+    settings.SetInt("ChartKind", 99);
+    settings.SetSetting("ChartShow", "1x");
+    settings.SetInt("ChartGenerations", -4);
+    ChartWindow odd(chart.family.session);
+    QCOMPARE(odd.findChild<QComboBox*>("cbChartKind")->currentIndex(), 0);
+    QCOMPARE(odd.findChild<QSpinBox*>("spnGenerations")->value(), 2);
+    QVERIFY(odd.findChild<QCheckBox*>("chkShowName")->isChecked());
   }
 
   void controlsReachTheLayoutRequest_data() {
@@ -464,6 +495,9 @@ private slots:
     kx::JInd* mary = w.Session().GetModel().Individuals.ItemOf("I11");
     QVERIFY(popup->OnPersonCommand(kx::ui::PersonCommand::Chart, *mary));
     QCOMPARE(chart->Root(), mary);
+    // Escape closes it, as it closes the other tool windows.
+    QTest::keyClick(chart, Qt::Key_Escape);
+    QVERIFY(!chart->isVisible());
     QVERIFY(copy.Finish());
   }
 
