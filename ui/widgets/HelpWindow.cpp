@@ -53,7 +53,7 @@ constexpr Topic kWindows[] = {
     {"TfrmSpouseSelect", "in-laws.html"},    {"TInfoForm", "statistics.html"},
     {"TPrefs", "preferences.html"},          {"TfrmColorCode", "color-codes.html"},
     {"AboutBox", "about.html"},              {"TfrmExport", "export.html"},
-    {"frmHelp", "help.html"}};
+    {"frmHelp", "help.html"},                {"TfrmChart", "charts.html"}};
 // clang-format on
 
 } // namespace
