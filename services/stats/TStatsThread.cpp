@@ -23,6 +23,19 @@ std::string TStatsThread::CurrentRoot() const {
 }
 
 WorkerResult TStatsThread::Run(std::stop_token stop) {
+  const WorkerResult result = CountAndMeasure(stop);
+  if (result == WorkerResult::Terminated) return result;
+  // A run halted at a loop keeps what it counted, as the index did when it
+  // was filled person by person.
+  try {
+    FoldSurnames();
+  } catch (...) {
+    return WorkerResult::HaltedAbnormally;
+  }
+  return result;
+}
+
+WorkerResult TStatsThread::CountAndMeasure(std::stop_token stop) {
   try {
     const JInd* placeholder = model_.PlaceholderPerson();
     const auto& people = model_.Individuals;
@@ -50,7 +63,23 @@ void TStatsThread::CountPerson(const JInd& person) {
   // thread's business.
   std::string surname = person.Surname.str();
   if (Trim(surname).empty()) surname = " <none>";
-  surnameIndex_.Add("", "", 0, 1, "", "", surname);
+  const auto [at, added] = surnameAt_.try_emplace(std::move(surname), surnames_.size());
+  if (added)
+    surnames_.emplace_back(at->first, 1);
+  else
+    ++surnames_[at->second].second;
+}
+
+// Each spelling once into the sorted index, in the order first met: the
+// index folds spellings it takes for one surname ("Smith", "SMITH") into
+// the record of the first, so it ends as it would after one Add a person.
+void TStatsThread::FoldSurnames() {
+  for (const auto& [surname, people] : surnames_) {
+    const int index = surnameIndex_.Add("", "", 0, 1, "", "", surname);
+    if (people > 1) surnameIndex_.RaiseCount(index, people - 1);
+  }
+  surnames_.clear();
+  surnameAt_.clear();
 }
 
 bool TStatsThread::MeasureRoot(TreeDepthIndex& depths, int position, JInd& person) {

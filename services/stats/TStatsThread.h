@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,7 +65,9 @@ public:
 
 private:
   WorkerResult Run(std::stop_token stop) override;
+  WorkerResult CountAndMeasure(std::stop_token stop);
   void CountPerson(const JInd& person);
+  void FoldSurnames();
   // False after a probable data loop.
   bool MeasureRoot(TreeDepthIndex& depths, int position, JInd& person);
   void LogOnUiThread(const std::string& message);
@@ -77,6 +80,11 @@ private:
 
   long long males_ = 0, females_ = 0, unknownSex_ = 0, roots_ = 0;
   JIndexList surnameIndex_;
+  // Surnames as spelled, with their people, in the order first met; folded
+  // into surnameIndex_ at the end (one sorted look-up a spelling, not a
+  // person).
+  std::unordered_map<std::string, std::size_t> surnameAt_;
+  std::vector<std::pair<std::string, std::int32_t>> surnames_;
   std::vector<std::pair<JInd*, std::int32_t>> depths_;
   std::string statsError_;
   bool applied_ = false;

@@ -157,6 +157,12 @@ TEST_F(StatisticsTest, DataLoopStopsTheThreadAndShowsTheMessage) {
     EXPECT_EQ(statistics.Stats.PersonCount, 0) << "counts are stored only after a full run";
     EXPECT_EQ(root.TreeDepth, TreeDepthLoop);
     EXPECT_EQ(b.Get("Z").TreeDepth, -1) << "the thread stopped at the loop";
+    // The surnames of the people counted before the loop, and no others.
+    const JIndexList& surnames = b.model.SurnameIndex;
+    ASSERT_EQ(surnames.Count(), 2);
+    EXPECT_EQ(surnames.At(0).MainName, "Loop");
+    EXPECT_EQ(surnames.At(0).Count, 2);
+    EXPECT_EQ(surnames.At(1).MainName, "Root");
     EXPECT_NE(LogText().find(": Stats thread terminated abnormally: 2\r\n" + statistics.StatsError),
               std::string::npos);
   }
