@@ -61,13 +61,14 @@ void TStatsThread::CountPerson(const JInd& person) {
   if (person.ParentFamilyID == "0") ++roots_;
   // The file's own spelling: how the screen prints names is not this
   // thread's business.
-  std::string surname = person.Surname.str();
+  std::string_view surname = person.Surname.view();
   if (Trim(surname).empty()) surname = " <none>";
-  const auto [at, added] = surnameAt_.try_emplace(std::move(surname), surnames_.size());
-  if (added)
-    surnames_.emplace_back(at->first, 1);
-  else
+  if (const auto at = surnameAt_.find(surname); at != surnameAt_.end()) {
     ++surnames_[at->second].second;
+    return;
+  }
+  surnameAt_.emplace(std::string(surname), surnames_.size());
+  surnames_.emplace_back(std::string(surname), 1);
 }
 
 // Each spelling once into the sorted index, in the order first met: the
@@ -87,7 +88,7 @@ bool TStatsThread::MeasureRoot(TreeDepthIndex& depths, int position, JInd& perso
     std::lock_guard lock(rootLock_);
     currentRoot_ = person.ID.str();
   }
-  LogOnUiThread("Getting Tree Depth for " + person.ID.str() + ".");
+  if (log_.Keeps(1)) LogOnUiThread("Getting Tree Depth for " + person.ID.str() + ".");
   std::string message;
   const int depth = depths.TreeDepth(position, &message);
   depths_.emplace_back(&person, depth);

@@ -24,8 +24,10 @@
 // CurrentRoot from any thread. Started, stopped and joined as a WorkerJob.
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -83,7 +85,13 @@ private:
   // Surnames as spelled, with their people, in the order first met; folded
   // into surnameIndex_ at the end (one sorted look-up a spelling, not a
   // person).
-  std::unordered_map<std::string, std::size_t> surnameAt_;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> surnameAt_;
   std::vector<std::pair<std::string, std::int32_t>> surnames_;
   std::vector<std::pair<JInd*, std::int32_t>> depths_;
   std::string statsError_;
