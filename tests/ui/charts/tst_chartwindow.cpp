@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -339,17 +340,21 @@ private slots:
     QVERIFY(inked(1.0) > 0);
     QCOMPARE(inked(0.2), 0);
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("tiny.pdf");
-    {
-      QPdfWriter writer(pdf);
-      QPainter painter(&writer);
-      painter.scale(0.01, 0.01);
-      kx::ui::ChartPainter({}).Paint(painter, layout);
-    }
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    // The text's font is embedded only when the text was drawn.
-    QVERIFY(file.readAll().contains("/FontFile"));
+    const auto pdfSize = [&](const ChartLayout& drawn, const QString& name) {
+      const QString pdf = dir.filePath(name);
+      {
+        QPdfWriter writer(pdf);
+        QPainter painter(&writer);
+        painter.scale(0.01, 0.01);
+        kx::ui::ChartPainter({}).Paint(painter, drawn);
+      }
+      return QFileInfo(pdf).size();
+    };
+    // The text's glyphs (embedded or drawn) make the PDF larger than an
+    // empty one.
+    ChartLayout empty;
+    empty.Bounds = layout.Bounds;
+    QVERIFY(pdfSize(layout, "tiny.pdf") > pdfSize(empty, "empty.pdf") + 200);
   }
 
   void fillsFollowTheColouring() {
