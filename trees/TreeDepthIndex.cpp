@@ -6,7 +6,7 @@
 #include "trees/TreeDepthWalk.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
 
 namespace kx {
 namespace {
@@ -27,22 +27,59 @@ private:
   TreeDepthIndex& index_;
 };
 
+// Person to position in one flat table (open addressing, linear probes):
+// a million people are a million look-ups, and a node-based map spends
+// most of its time on their allocations and cache misses.
+class PositionTable {
+public:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  explicit PositionTable(std::size_t count) {
+    std::size_t size = 16;
+    while (size < 2 * count)
+      size *= 2;
+    slots_.assign(size, Slot{});
+    mask_ = size - 1;
+  }
+  void Add(const JInd* person, std::uint32_t position) {
+    std::size_t at = Home(person);
+    while (slots_[at].person && slots_[at].person != person)
+      at = (at + 1) & mask_;
+    slots_[at] = {person, position};
+  }
+  std::uint32_t Find(const JInd* person) const {
+    for (std::size_t at = Home(person); slots_[at].person; at = (at + 1) & mask_)
+      if (slots_[at].person == person) return slots_[at].position;
+    return kNone;
+  }
+
+private:
+  struct Slot {
+    const JInd* person = nullptr;
+    std::uint32_t position = kNone;
+  };
+  std::size_t Home(const JInd* person) const {
+    const auto bits = reinterpret_cast<std::uintptr_t>(person);
+    return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ULL >> 20) & mask_;
+  }
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+};
+
 } // namespace
 
 TreeDepthIndex::TreeDepthIndex(const Model& model) : model_(model) {
   const auto& people = model.Individuals;
   const std::size_t count = static_cast<std::size_t>(people.Count());
-  std::unordered_map<const JInd*, std::uint32_t> positions;
-  positions.reserve(count);
+  PositionTable positions(count);
   for (std::size_t p = 0; p < count; ++p)
-    positions.emplace(people.Item(static_cast<int>(p)), static_cast<std::uint32_t>(p));
+    positions.Add(people.Item(static_cast<int>(p)), static_cast<std::uint32_t>(p));
   offsets_.reserve(count + 1);
   offsets_.push_back(0);
   for (std::size_t p = 0; p < count; ++p) {
     // ChildrenOf gives nothing for the placeholder, as TreeDepth expects.
     for (const JInd* child : ChildrenOf(people.Item(static_cast<int>(p)))) {
-      const auto found = positions.find(child);
-      if (found != positions.end()) children_.push_back(found->second);
+      const std::uint32_t found = positions.Find(child);
+      if (found != PositionTable::kNone) children_.push_back(found);
     }
     offsets_.push_back(static_cast<std::uint32_t>(children_.size()));
   }
