@@ -11,6 +11,7 @@
 //
 //   kinvex-chart-bench [RUNS]
 
+#include "bench/BenchClock.h"
 #include "gedcom/FileCharacterSet.h"
 #include "tests/trees/charts/ChartFamilies.h"
 #include "trees/charts/ChartLayouts.h"
@@ -27,38 +28,11 @@
 
 namespace {
 
+using kx::bench::Clock;
+using kx::bench::Median;
+using kx::bench::Ms;
+using kx::test::AddDescendants;
 using kx::test::FamilyBuilder;
-using Clock = std::chrono::steady_clock;
-
-// Families of 0 to 6 children in a fixed pattern, breadth first from D0,
-// until there are `descendants` descendants; everyone with children has a
-// spouse.
-void AddDescendants(FamilyBuilder& b, int descendants) {
-  std::vector<kx::JInd*> queue{&b.Person("D0", "Root", "Desc")};
-  int made = 0;
-  for (std::size_t next = 0; next < queue.size() && made < descendants; ++next) {
-    const int children = std::min(static_cast<int>((next * 7 + 3) % 7), descendants - made);
-    if (children == 0) continue;
-    kx::JInd& spouse = b.Person("E" + std::to_string(next), "Spouse", "Other", 'F');
-    std::vector<kx::JInd*> kids;
-    for (int c = 0; c < children; ++c) {
-      ++made;
-      kids.push_back(&b.Person("D" + std::to_string(made), "Child" + std::to_string(made),
-                               "Desc" + std::to_string(made % 53)));
-      queue.push_back(kids.back());
-    }
-    b.Family("DF" + std::to_string(next), queue[next], &spouse, kids);
-  }
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
 
 void Run(const char* name, const kx::Model& model, kx::ChartKind kind, const kx::JInd& root,
          int generations, int runs) {

@@ -8,12 +8,16 @@
 //     and one grandchild with 30 children: narrow and wide subtrees side by
 //     side;
 //   - LoopFamily: "L1" and "L2", each the other's father;
+//   - Descendants: "D0" with `descendants` descendants in families of 0 to 6
+//     children (a fixed pattern, breadth first), each with a spouse;
 //   - the collapsed pedigree of tests/trees/CollapsedPedigree.h.
 
 #include "tests/trees/CollapsedPedigree.h"
 #include "tests/trees/FamilyBuilder.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace kx::test {
 
@@ -58,6 +62,24 @@ inline void AddLoopFamily(FamilyBuilder& b) {
   JInd& two = b.Person("L2", "Abel", "Loop");
   b.Family("LF1", &one, nullptr, {&two});
   b.Family("LF2", &two, nullptr, {&one});
+}
+
+inline void AddDescendants(FamilyBuilder& b, int descendants) {
+  std::vector<JInd*> queue{&b.Person("D0", "Root", "Desc")};
+  int made = 0;
+  for (std::size_t next = 0; next < queue.size() && made < descendants; ++next) {
+    const int children = std::min(static_cast<int>((next * 7 + 3) % 7), descendants - made);
+    if (children == 0) continue;
+    JInd& spouse = b.Person("E" + std::to_string(next), "Spouse", "Other", 'F');
+    std::vector<JInd*> kids;
+    for (int c = 0; c < children; ++c) {
+      ++made;
+      kids.push_back(&b.Person("D" + std::to_string(made), "Child" + std::to_string(made),
+                               "Desc" + std::to_string(made % 53)));
+      queue.push_back(kids.back());
+    }
+    b.Family("DF" + std::to_string(next), queue[next], &spouse, kids);
+  }
 }
 
 } // namespace kx::test
