@@ -1,5 +1,7 @@
 #include "cli/CliVerbs.h"
 
+#include <cstdio>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -47,6 +49,7 @@ int RunOnLoadedFile(const VerbOptions& options, std::ostream& err,
   int code = 1;
   if (session->OpenGedcomFile(options.File)) {
     session->WaitForBackgroundThreads();
+    session->Pipeline().Phases.Stamp("background threads ended");
     frontEnd.ProcessPendingEvents();
     code = ApplyTagsOption(options, *session, settings, frontEnd)
                ? work(*session, settings, frontEnd)
@@ -66,7 +69,14 @@ bool StatisticsReady(const Statistics& statistics, FrontEnd& frontEnd, std::ostr
 }
 
 int RunLoad(const VerbOptions& options, std::ostream& out, std::ostream& err) {
-  return RunOnLoadedFile(options, err, [&out](FileSession& session, Settings&, FrontEnd&) {
+  return RunOnLoadedFile(options, err, [&](FileSession& session, Settings&, FrontEnd&) {
+    if (options.Phases) {
+      char figure[32];
+      for (const PhaseClock::Mark& mark : session.Pipeline().Phases.Marks()) {
+        std::snprintf(figure, sizeof figure, "%.1f", mark.Milliseconds);
+        err << "phase " << mark.Name << ": " << figure << " ms\n";
+      }
+    }
     const Model& model = session.GetModel();
     // Index 0 of Individuals and Families holds the placeholder.
     out << "individuals: " << model.Individuals.Count() - 1 << '\n'

@@ -29,6 +29,8 @@ struct VerbOptions {
   // --living: include, private or exclude, for this run in place of the
   // setting "LivingInOutput"; empty: the setting.
   std::string Living;
+  // load --phases: the time stamps of the open on standard error.
+  bool Phases = false;
 };
 
 // Opens options.File with FileSession::OpenGedcomFile (settings as above),
@@ -47,7 +49,9 @@ int RunOnLoadedFile(const VerbOptions& options, std::ostream& err,
 bool StatisticsReady(const Statistics& statistics, FrontEnd& frontEnd, std::ostream& err);
 
 // Prints "individuals: N", "families: N", "notes: N", "sources: N" and
-// "citations: N" (persons and families without the placeholders).
+// "citations: N" (persons and families without the placeholders); with
+// options.Phases also "phase NAME: MS ms" lines on err, the open's steps in
+// milliseconds since it began.
 int RunLoad(const VerbOptions& options, std::ostream& out, std::ostream& err);
 // Prints the object dump, people in ID order.
 int RunDump(const VerbOptions& options, std::ostream& out, std::ostream& err);

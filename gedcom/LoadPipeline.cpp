@@ -57,6 +57,7 @@ LoadPipeline::DealGroups(const std::vector<std::unique_ptr<JGEDList>>& groups, i
 
 bool LoadPipeline::LoadFile(const std::string& fileName, const std::string& shownName) {
   FreeModel();
+  Phases.Restart();
   loading_ = true;
   stopRequested_ = false;
   invalidFile_ = false;
@@ -70,6 +71,7 @@ bool LoadPipeline::LoadFile(const std::string& fileName, const std::string& show
   reader_->ShownName = shownName;
   reader_->ReadGedcomFile(fileName);
   reader_->OnGroupRead = nullptr;
+  Phases.Stamp("read");
   model_.GedcomVersion = reader_->GedcomVersion;
   EndStream(!reader_->ReadFailed && !reader_->InvalidFile);
   if (reader_->ReadFailed || reader_->InvalidFile) {
@@ -83,6 +85,7 @@ bool LoadPipeline::LoadFile(const std::string& fileName, const std::string& show
   frontEnd_.ShowStatus(StatusKind::Status, "Parsing...");
   frontEnd_.ProgressRange(0, static_cast<long long>(reader_->RecordGroups.size()) - 1);
   ParseAll();
+  Phases.Stamp("parsed and merged");
   // The state thread reads only the lists of persons, families and events
   // and their places, which link resolution leaves alone, so the two run
   // side by side; its results are applied on this thread afterwards.
@@ -90,6 +93,7 @@ bool LoadPipeline::LoadFile(const std::string& fileName, const std::string& show
   FreeRecordGroups();
   ResolveLinks(model_, frontEnd_, settings_.GetBool("AdopFam"), settings_.GetBool("AdopPar"));
   ResolveMultimedia(model_);
+  Phases.Stamp("links resolved");
   JoinGroupRelease();
   frontEnd_.ShowStatus(StatusKind::Status, "Done.");
   loading_ = false;
@@ -122,6 +126,7 @@ void LoadPipeline::ParseGroups(const std::vector<std::unique_ptr<JGEDList>>& gro
   if (!WaitForParseThreads()) StopAfterFailure();
   for (auto& thread : parseThreads_)
     thread->Join();
+  Phases.Stamp("parse threads ended");
   // Group by group in file order, never in the order the threads end, so
   // the same file always loads to the same model.
   ThreadResultMerger merger(model_, frontEnd_, log_);
@@ -300,8 +305,10 @@ void LoadPipeline::TakeStateThreadResults(bool apply) {
   const WorkerResult code = stateThread_->ResultCode();
   if (code == WorkerResult::HaltedAbnormally) frontEnd_.Message(stateThread_->FailureMessage());
   WriteStateThreadLog(code);
+  Phases.Stamp("state thread ended");
   if (apply && code == WorkerResult::Completed && stateThread_->ApplyResults()) {
     placesReady_ = true;
+    Phases.Stamp("state applied");
     if (OnPlacesReady) OnPlacesReady();
   }
 }

@@ -40,6 +40,7 @@
 #include "model/Model.h"
 #include "services/base/DebugLog.h"
 #include "services/base/FrontEnd.h"
+#include "services/base/PhaseClock.h"
 #include "services/base/Settings.h"
 
 namespace kx {
@@ -96,6 +97,9 @@ public:
   GedcomReader* Reader() noexcept { return reader_.get(); }
   // Threads of the last ParseAll (for tests; reset by the next load).
   int LastThreadCount() const noexcept { return lastThreadCount_; }
+  // Where the last open spent its time; LoadFile restarts it, the session
+  // adds the steps after the load.
+  PhaseClock Phases;
   // At most this many parse threads (1 to 5; 5 unless set): tests compare
   // a load with several threads against one with a single thread.
   void SetParseThreadLimit(int limit) noexcept { parseThreadLimit_ = std::clamp(limit, 1, 5); }

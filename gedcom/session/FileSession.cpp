@@ -174,11 +174,15 @@ bool FileSession::OpenGedcomFile(const std::string& name) {
   // Filling and sorting a million names takes a second or two: the window
   // stays alive meanwhile, and nothing can reach the list while loading.
   frontEnd_.ShowStatus(StatusKind::Status, "Loading the Navigation list...");
+  PhaseClock& phases = pipeline_.Phases;
+  phases.Stamp("loaded");
   RunResponsively(frontEnd_, [&model] { FillNavigationList(model); });
+  phases.Stamp("navigation list filled");
   frontEnd_.ShowStatus(StatusKind::Status, "Sorting...");
   const BrowsingOrder order =
       BrowseSession::InitialSortIndex(settings_) == 0 ? BrowsingOrder::ID : BrowsingOrder::Name;
   RunResponsively(frontEnd_, [&model, order] { SortPersonList(model.NavigationList, order); });
+  phases.Stamp("navigation list sorted");
   browse_.FileOpened(false, true);
   frontEnd_.ShowStatus(StatusKind::Status, "Reading Master File...");
   markerState_.ReadUserComments(fileName);
@@ -190,6 +194,7 @@ bool FileSession::OpenGedcomFile(const std::string& name) {
   commands_.NoteViewer = model.Notes.Count() > 0;
 
   browse_.ShowFirstPerson();
+  phases.Stamp("first person");
   commands_.MarkerButtons = browse_.CurrentPerson() != nullptr;
   commands_.GoToBookmark = model.Bookmarks.Count() > 0;
 
@@ -200,6 +205,7 @@ bool FileSession::OpenGedcomFile(const std::string& name) {
   stats_.Stats.EarliestYear = pipeline_.Years().EarliestYear();
   stats_.Stats.LatestYear = pipeline_.Years().LatestYear();
   stats_.Start(model);
+  phases.Stamp("statistics started");
   log_.Log(3, "Stats Thread started.");
   frontEnd_.ShowStatus(StatusKind::Status, "Ready.");
   commands_.Busy = false;
