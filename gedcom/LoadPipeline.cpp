@@ -139,14 +139,22 @@ void LoadPipeline::ParseGroups(const std::vector<std::unique_ptr<JGEDList>>& gro
   frontEnd_.ProgressPosition(0);
 }
 
+bool LoadPipeline::ThreadsFollowGroupCount() const {
+  return parseThreadLimit_ < kMaxParseThreads || (log_.LogOpen() && log_.Keeps(1));
+}
+
 void LoadPipeline::StreamGroup(JGEDList& group) {
   const std::size_t index = streamedGroups_++;
   if (!streaming_) {
-    if (parseThreadLimit_ < kMaxParseThreads ||
-        ParseThreadCount(streamedGroups_) < kMaxParseThreads)
+    int count = kMaxParseThreads;
+    if (!ThreadsFollowGroupCount())
+      count =
+          std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, kMaxParseThreads);
+    else if (parseThreadLimit_ < kMaxParseThreads ||
+             ParseThreadCount(streamedGroups_) < kMaxParseThreads)
       return;
     // Deals the groups read so far exactly as the whole file would be.
-    StartThreads(DealGroups(reader_->RecordGroups, kMaxParseThreads), true);
+    StartThreads(DealGroups(reader_->RecordGroups, count), true);
     streamBatches_.assign(parseThreads_.size(), {});
     streaming_ = true;
     return;

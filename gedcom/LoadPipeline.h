@@ -108,9 +108,17 @@ private:
   ParseOptions MakeParseOptions() const;
   void ParseGroups(const std::vector<std::unique_ptr<JGEDList>>& groups);
   void StartThreads(const std::vector<std::vector<JGEDList*>>& work, bool openInput = false);
-  // A file of more than 75,000 records gets five parse threads whatever
-  // follows, so its groups are dealt to them while the rest is still read.
+  // Groups are dealt to the parse threads while the rest is still read: from
+  // the first group when the threads' number shows nowhere (see
+  // ThreadsFollowGroupCount), else once a file has more than 75,000 records,
+  // which gives five threads whatever follows.
   void StreamGroup(JGEDList& group);
+  // Whether the threads must be as many as the records say (one to five by
+  // ParseThreadCount): when the debug log shows the threads' own lines, or
+  // a test limits them. Otherwise the model is the same with any number, and
+  // the parse begins with the first group on as many threads as the
+  // machine runs at once (two to five).
+  bool ThreadsFollowGroupCount() const;
   void EndStream(bool readOk);
   // Polls the threads until all completed (true) or one failed or was
   // stopped (false).

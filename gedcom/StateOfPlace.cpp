@@ -71,10 +71,21 @@ KString StateOfPlace(std::string_view place, bool usa) {
 
 void AddToStateIndex(JIndexList& stateIndex, std::string_view state, std::string_view place,
                      std::int32_t count) {
-  if (Trim(place).empty() || count <= 0) return;
-  if (state == kInvalid) state = "__";
-  int index = stateIndex.Add("", state, 0, 1, "", "", place);
+  JIndexRecord record;
+  if (!StateIndexRecord(state, place, count, record)) return;
+  int index = stateIndex.Add("", record.Given, 0, 1, "", "", place);
   if (count > 1) stateIndex.RaiseCount(index, count - 1);
+}
+
+bool StateIndexRecord(std::string_view state, std::string_view place, std::int32_t count,
+                      JIndexRecord& record) {
+  if (Trim(place).empty() || count <= 0) return false;
+  if (state == kInvalid) state = "__";
+  record = JIndexRecord{};
+  record.Given = state;
+  record.MainName = place;
+  record.Count = count;
+  return true;
 }
 
 } // namespace kx

@@ -27,5 +27,9 @@ KString StateOfPlace(std::string_view place, bool usa);
 // Adds the place count times at once; nothing for a blank place.
 void AddToStateIndex(JIndexList& stateIndex, std::string_view state, std::string_view place,
                      std::int32_t count = 1);
+// The entry AddToStateIndex would add, for a list built at once
+// (JIndexList::AssignFolded); false for a blank place or no count.
+bool StateIndexRecord(std::string_view state, std::string_view place, std::int32_t count,
+                      JIndexRecord& record);
 
 } // namespace kx

@@ -166,10 +166,15 @@ void TExtStateThread::Tally(const KString& place) {
 // Entered in the order first met, so each entry keeps the letter case of
 // the place that made it, as one add per place would.
 void TExtStateThread::BuildStateIndex() {
+  std::vector<JIndexRecord> records;
+  records.reserve(placeOrder_.size());
+  JIndexRecord record;
   for (std::string_view place : placeOrder_) {
     const PlaceTally& tally = places_[place];
-    AddToStateIndex(stateIndex_, codeTable_[tally.Code], place, tally.Count);
+    if (StateIndexRecord(codeTable_[tally.Code], place, tally.Count, record))
+      records.push_back(std::move(record));
   }
+  stateIndex_.AssignFolded(std::move(records));
   places_ = {};
   placeOrder_ = {};
 }

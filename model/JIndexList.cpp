@@ -75,6 +75,26 @@ int JIndexList::Add(std::string_view title, std::string_view given, std::uint8_t
   return index;
 }
 
+void JIndexList::AssignFolded(std::vector<JIndexRecord> records) {
+  std::stable_sort(records.begin(), records.end(),
+                   [](const JIndexRecord& a, const JIndexRecord& b) {
+                     return CompareIndexKeys(a, b, false) < 0;
+                   });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (kept > 0 && CompareIndexKeys(records[kept - 1], records[i], false) == 0) {
+      records[kept - 1].Count += records[i].Count;
+      continue;
+    }
+    if (kept != i) records[kept] = std::move(records[i]);
+    ++kept;
+  }
+  records.erase(records.begin() + static_cast<std::ptrdiff_t>(kept), records.end());
+  records_ = std::move(records);
+  capacity_ = std::max(capacity_, Count());
+  sorted_ = true;
+}
+
 void JIndexList::RaiseCount(int index, std::int32_t by) {
   if (index < 0 || index >= Count()) Error("List index out of bounds (%d)", index);
   records_[static_cast<size_t>(index)].Count += by;

@@ -36,6 +36,11 @@ public:
   // the new record goes before it. Returns the record's index.
   int Add(std::string_view title, std::string_view given, std::uint8_t flag, std::int32_t count,
           std::string_view fullText, std::string_view suffix, std::string_view mainName);
+  // Replaces the records with these, as adding them one by one in this order
+  // to an empty sorted Fold list would leave them (each key once, with the
+  // letter case of its first record and the sum of the Counts), in n log n
+  // instead of a shift of the array per record. Sorted afterwards.
+  void AssignFolded(std::vector<JIndexRecord> records);
   // Binary search; FullText is compared only when probe has one. Gives the
   // first equal record, or the position where probe would go.
   bool Find(const JIndexRecord& probe, int& index) const;

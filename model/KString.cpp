@@ -45,10 +45,4 @@ bool KString::OverwriteSameLength(std::string_view text) noexcept {
   std::memcpy(const_cast<char*>(held.data()), text.data(), text.size());
   return true;
 }
-
-void KString::release() noexcept {
-  if (bits_ != 0 && (bits_ & 3u) == 0) std::free(heap());
-  bits_ = 0;
-}
-
 } // namespace kx

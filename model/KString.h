@@ -13,6 +13,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -100,7 +101,12 @@ private:
   // a block (4-byte length, then the text), aligned to 4: bit 1 set marks a
   // block in an arena, which is not ours to free.
   void assign(std::string_view text);
-  void release() noexcept;
+  // Inline: nearly every call finds inline text or nothing (a moved-from
+  // field, a short code), and vectors of records move fields by the million.
+  void release() noexcept {
+    if (bits_ != 0 && (bits_ & 3u) == 0) std::free(heap());
+    bits_ = 0;
+  }
   char* heap() const noexcept {
     return reinterpret_cast<char*>(static_cast<std::uintptr_t>(bits_ & ~std::uint64_t(3)));
   }

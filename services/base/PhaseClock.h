@@ -27,7 +27,8 @@ public:
     start_ = std::chrono::steady_clock::now();
   }
   void Stamp(std::string_view name) {
-    const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - start_;
+    const std::chrono::duration<double, std::milli> since =
+        std::chrono::steady_clock::now() - start_;
     marks_.push_back({std::string(name), since.count()});
   }
   const std::vector<Mark>& Marks() const noexcept { return marks_; }

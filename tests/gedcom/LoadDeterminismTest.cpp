@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "browse/order/NavigationList.h"
@@ -130,11 +131,17 @@ protected:
     dir = nullptr;
   }
 
-  // The description of one load with at most threadLimit parse threads.
-  std::vector<std::string> Load(int threadLimit) {
+  // The description of one load with at most threadLimit parse threads;
+  // with threadLines the debug log keeps the threads' lines, so the threads
+  // are as many as the records say, else as the machine runs.
+  std::vector<std::string> Load(int threadLimit, bool threadLines = true) {
     test::RecordingFrontEnd frontEnd;
     Settings settings{frontEnd, dir->path() / "Kinvex.ini"};
     DebugLog log{(dir->path() / "Kinvex.log").string()};
+    if (threadLines) {
+      log.OpenLog(false, frontEnd);
+      log.SetLogLevel(1);
+    }
     LoadPipeline pipeline(frontEnd, settings, log);
     pipeline.SetParseThreadLimit(threadLimit);
     EXPECT_TRUE(pipeline.LoadFile(file));
@@ -176,9 +183,11 @@ std::string LoadDeterminism::file;
 TEST_F(LoadDeterminism, EveryLoadGivesTheModelOneThreadGives) {
   const std::vector<std::string> single = Load(1);
   ASSERT_EQ(threadsUsed, 1);
-  for (int run = 0; run < 3; ++run) {
-    const std::vector<std::string> several = Load(5);
-    ASSERT_EQ(threadsUsed, 3);
+  const int machine = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 5);
+  for (int run = 0; run < 4; ++run) {
+    const bool threadLines = run % 2 == 0;
+    const std::vector<std::string> several = Load(5, threadLines);
+    ASSERT_EQ(threadsUsed, threadLines ? 3 : machine);
     ASSERT_EQ(several.size(), single.size());
     // The first line that differs, rather than two hundred thousand.
     const auto differ = std::mismatch(several.begin(), several.end(), single.begin());
@@ -188,18 +197,20 @@ TEST_F(LoadDeterminism, EveryLoadGivesTheModelOneThreadGives) {
 }
 
 TEST_F(LoadDeterminism, GeneratedIdentifiersNumberFromOneWithoutGaps) {
-  Load(5);
-  ASSERT_EQ(threadsUsed, 3);
-  // Every citation, inline note, event and attachment made is kept, so
-  // every serial up to their number is used once (inline sources joined by
-  // title leave gaps, so they are not counted here).
-  for (const std::string prefix : {"KXA", "KXE", "KXC", "KXN"}) {
-    std::vector<std::string> ids = serials[prefix];
-    EXPECT_GT(ids.size(), std::size_t(kPeople)) << prefix;
-    std::sort(ids.begin(), ids.end());
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-      const std::string serial = std::to_string(i + 1);
-      ASSERT_EQ(ids[i], prefix + std::string(10 - serial.size(), '0') + serial) << prefix;
+  for (const bool threadLines : {true, false}) {
+    Load(5, threadLines);
+    ASSERT_GE(threadsUsed, 2);
+    // Every citation, inline note, event and attachment made is kept, so
+    // every serial up to their number is used once (inline sources joined by
+    // title leave gaps, so they are not counted here).
+    for (const std::string prefix : {"KXA", "KXE", "KXC", "KXN"}) {
+      std::vector<std::string> ids = serials[prefix];
+      EXPECT_GT(ids.size(), std::size_t(kPeople)) << prefix;
+      std::sort(ids.begin(), ids.end());
+      for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::string serial = std::to_string(i + 1);
+        ASSERT_EQ(ids[i], prefix + std::string(10 - serial.size(), '0') + serial) << prefix;
+      }
     }
   }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +92,7 @@ TEST(DealGroups, DealsRoundRobinInFileOrder) {
 }
 
 TEST_F(LoadPipelineTest, FiveThousandGroupsTakeOneThreadAndOneMoreTakesTwo) {
+  OpenLog(1); // the threads' lines are logged: as many as the records say
   // Header and trailer are groups too.
   Load(Filler(4998));
   EXPECT_EQ(pipeline->LastThreadCount(), 1);
@@ -96,6 +100,22 @@ TEST_F(LoadPipelineTest, FiveThousandGroupsTakeOneThreadAndOneMoreTakesTwo) {
   Load(Filler(4999));
   EXPECT_EQ(pipeline->LastThreadCount(), 2);
   EXPECT_EQ(model().Individuals.Count(), 5000);
+  EXPECT_TRUE(frontEnd.messages.empty());
+}
+
+// Nobody sees how many threads parse when the log keeps none of their lines:
+// the parse begins with the first group, on two to five threads, and the
+// model is the same (see LoadDeterminismTest).
+TEST_F(LoadPipelineTest, WithoutThreadLinesTheThreadsFollowTheMachine) {
+  const int machine = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 5);
+  for (int count : {3, 5001, 80000}) {
+    Load(Filler(count));
+    EXPECT_EQ(pipeline->LastThreadCount(), machine) << count;
+    EXPECT_EQ(model().Individuals.Count(), count + 1) << count;
+  }
+  OpenLog(2); // a level that keeps thread lines
+  Load(Filler(3));
+  EXPECT_EQ(pipeline->LastThreadCount(), 1);
   EXPECT_TRUE(frontEnd.messages.empty());
 }
 
@@ -158,6 +178,7 @@ TEST_F(LoadPipelineTest, DuplicateLevel0SourcesAreBothKeptWithTwoWarnings) {
 }
 
 TEST_F(LoadPipelineTest, EqualInlineSourcesOfDifferentThreadsBecomeOne) {
+  OpenLog(1); // the threads' lines are logged: as many as the records say
   // Groups 1 and 2 go to threads 1 and 0 of two.
   Load(
       Concat({"0 @A1@ INDI\n1 SOUR Parish book of Hill", "0 @A2@ INDI\n1 SOUR parish BOOK of hill"},
@@ -173,6 +194,7 @@ TEST_F(LoadPipelineTest, EqualInlineSourcesOfDifferentThreadsBecomeOne) {
 }
 
 TEST_F(LoadPipelineTest, LargeFileIsParsedWhileReadWithTheSameResult) {
+  OpenLog(1); // the threads' lines are logged: as many as the records say
   // Past 75,000 groups the five threads start while the file is still read;
   // groups dealt before and after that point land in the same threads as
   // they would after a whole read, so the same duplicate survives.
@@ -201,6 +223,7 @@ TEST_F(LoadPipelineTest, LargeFileFailingPartWayLoadsNothing) {
 }
 
 TEST_F(LoadPipelineTest, DuplicatesResolveInFileOrderEveryTime) {
+  OpenLog(1); // the threads' lines are logged: as many as the records say
   // Group 1 (thread 1) and group 2 (thread 0) hold the same person. Thread
   // 0 gets the long records, so it ends last; the first in the file stays,
   // as with one thread, whatever the thread numbers.
@@ -223,6 +246,7 @@ TEST_F(LoadPipelineTest, DuplicatesResolveInFileOrderEveryTime) {
 // the first record of an identifier in the file, also when another thread
 // read it; the call number comes from the source's REPO line.
 TEST_F(LoadPipelineTest, RepositoriesAreNamedByTheirFirstRecord) {
+  OpenLog(1); // the threads' lines are logged: as many as the records say
   // Groups 1 and 2 go to threads 1 and 0 of two.
   Load(Concat({"0 @R1@ REPO\n1 ADDR Main St\n1 NAME City Lib\n2 CONC rary",
                "0 @r1@ REPO\n1 NAME Second",

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kx {
 namespace {
@@ -31,6 +32,45 @@ TEST(IndexListTest, EqualPlacesFoldIntoOneCountKeepingTheFirstSpelling) {
   EXPECT_EQ(boston.Given, "MA");
   EXPECT_EQ(boston.Count, 3);
   EXPECT_EQ(list.Get(0).Given, "GA");
+}
+
+// Built at once, the list must be the one the adds one by one give: same
+// order, the first spelling of each key, counts summed, keys equal only
+// within their cut widths folded.
+TEST(IndexListTest, AssignFoldedGivesWhatAddingOneByOneGives) {
+  const std::string longA = std::string(30, 'x') + "A";
+  const std::string longB = std::string(30, 'X') + "b";
+  const struct {
+    std::string_view place, state;
+    std::int32_t count;
+  } adds[] = {{"Salem", "MA", 2}, {"boston", "MA", 1}, {"Boston", "MA", 4}, {"Boston", "GA", 1},
+              {"", "__", 3},      {"salem", "ma", 1},  {longA, "__", 1},    {longB, "__", 5},
+              {"Ames", "IA", 1},  {"BOSTON", "ma", 2}};
+  JIndexList oneByOne = SortedIndex();
+  std::vector<JIndexRecord> records;
+  for (const auto& add : adds) {
+    const int index = oneByOne.Add("", add.state, 0, 1, "", "", add.place);
+    if (add.count > 1) oneByOne.RaiseCount(index, add.count - 1);
+    JIndexRecord record;
+    record.Given = add.state;
+    record.MainName = add.place;
+    record.Count = add.count;
+    records.push_back(record);
+  }
+  JIndexList atOnce;
+  atOnce.AssignFolded(records);
+  EXPECT_TRUE(atOnce.Sorted());
+  ASSERT_EQ(atOnce.Count(), oneByOne.Count());
+  for (int i = 0; i < atOnce.Count(); ++i) {
+    EXPECT_EQ(atOnce.At(i).MainName, oneByOne.At(i).MainName) << i;
+    EXPECT_EQ(atOnce.At(i).Given, oneByOne.At(i).Given) << i;
+    EXPECT_EQ(atOnce.At(i).Count, oneByOne.At(i).Count) << i;
+  }
+  // Added to afterwards, it folds as before.
+  const int ames = AddPlace(atOnce, "AMES", "ia");
+  EXPECT_EQ(atOnce.Count(), oneByOne.Count());
+  EXPECT_EQ(atOnce.At(ames).MainName, "Ames");
+  EXPECT_EQ(atOnce.At(ames).Count, 2);
 }
 
 TEST(IndexListTest, KeysAreCutToTheirWidths) {
