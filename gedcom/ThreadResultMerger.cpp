@@ -1,7 +1,9 @@
 #include "gedcom/ThreadResultMerger.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
+#include <thread>
 
 #include "search/match/TextRoutines.h"
 
@@ -104,6 +106,7 @@ void ThreadResultMerger::MergeThreadResults(
 
   // Group k went to thread k mod N as its group k / N: round by round, thread
   // by thread, is file order.
+  ShiftAllIdentifiers(threads);
   std::vector<GroupTallies::Reader> readers;
   for (const auto& thread : threads)
     readers.emplace_back(thread->Tallies);
@@ -113,9 +116,6 @@ void ThreadResultMerger::MergeThreadResults(
     for (std::size_t number = 0; number < threads.size(); ++number) {
       if (!readers[number].Next(group)) continue;
       TParseThread& thread = *threads[number];
-      ShiftIdentifiers(thread, group);
-      for (std::size_t kind = 0; kind < offsets_.size(); ++kind)
-        offsets_[kind] += group.Ids[kind];
       MergeSources(thread, group);
       MergeRecords(thread, group);
       if (++merged % kGroupsPerEventPass == 0) frontEnd_.ProcessPendingEvents();
@@ -177,38 +177,88 @@ void ThreadResultMerger::LogSkippedRecords(const TParseThread& thread) {
   }
 }
 
-void ThreadResultMerger::ShiftIdentifiers(TParseThread& thread, const GroupTally& group) {
+void ThreadResultMerger::ShiftAllIdentifiers(
+    const std::vector<std::unique_ptr<TParseThread>>& threads) {
   // A thread that numbered on through its groups was the only one: its
-  // numbers are final. So are they when no group before numbered anything.
-  if (!thread.NumbersPerGroup()) return;
-  if (std::all_of(offsets_.begin(), offsets_.end(), [](std::int32_t n) { return n == 0; })) return;
+  // numbers are final.
+  if (threads.size() < 2 ||
+      std::none_of(threads.begin(), threads.end(),
+                   [](const std::unique_ptr<TParseThread>& t) { return t->NumbersPerGroup(); }))
+    return;
+  // Each group's offsets are what the groups before it in the file
+  // numbered: found in file order here, applied by thread afterwards.
+  std::vector<std::vector<IdCounts>> offsets(threads.size());
+  std::vector<GroupTallies::Reader> readers;
+  for (std::size_t number = 0; number < threads.size(); ++number) {
+    readers.emplace_back(threads[number]->Tallies);
+    offsets[number].reserve(threads[number]->Tallies.Count());
+  }
+  IdCounts sum{};
+  GroupTally group;
+  for (bool more = true; more;) {
+    more = false;
+    for (std::size_t number = 0; number < threads.size(); ++number) {
+      if (!readers[number].Next(group)) continue;
+      more = true;
+      offsets[number].push_back(sum);
+      for (std::size_t kind = 0; kind < sum.size(); ++kind)
+        sum[kind] += group.Ids[kind];
+    }
+  }
+  std::vector<std::exception_ptr> failures(threads.size());
+  {
+    std::vector<std::jthread> workers;
+    for (std::size_t number = 0; number < threads.size(); ++number)
+      workers.emplace_back([&, number] {
+        try {
+          TParseThread& thread = *threads[number];
+          if (!thread.NumbersPerGroup()) return;
+          GroupTallies::Reader reader(thread.Tallies);
+          GroupTally tally;
+          for (const IdCounts& groupOffsets : offsets[number]) {
+            if (!reader.Next(tally)) break;
+            ShiftIdentifiers(thread, tally, groupOffsets);
+          }
+        } catch (...) {
+          failures[number] = std::current_exception();
+        }
+      });
+  }
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+}
+
+void ThreadResultMerger::ShiftIdentifiers(TParseThread& thread, const GroupTally& group,
+                                          const IdCounts& offsets) {
+  // No group before this one numbered anything: its numbers are final.
+  if (std::all_of(offsets.begin(), offsets.end(), [](std::int32_t n) { return n == 0; })) return;
   const ListEnds& begin = group.Begin;
   const ListEnds& end = group.End;
   for (std::size_t i = begin.Individuals; i < end.Individuals; ++i)
-    if (JInd* person = thread.ThreadIndividuals[i].get()) ShiftRecord(*person, offsets_);
+    if (JInd* person = thread.ThreadIndividuals[i].get()) ShiftRecord(*person, offsets);
   for (std::size_t i = begin.Families; i < end.Families; ++i)
-    if (JFam* family = thread.ThreadFamilies[i].get()) ShiftRecord(*family, offsets_);
+    if (JFam* family = thread.ThreadFamilies[i].get()) ShiftRecord(*family, offsets);
   for (std::size_t i = begin.Notes; i < end.Notes; ++i) {
     JNote* note = thread.ThreadNotes[i].get();
     if (!note) continue;
     const bool recordNote = group.EndsWithRecordNote && i + 1 == end.Notes;
-    if (!recordNote) IdGenerator::ShiftSerial(note->ID, offsets_);
-    if (note->CitationsCount() > 0) ShiftKeys(note->Citations(), offsets_);
+    if (!recordNote) IdGenerator::ShiftSerial(note->ID, offsets);
+    if (note->CitationsCount() > 0) ShiftKeys(note->Citations(), offsets);
   }
   // Sources before citations: a citation takes its source's new identifier.
   for (std::size_t i = begin.Sources; i < end.Sources; ++i) {
     JSour* source = thread.ThreadSources.Item(static_cast<int>(i));
     if (!source) continue;
-    if (source->IsEmbedded) IdGenerator::ShiftSerial(source->ID, offsets_);
-    if (source->NotesCount() > 0) ShiftKeys(source->Notes(), offsets_);
-    if (source->AttachmentsCount() > 0) ShiftAttachments(source->Attachments(), offsets_);
+    if (source->IsEmbedded) IdGenerator::ShiftSerial(source->ID, offsets);
+    if (source->NotesCount() > 0) ShiftKeys(source->Notes(), offsets);
+    if (source->AttachmentsCount() > 0) ShiftAttachments(source->Attachments(), offsets);
   }
   for (std::size_t i = begin.Citations; i < end.Citations; ++i) {
     JSourCite* citation = thread.ThreadCitations[i].get();
     if (!citation) continue;
-    IdGenerator::ShiftSerial(citation->ID, offsets_);
-    if (citation->NotesCount() > 0) ShiftKeys(citation->Notes(), offsets_);
-    if (citation->AttachmentsCount() > 0) ShiftAttachments(citation->Attachments(), offsets_);
+    IdGenerator::ShiftSerial(citation->ID, offsets);
+    if (citation->NotesCount() > 0) ShiftKeys(citation->Notes(), offsets);
+    if (citation->AttachmentsCount() > 0) ShiftAttachments(citation->Attachments(), offsets);
     // The cited inline source may come from an earlier group of the thread,
     // shifted by other numbers; it was shifted already.
     if (citation->Source && !citation->SourceID.OverwriteSameLength(citation->Source->ID))

@@ -23,6 +23,8 @@
 // which record was skipped.
 //
 // User-interface thread only: it shows messages and writes the debug log.
+// The identifiers are shifted first, on one short-lived worker per parse
+// thread, before anything is merged.
 
 #include <memory>
 #include <string>
@@ -57,7 +59,11 @@ public:
 private:
   void WriteThreadLog(TParseThread& thread);
   void LogSkippedRecords(const TParseThread& thread);
-  void ShiftIdentifiers(TParseThread& thread, const GroupTally& group);
+  // Shifts every thread's generated identifiers to file-wide numbers, each
+  // thread's objects on a worker of their own (they share nothing).
+  void ShiftAllIdentifiers(const std::vector<std::unique_ptr<TParseThread>>& threads);
+  static void ShiftIdentifiers(TParseThread& thread, const GroupTally& group,
+                               const IdCounts& offsets);
   void MergeSources(TParseThread& thread, const GroupTally& group);
   void MergeRecords(TParseThread& thread, const GroupTally& group);
   void RedirectCitations();
@@ -69,8 +75,6 @@ private:
   Model& model_;
   FrontEnd& frontEnd_;
   DebugLog& log_;
-  // How many identifiers of each kind the groups merged so far numbered.
-  IdCounts offsets_{};
   // Upper-cased title -> the inline source kept for it.
   std::unordered_map<std::string, JSour*> sourceTitles_;
   // Inline sources that lost to an earlier one with the same title -> it.
