@@ -301,7 +301,7 @@ void GedcomReader::HandleLine(std::string_view line) {
 
 void GedcomReader::FinishGroup() {
   if (scratch_.Count() == 0) return;
-  RecordGroups.push_back(std::make_unique<JGEDList>(scratch_));
+  RecordGroups.push_back(std::make_unique<JGEDList>(scratch_, slabs_));
   scratch_.Clear();
   if (OnGroupRead) OnGroupRead(*RecordGroups.back());
 }

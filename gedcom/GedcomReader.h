@@ -104,6 +104,8 @@ private:
   // Each group is built here and kept as an exact-size copy, so no group
   // carries growth slack into the long wait before parsing.
   JGEDList scratch_;
+  // Where the kept copies live (see GroupSlabs).
+  GroupSlabs slabs_;
   bool inHeader_ = false;
   bool inGedc_ = false;
   // Level of a "@VOID@" structure whose subordinate lines are left out; -1.

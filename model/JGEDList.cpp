@@ -157,12 +157,31 @@ JGEDList::JGEDList(const JGEDList& other)
       capacity_(other.capacity_), firstLine_(other.firstLine_), recordID_(other.recordID_),
       recordIDLen_(other.recordIDLen_), lastLevel1TagLen_(other.lastLevel1TagLen_),
       processed_(other.processed_), recordKind_(other.recordKind_) {
+  CopyLinesFrom(other, nullptr);
+}
+
+JGEDList::JGEDList(const JGEDList& other, GroupSlabs& slabs)
+    : textSize_(other.textSize_), lastLevel1Tag_(other.lastLevel1Tag_), count_(other.count_),
+      capacity_(other.capacity_), firstLine_(other.firstLine_), recordID_(other.recordID_),
+      recordIDLen_(other.recordIDLen_), lastLevel1TagLen_(other.lastLevel1TagLen_),
+      processed_(other.processed_), recordKind_(other.recordKind_) {
+  CopyLinesFrom(other, &slabs);
+}
+
+void JGEDList::CopyLinesFrom(const JGEDList& other, GroupSlabs* slabs) {
   if (count_ == 0 && textSize_ == 0) return;
   // Exact size: the reader builds each group in a scratch group and keeps a
   // copy, so no group carries growth slack.
   slotCap_ = static_cast<std::uint32_t>(count_);
   textCap_ = textSize_;
-  store_ = std::make_unique_for_overwrite<std::byte[]>(slotCap_ * sizeof(Slot) + textCap_);
+  const std::size_t bytes = slotCap_ * sizeof(Slot) + textCap_;
+  if (slabs && bytes <= GroupSlabs::kLargest) {
+    GroupSlabs::Slab* slab = nullptr;
+    std::byte* block = slabs->Allocate(bytes, slab);
+    store_ = Store(block, GroupSlabs::BlockRelease{slab});
+  } else {
+    store_ = HeapStore(bytes);
+  }
   std::memcpy(store_.get(), other.store_.get(), count_ * sizeof(Slot));
   if (textSize_) std::memcpy(text(), other.text(), textSize_);
 }
@@ -220,8 +239,7 @@ char* JGEDList::text() const {
 }
 
 void JGEDList::Reallocate(std::uint32_t slotCap, std::uint32_t textCap) {
-  auto store =
-      std::make_unique_for_overwrite<std::byte[]>(std::size_t(slotCap) * sizeof(Slot) + textCap);
+  Store store = HeapStore(std::size_t(slotCap) * sizeof(Slot) + textCap);
   if (count_) std::memcpy(store.get(), store_.get(), count_ * sizeof(Slot));
   if (textSize_) std::memcpy(store.get() + std::size_t(slotCap) * sizeof(Slot), text(), textSize_);
   store_ = std::move(store);

@@ -29,6 +29,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "model/GroupSlabs.h"
 #include "model/JGEDRecord.h"
 
 namespace kx {
@@ -45,6 +46,8 @@ public:
 
   JGEDList();
   JGEDList(const JGEDList& other);
+  // An exact-size copy whose memory is cut from slabs (the reader's groups).
+  JGEDList(const JGEDList& other, GroupSlabs& slabs);
   JGEDList(JGEDList&& other) noexcept;
   JGEDList& operator=(const JGEDList& other);
   JGEDList& operator=(JGEDList&& other) noexcept;
@@ -105,7 +108,11 @@ private:
   void Reallocate(std::uint32_t slotCap, std::uint32_t textCap);
   void CheckIndex(int index) const;
 
-  std::unique_ptr<std::byte[]> store_; // slotCap_ slots, then textCap_ bytes
+  using Store = std::unique_ptr<std::byte[], GroupSlabs::BlockRelease>;
+  static Store HeapStore(std::size_t bytes) { return Store(new std::byte[bytes]); }
+  void CopyLinesFrom(const JGEDList& other, GroupSlabs* slabs);
+
+  Store store_; // slotCap_ slots, then textCap_ bytes
   std::uint32_t slotCap_ = 0;
   std::uint32_t textCap_ = 0;
   std::uint32_t textSize_ = 0;

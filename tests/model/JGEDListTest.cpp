@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kx {
@@ -215,6 +217,49 @@ TEST(JGEDList, CopyIsExactSizeAndIndependent) {
   ExpectLine(copy.Get(500), {2, false, "I1", "DATE", "1900", "BIRT", "", ""});
   ExpectLine(copy.Get(1001), {2, true, "I1", "_DAT", "1900", "_EVT", "", ""});
   EXPECT_EQ(copy.Capacity(), g.Capacity());
+}
+
+// The reader's copies share slabs; each is released by whichever parse
+// thread parsed it, some after the slabs' owner is gone, and a slab must
+// live exactly as long as its last group (sanitizer builds check the rest).
+TEST(JGEDList, CopiesCutFromSlabsStayIntactUntilEachIsReleased) {
+  std::vector<std::unique_ptr<JGEDList>> copies;
+  {
+    GroupSlabs slabs;
+    JGEDList scratch;
+    for (int i = 0; i < 3000; ++i) {
+      scratch.Clear();
+      const std::string id = "I" + std::to_string(i);
+      scratch.SetRecordID(id);
+      scratch.Add(0, false, id, "INDI", "", "", "", "");
+      // Every twentieth group is too large for a slab and comes from the heap.
+      const int lines = i % 20 == 0 ? 5000 : 1 + i % 30;
+      for (int k = 0; k < lines; ++k)
+        scratch.Add(1, false, id, "NOTE", "line " + std::to_string(k), "", "", "");
+      copies.push_back(std::make_unique<JGEDList>(scratch, slabs));
+    }
+  }
+  auto check = [&](std::size_t i) {
+    const JGEDList& copy = *copies[i];
+    const std::string id = "I" + std::to_string(i);
+    ASSERT_EQ(copy.RecordID(), id);
+    const int last = copy.Count() - 1;
+    ExpectLine(copy.Get(last),
+               {1, false, id, "NOTE", "line " + std::to_string(last - 1), "", "", ""});
+  };
+  std::thread other([&] {
+    for (std::size_t i = 1; i < copies.size(); i += 2) {
+      check(i);
+      copies[i]->ReleaseStorage();
+    }
+  });
+  for (std::size_t i = 0; i < copies.size(); i += 2) {
+    check(i);
+    copies[i]->ReleaseStorage();
+  }
+  other.join();
+  for (const auto& copy : copies)
+    EXPECT_EQ(copy->Count(), 0);
 }
 
 TEST(JGEDList, SkipSubtreeFindsTheNextLineNotDeeper) {
