@@ -69,6 +69,7 @@ WorkerResult TExtStateThread::Run(std::stop_token stop) {
   AddLog("Starting ExtState thread " + kNumber + " at " + TimeText());
   WorkerResult result = WorkerResult::Completed;
   try {
+    emptyCode_ = IndexOfCode(StateOfPlace("", usa_));
     std::size_t eventList = 0;
     bool completed = ExtractPersons(eventList);
     if (completed) {
@@ -98,12 +99,19 @@ bool TExtStateThread::ExtractPersons(std::size_t& eventList) {
     if (StopRequested()) return false;
     const JInd* person = people.Item(i);
     if (!person || IsPlaceholder(person)) continue;
-    for (const KString* place :
-         {&person->BirthPlace, &person->DeathPlace, &person->WillPlace, &person->BurialPlace})
-      codes_.push_back(CodeOfPlace(*place));
-    for (const KString* place :
-         {&person->DeathPlace, &person->BirthPlace, &person->WillPlace, &person->BurialPlace})
-      Tally(*place);
+    // One look-up a field: codes in the order Birth, Death, Will, Burial,
+    // tallies (the index's first spellings) Death, Birth, Will, Burial.
+    places_.Reserve(places_.Count() + 4);
+    PlaceTally* birth = Look(person->BirthPlace);
+    PlaceTally* death = Look(person->DeathPlace);
+    PlaceTally* will = Look(person->WillPlace);
+    PlaceTally* burial = Look(person->BurialPlace);
+    for (const PlaceTally* tally : {birth, death, will, burial})
+      codes_.push_back(CodeOf(tally));
+    Tally(death, person->DeathPlace);
+    Tally(birth, person->BirthPlace);
+    Tally(will, person->WillPlace);
+    Tally(burial, person->BurialPlace);
     ExtractEvents(eventLists_[eventList++]);
   }
   return true;
@@ -115,10 +123,13 @@ bool TExtStateThread::ExtractFamilies(std::size_t& eventList) {
     if (StopRequested()) return false;
     const JFam* family = families.Item(i);
     if (!family || IsPlaceholder(family)) continue;
-    codes_.push_back(CodeOfPlace(family->MarriagePlace));
-    codes_.push_back(CodeOfPlace(family->DivorcePlace));
-    Tally(family->MarriagePlace);
-    Tally(family->DivorcePlace);
+    places_.Reserve(places_.Count() + 2);
+    PlaceTally* marriage = Look(family->MarriagePlace);
+    PlaceTally* divorce = Look(family->DivorcePlace);
+    codes_.push_back(CodeOf(marriage));
+    codes_.push_back(CodeOf(divorce));
+    Tally(marriage, family->MarriagePlace);
+    Tally(divorce, family->DivorcePlace);
     ExtractEvents(eventLists_[eventList++]);
   }
   return true;
@@ -129,10 +140,13 @@ void TExtStateThread::ExtractEvents(const JStringItemList<JGEDEvent>* events) {
   for (int i = 0; i < events->Count(); ++i) {
     const JGEDEvent* event = events->Item(i);
     if (!event) continue;
-    codes_.push_back(CodeOfPlace(event->Place));
-    codes_.push_back(CodeOfPlace(event->Place2));
-    Tally(event->Place);
-    Tally(event->Place2);
+    places_.Reserve(places_.Count() + 2);
+    PlaceTally* place = Look(event->Place);
+    PlaceTally* place2 = Look(event->Place2);
+    codes_.push_back(CodeOf(place));
+    codes_.push_back(CodeOf(place2));
+    Tally(place, event->Place);
+    Tally(place2, event->Place2);
   }
 }
 
@@ -148,19 +162,21 @@ std::uint16_t TExtStateThread::IndexOfCode(const KString& code) {
   return static_cast<std::uint16_t>(index);
 }
 
-std::uint16_t TExtStateThread::CodeOfPlace(const KString& place) {
-  auto [entry, added] = places_.try_emplace(place.view());
-  if (added) entry->second.Code = IndexOfCode(StateOfPlace(place, usa_));
-  return entry->second.Code;
+TExtStateThread::PlaceTally* TExtStateThread::Look(const KString& place) {
+  if (place.empty()) return nullptr;
+  bool added = false;
+  PlaceTally& tally = places_.FindOrAdd(place.view(), added);
+  if (added) tally.Code = IndexOfCode(StateOfPlace(place, usa_));
+  return &tally;
 }
 
-void TExtStateThread::Tally(const KString& place) {
-  PlaceTally& tally = places_[place.view()];
-  if (!tally.Listed) {
-    tally.Listed = true;
+void TExtStateThread::Tally(PlaceTally* tally, const KString& place) {
+  if (!tally) return; // a blank place is never in the index
+  if (!tally->Listed) {
+    tally->Listed = true;
     placeOrder_.push_back(place.view());
   }
-  ++tally.Count;
+  ++tally->Count;
 }
 
 // Entered in the order first met, so each entry keeps the letter case of
@@ -170,7 +186,8 @@ void TExtStateThread::BuildStateIndex() {
   records.reserve(placeOrder_.size());
   JIndexRecord record;
   for (std::string_view place : placeOrder_) {
-    const PlaceTally& tally = places_[place];
+    bool added = false;
+    const PlaceTally& tally = places_.FindOrAdd(place, added);
     if (StateIndexRecord(codeTable_[tally.Code], place, tally.Count, record))
       records.push_back(std::move(record));
   }

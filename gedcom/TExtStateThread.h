@@ -29,12 +29,12 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "model/JIndexList.h"
 #include "model/KString.h"
 #include "model/Model.h"
+#include "services/base/TextKeyTable.h"
 #include "services/base/WorkerJob.h"
 
 namespace kx {
@@ -73,10 +73,17 @@ private:
   void ApplyEvents(const JStringItemList<JGEDEvent>* events, std::size_t& next);
   void ApplyCode(KString& field, std::size_t& next) const;
   std::uint16_t IndexOfCode(const KString& code);
-  // The code of a place, worked out once per distinct place text.
-  std::uint16_t CodeOfPlace(const KString& place);
+  struct PlaceTally {
+    std::uint16_t Code = 0;
+    std::int32_t Count = 0;
+    bool Listed = false;
+  };
+  // The tally of a place, its code worked out when the text is first met;
+  // null for an empty place (code emptyCode_, never in the index).
+  PlaceTally* Look(const KString& place);
+  std::uint16_t CodeOf(const PlaceTally* tally) const { return tally ? tally->Code : emptyCode_; }
   // Counts a place for the state index, in the order the index sees them.
-  void Tally(const KString& place);
+  void Tally(PlaceTally* tally, const KString& place);
   void BuildStateIndex();
   void AddLog(std::string_view text);
   // Records the failure; returns HaltedAbnormally.
@@ -107,13 +114,9 @@ private:
   // looked up once, counted here and entered in the index once at the end.
   // The views point into the model's place fields, which nothing changes
   // while the thread runs.
-  struct PlaceTally {
-    std::uint16_t Code = 0;
-    std::int32_t Count = 0;
-    bool Listed = false;
-  };
-  std::unordered_map<std::string_view, PlaceTally> places_;
+  TextKeyTable<PlaceTally> places_;
   std::vector<std::string_view> placeOrder_;
+  std::uint16_t emptyCode_ = 0;
 };
 
 } // namespace kx
