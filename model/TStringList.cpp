@@ -3,6 +3,7 @@
 #include "search/match/TextRoutines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace kx {
@@ -164,10 +165,43 @@ void TStringList::Sort() {
   if (!sorted_) SortEntries();
 }
 
+namespace {
+
+// The first eight bytes of a key upper-cased as CompareText does, as a
+// big-endian number padded with zero bytes: two keys whose numbers differ
+// compare as their numbers do; equal numbers leave it to the whole keys.
+std::uint64_t KeyPrefix(std::string_view key) noexcept {
+  std::uint64_t prefix = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const unsigned char c = i < key.size() ? static_cast<unsigned char>(UpperChar(key[i])) : 0;
+    prefix = prefix << 8 | c;
+  }
+  return prefix;
+}
+
+} // namespace
+
+// A million identifiers sort by number nearly always, and the entries move
+// once; ties keep the order added (the first one added is the one kept or
+// found first).
 void TStringList::SortEntries() {
-  std::stable_sort(items_.begin(), items_.end(), [this](const StringItem& a, const StringItem& b) {
-    return CompareKeys(KeyOf(a.Text), KeyOf(b.Text)) < 0;
+  struct Keyed {
+    std::uint64_t prefix;
+    std::uint32_t index;
+  };
+  std::vector<Keyed> keyed(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    keyed[i] = {KeyPrefix(KeyOf(items_[i].Text)), static_cast<std::uint32_t>(i)};
+  std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    const int order = CompareKeys(KeyOf(items_[a.index].Text), KeyOf(items_[b.index].Text));
+    return order != 0 ? order < 0 : a.index < b.index;
   });
+  std::vector<StringItem> sorted;
+  sorted.reserve(items_.size());
+  for (const Keyed& entry : keyed)
+    sorted.push_back(std::move(items_[entry.index]));
+  items_ = std::move(sorted);
 }
 
 void TStringList::CustomSort(const Compare& compare) {

@@ -133,12 +133,19 @@ TEST(StringListTest, NameValueAccessUsesTheSeparator) {
 }
 
 // Random keys in mixed case with many repeats, added one by one and in bulk.
+// Identifiers in both cases, and keys that tie on their first eight bytes
+// (a bulk sort compares those first): long ones differing further on or only
+// in case, prefixes of each other, a zero byte, bytes above 127.
 std::vector<std::string> RandomKeys(int count) {
   std::mt19937 random(7);
+  const std::string stems[] = {
+      "LongerPrefix", "longerprefix", "LONGERPREFIX_", "Longer", std::string("Longer\0Pre", 11),
+      "Longer\xE9",   "Longer\xC9x"};
   std::vector<std::string> keys;
   for (int i = 0; i < count; ++i) {
     std::string key = "I" + std::to_string(random() % (count / 3 + 1));
     if (random() % 2) key[0] = 'i';
+    if (random() % 3 == 0) key = stems[random() % std::size(stems)] + key.substr(random() % 2);
     keys.push_back(key);
   }
   return keys;
