@@ -1,6 +1,7 @@
 #include "gedcom/GedcomLineSource.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -16,12 +17,13 @@ bool IsLineEnd(unsigned char c) {
   return c <= 26 && (c == '\r' || c == '\n' || c == 26);
 }
 
-// True when one of the eight bytes is below 27 (may also flag bytes beside
-// it; they are then checked one by one).
-bool HasLowByte(const char* bytes) {
+// A mark in the top bit of each of the eight bytes below 27. The lowest
+// mark is always right; marks above it may be wrong (a borrow), and are
+// checked byte by byte.
+std::uint64_t LowBytes(const char* bytes) {
   std::uint64_t word;
   std::memcpy(&word, bytes, sizeof word);
-  return ((word - 0x1B1B1B1B1B1B1B1Bull) & ~word & 0x8080808080808080ull) != 0;
+  return (word - 0x1B1B1B1B1B1B1B1Bull) & ~word & 0x8080808080808080ull;
 }
 
 constexpr std::size_t kHeadSize = 4; // enough to tell UTF-32 from UTF-16
@@ -38,14 +40,22 @@ long long GedcomLineSource::Position() const {
 std::size_t GedcomLineSource::FindLineEnd() {
   const char* bytes = buffer_.get();
   std::size_t at = std::max(scanned_, begin_);
-  while (at < end_) {
-    while (at + 8 <= end_ && !HasLowByte(bytes + at))
+  while (at + 8 <= end_) {
+    const std::uint64_t marks = LowBytes(bytes + at);
+    if (marks == 0) {
       at += 8;
-    const std::size_t stop = std::min(at + 8, end_);
-    while (at < stop && !IsLineEnd(static_cast<unsigned char>(bytes[at])))
-      ++at;
-    if (at < stop) break;
+      continue;
+    }
+    // The first byte below 27 (a tab, say, or a line end).
+    at += static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    if (IsLineEnd(static_cast<unsigned char>(bytes[at]))) {
+      scanned_ = at;
+      return at;
+    }
+    ++at;
   }
+  while (at < end_ && !IsLineEnd(static_cast<unsigned char>(bytes[at])))
+    ++at;
   scanned_ = at;
   return at;
 }

@@ -78,9 +78,24 @@ int LevelOf(std::string_view line, std::size_t& end) {
   return level;
 }
 
+// The four bytes of a four-letter tag, upper-cased, as one number.
+constexpr std::uint32_t TagWord(std::string_view tag) {
+  std::uint32_t word = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    char c = tag[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    word = word << 8 | static_cast<unsigned char>(c);
+  }
+  return word;
+}
+
+// Runs for every line of the file: one comparison of numbers per tag.
 bool KeepsLeadingBlanks(std::string_view tag) {
-  for (std::string_view t : {"NOTE"sv, "SOUR"sv, "CONT"sv, "CONC"sv, "DESC"sv, "TEXT"sv})
-    if (EqualsNoCase(tag, t)) return true;
+  if (tag.size() != 4) return false;
+  const std::uint32_t word = TagWord(tag);
+  for (std::uint32_t t : {TagWord("NOTE"), TagWord("SOUR"), TagWord("CONT"), TagWord("CONC"),
+                          TagWord("DESC"), TagWord("TEXT")})
+    if (word == t) return true;
   return false;
 }
 
@@ -371,7 +386,7 @@ void GedcomReader::ParseLine(std::string_view line, JGEDList& group) {
     }
     if (parts.tag == "SNOTE"sv) parts.tag = "NOTE"sv;
   }
-  WatchHeader(level, parts.tag, parts.value);
+  if (level == 0 || inHeader_) WatchHeader(level, parts.tag, parts.value);
 
   std::string_view parentTag;
   if (level == 0) {
