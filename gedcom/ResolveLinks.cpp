@@ -279,11 +279,13 @@ private:
     const int count = static_cast<int>(model_.Citations.size());
     frontEnd_.ProgressRange(0, count);
     frontEnd_.ProgressPosition(0);
+    // Of equal identifiers the first one added, as the list's own search.
+    const IdIndex<JSour> sources(model_.Sources);
     for (int i = 0; i < count; ++i) {
       JSourCite& citation = *model_.Citations[static_cast<std::size_t>(i)];
       // Citations of inline sources already have theirs; an unknown source
       // is left absent without a message.
-      if (!citation.Source) citation.Source = model_.Sources.ItemOf(citation.SourceID);
+      if (!citation.Source) citation.Source = sources.ItemOf(citation.SourceID);
       Progress(i);
     }
     EndPhase(count);
