@@ -167,33 +167,39 @@ void TStringList::Sort() {
 
 namespace {
 
-// The first eight bytes of a key upper-cased as CompareText does, as a
-// big-endian number padded with zero bytes: two keys whose numbers differ
-// compare as their numbers do; equal numbers leave it to the whole keys.
-std::uint64_t KeyPrefix(std::string_view key) noexcept {
-  std::uint64_t prefix = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
+// Eight bytes of a key from at on, upper-cased as CompareText does, as a
+// big-endian number padded with zero bytes. Two keys whose first sixteen
+// bytes differ compare as these numbers do; equal numbers leave it to the
+// whole keys. Sixteen bytes hold a generated identifier ("KXN" and ten
+// digits) whole.
+std::uint64_t KeyPart(std::string_view key, std::size_t at) noexcept {
+  std::uint64_t part = 0;
+  for (std::size_t i = at; i < at + 8; ++i) {
     const unsigned char c = i < key.size() ? static_cast<unsigned char>(UpperChar(key[i])) : 0;
-    prefix = prefix << 8 | c;
+    part = part << 8 | c;
   }
-  return prefix;
+  return part;
 }
 
 } // namespace
 
-// A million identifiers sort by number nearly always, and the entries move
+// A million identifiers sort by numbers nearly always, and the entries move
 // once; ties keep the order added (the first one added is the one kept or
 // found first).
 void TStringList::SortEntries() {
   struct Keyed {
-    std::uint64_t prefix;
+    std::uint64_t high;
+    std::uint64_t low;
     std::uint32_t index;
   };
   std::vector<Keyed> keyed(items_.size());
-  for (std::size_t i = 0; i < items_.size(); ++i)
-    keyed[i] = {KeyPrefix(KeyOf(items_[i].Text)), static_cast<std::uint32_t>(i)};
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const std::string_view key = KeyOf(items_[i].Text);
+    keyed[i] = {KeyPart(key, 0), KeyPart(key, 8), static_cast<std::uint32_t>(i)};
+  }
   std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
     const int order = CompareKeys(KeyOf(items_[a.index].Text), KeyOf(items_[b.index].Text));
     return order != 0 ? order < 0 : a.index < b.index;
   });
