@@ -198,6 +198,7 @@ void GedcomReader::ResetState() {
   LineNumber = -1;
   SourceForm = UnicodeTranscoder::Form::None;
   CurrentRecordID.clear();
+  idGroup_ = nullptr;
   CurrentLevel1Tag.clear();
   InCustomTag = false;
   CustomLevel = 99;
@@ -392,6 +393,7 @@ void GedcomReader::ParseLine(std::string_view line, JGEDList& group) {
   if (level == 0) {
     CurrentRecordID.assign(parts.identifier);
     group.SetRecordID(parts.identifier);
+    idGroup_ = &group;
     group.SetRecordKind(KindOf(parts.tag));
     group.SetFirstLine(LineNumber);
   } else if (level == 1) {
@@ -399,8 +401,12 @@ void GedcomReader::ParseLine(std::string_view line, JGEDList& group) {
   } else {
     parentTag = CurrentLevel1Tag;
   }
-  group.Add(static_cast<std::uint8_t>(level), isCustom, CurrentRecordID, parts.tag, parts.value,
-            parentTag, pointer, KeepRawLines ? line : std::string_view());
+  // The group's own copy of the identifier, when it holds the current one:
+  // Add tells it is the group's by its address, without comparing bytes.
+  const std::string_view recordID =
+      &group == idGroup_ ? group.RecordID() : std::string_view(CurrentRecordID);
+  group.Add(static_cast<std::uint8_t>(level), isCustom, recordID, parts.tag, parts.value, parentTag,
+            pointer, KeepRawLines ? line : std::string_view());
 }
 
 void GedcomReader::WatchHeader(int level, std::string_view tag, std::string_view value) {

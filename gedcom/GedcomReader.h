@@ -104,6 +104,9 @@ private:
   // Each group is built here and kept as an exact-size copy, so no group
   // carries growth slack into the long wait before parsing.
   JGEDList scratch_;
+  // The group that ParseLine last gave a record identifier (a level-0
+  // line): it holds CurrentRecordID until a line of another group.
+  const JGEDList* idGroup_ = nullptr;
   // Where the kept copies live (see GroupSlabs).
   GroupSlabs slabs_;
   bool inHeader_ = false;

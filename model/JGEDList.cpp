@@ -264,7 +264,10 @@ int JGEDList::Add(std::uint8_t level, bool isCustom, std::string_view recordID,
                   std::string_view pointer, std::string_view rawLine) {
   if (count_ >= capacity_) Grow();
   const bool pointerInValue = IsValueInterior(pointer, value);
-  const bool ownID = recordID != RecordID();
+  const std::string_view groupID = RecordID();
+  // The reader hands the group's own copy: same bytes, no comparison.
+  const bool ownID = !(recordID.data() == groupID.data() && recordID.size() == groupID.size()) &&
+                     recordID != groupID;
   const bool extended = !rawLine.empty() || ownID || (!pointer.empty() && !pointerInValue) ||
                         tag.size() > kMaxShortText || parentTag.size() > kMaxShortText;
   Slot slot = extended ? PlaceExtended(level, recordID, tag, value, parentTag, pointer, rawLine)
