@@ -233,9 +233,9 @@ echo
 if ! ensure_copies "$BIG_N" "$COPIES"; then
   echo "copies of $COPIES_SOURCE: file could not be generated"
 else
-  COPIES_PEOPLE=$(sed -n 's/.*people=\([0-9]*\).*/\1/p' "$COPIES.info")
-  per_copy=$(sed -n 's/.*people\/copy=\([0-9]*\).*/\1/p' "$COPIES.info")
-  copies=$(sed -n 's/.*copies=\([0-9]*\).*/\1/p' "$COPIES.info")
+  COPIES_PEOPLE=$(sed -n '2s/^people=\([0-9]*\).*/\1/p' "$COPIES.info")
+  per_copy=$(sed -n '2s/.*people\/copy=\([0-9]*\).*/\1/p' "$COPIES.info")
+  copies=$(sed -n '2s/.*copies=\([0-9]*\).*/\1/p' "$COPIES.info")
   echo "copies of ${COPIES_SOURCE##*/} ($per_copy people each, $copies copies):"
   printf '%-10s %9s %9s %9s %10s\n' people file_MB wall_s peak_MB peak/file
   if [[ $have_load -eq 1 ]]; then
@@ -528,7 +528,7 @@ if [[ $have_load -eq 1 && -f "$SMALL" ]]; then
   done
   SMALL_MS=$(median "${small_times[@]}")
   echo "whole-process load of ${SMALL##*/} (${SMALL_PEOPLE:-?} people): $SMALL_MS ms" \
-    "(median of $SMALL_RUNS, min $(median "$(printf '%s\n' "${small_times[@]}" | sort -g | head -n 1)") ms)"
+    "(median of $SMALL_RUNS, min $(printf '%s\n' "${small_times[@]}" | sort -g | head -n 1) ms)"
 fi
 
 # The targets: each goal beside today's figure. Loads are medians of every
@@ -540,7 +540,7 @@ met() { awk -v v="$1" -v l="$2" 'BEGIN { if (v == "-" || v == "" || l == "-" || 
   else print (v + 0 <= l + 0 ? "yes" : "no") }'; }
 both() { if [[ $1 == yes && $2 == yes ]]; then echo yes; elif [[ $1 == - || $2 == - ]]; then echo -;
   else echo no; fi; }
-row() { printf '%-58s %-28s %-24s %s\n' "$@"; }
+row() { printf '%-58s %-32s %-26s %s\n' "$@"; }
 
 # load_row LABEL FILE -> the load's row; sets big_wall for the window's target.
 load_row() {
