@@ -46,6 +46,11 @@ SMALL=${KINVEX_BENCH_SMALL:-$ROOT/../shared/corpus/files/Queen.ged}
 SMALL_RUNS=${KX_BENCH_SMALL_RUNS:-20}
 RUNS=${KX_BENCH_RUNS:-3}
 LOADAVG_START=$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo -)
+# The window benchmarks get a runtime folder of their own: a window must not
+# hand its file over to a copy of the program already running.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 # The figures the targets table reads, filled as the sections measure them.
 declare -A LOAD_WALLS LOAD_PEAKS TREE_S RELATE_S COUSINS_S
@@ -115,7 +120,7 @@ ensure_file() {
 # ensure_copies N FILE: at least N people in copies of COPIES_SOURCE.
 ensure_copies() {
   [[ -x "$COPIES_GEN" && -f "$COPIES_SOURCE" ]] || return 1
-  ensure_made "$2" "people=$1 source=$COPIES_SOURCE:$(gen_stamp "$COPIES_SOURCE") gen=$(gen_stamp \
+  ensure_made "$2" "people=$1 source=${COPIES_SOURCE##*/}:$(gen_stamp "$COPIES_SOURCE") gen=$(gen_stamp \
     "$COPIES_GEN")" 0 "$COPIES_GEN" "$COPIES_SOURCE" "$1" "$2"
 }
 
@@ -255,14 +260,11 @@ if [[ -x "$GUI" ]]; then
   echo
   printf '%-10s %7s %12s %8s %8s %8s %11s %7s\n' people open_s max_pause_ms step_ms \
     rows list_ms page_max_ms end_ms
-  # A runtime folder of its own: the window must not hand the file over to
-  # a copy of the program already running.
-  gui_runtime=$(mktemp -d)
   for n in "${LOAD_SIZES[@]}"; do
     file="/tmp/kinvex-bench-$n.ged"
     [[ -f "$file" ]] || continue
-    read -r open pause step rows list page end < <(XDG_RUNTIME_DIR=$gui_runtime \
-      QT_QPA_PLATFORM=offscreen "$GUI" "$file" 2>/dev/null)
+    read -r open pause step rows list page end < <(QT_QPA_PLATFORM=offscreen "$GUI" "$file" \
+      2>/dev/null)
     if [[ $n == "$BIG_N" ]]; then
       GUI_OPEN=${open:--}
       GUI_PAUSE=${pause:--}
@@ -270,7 +272,6 @@ if [[ -x "$GUI" ]]; then
     printf '%-10s %7s %12s %8s %8s %8s %11s %7s\n' "$n" "${open:--}" "${pause:--}" "${step:--}" \
       "${rows:--}" "${list:--}" "${page:--}" "${end:--}"
   done
-  rm -rf "$gui_runtime"
 fi
 
 # Trees, relationships and statistics: "kinvex-cli tree" of the root with
