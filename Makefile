@@ -53,12 +53,13 @@ package: build
 package-check: package
 	bash scripts/check-package.sh $(BUILD)
 
+# BENCH_ARGS=--summary measures only what the table of targets needs.
 bench: bootstrap
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target kinvex-cli kinvex-gen kinvex-chart-bench
+	cmake --build $(BUILD) -j $(JOBS) --target kinvex-cli kinvex-gen kinvex-gen-copies kinvex-chart-bench
 	@# The window's figures need Qt; a build without the GUI skips them.
 	-cmake --build $(BUILD) -j $(JOBS) --target kinvex-gui-bench
-	bash bench/run.sh $(BUILD)
+	bash bench/run.sh $(BUILD) $(BENCH_ARGS)
 
 # Address, undefined behaviour and leaks; tests/lsan.supp holds the leaks
 # of Qt and the system libraries, never our own.

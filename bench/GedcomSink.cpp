@@ -51,8 +51,8 @@ GedcomSink& GedcomSink::Pointer(char kind, std::uint32_t id) {
   return *this;
 }
 
-void GedcomSink::End() {
-  buffer_.push_back('\n');
+void GedcomSink::EndLine(std::string_view terminator) {
+  buffer_.append(terminator);
   ++lines_;
   if (buffer_.size() >= kFlushAt) {
     Flush();

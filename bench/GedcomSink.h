@@ -33,7 +33,9 @@ public:
   GedcomSink& Number(std::uint64_t n);
   // "@" + kind + number + "@", as in @I12@.
   GedcomSink& Pointer(char kind, std::uint32_t id);
-  void End();
+  void End() { EndLine("\n"); }
+  // Ends the line with the given bytes ("\r\n", "\r" or "\n").
+  void EndLine(std::string_view terminator);
 
   // Whole lines: "level TAG value", "level TAG", "level TAG @K1@".
   void Line(int level, std::string_view tag, std::string_view value) {
