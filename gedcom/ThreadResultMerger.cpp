@@ -145,8 +145,13 @@ void ThreadResultMerger::MergeRepositories(
   std::stable_sort(all.begin(), all.end(), [](const RepositoryName& a, const RepositoryName& b) {
     return a.Line < b.Line;
   });
+  // At once: a merged or copied file holds tens of thousands, and a sorted
+  // insert each would shift the list every time. The first of equal
+  // identifiers stays either way.
+  model_.Repositories.BeginBulk();
   for (const RepositoryName& repository : all)
     model_.Repositories.AddEntry(repository.ID + "=" + repository.Name);
+  static_cast<void>(model_.Repositories.EndBulk());
 
   std::vector<MultimediaRecord> records;
   for (const auto& thread : threads)
