@@ -1,5 +1,6 @@
 #include "gedcom/GedcomReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -155,8 +156,12 @@ LineParts CutOrdinaryLine(std::string_view rest) {
   while (tagEnd < rest.size() && tagEnd < 4 && !IsTrimmable(rest[tagEnd]))
     ++tagEnd;
   parts.tag = rest.substr(0, tagEnd);
-  const std::size_t space = rest.find(' ', 1);
-  if (space != std::string_view::npos) parts.value = rest.substr(space + 1);
+  // The first blank from the second byte on; none lies inside the tag, and
+  // it nearly always follows the tag at once.
+  std::size_t space = std::max<std::size_t>(tagEnd, 1);
+  while (space < rest.size() && rest[space] != ' ')
+    ++space;
+  if (space < rest.size()) parts.value = rest.substr(space + 1);
   if (!KeepsLeadingBlanks(parts.tag)) parts.value = TrimLeft(parts.value);
   return parts;
 }
