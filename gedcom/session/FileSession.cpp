@@ -49,6 +49,7 @@ FileSession::FileSession(FrontEnd& frontEnd, Settings& settings, DebugLog& log)
     CommandsChanged();
   };
   stats_.MainWindowVisible = [this] { return Observer().MainWindowVisible(); };
+  pipeline_.OnMerged = [this] { StartNavigationList(); };
   pipeline_.OnPlacesReady = [this] {
     commands_.PlaceDistribution = true;
     CommandsChanged();
@@ -171,14 +172,9 @@ bool FileSession::OpenGedcomFile(const std::string& name) {
 
   Model& model = pipeline_.GetModel();
   commands_.UserComment = model.Individuals.Count() > 1;
-  // Filling and sorting a million names takes a second or two: the window
-  // stays alive meanwhile, and nothing can reach the list while loading.
   frontEnd_.ShowStatus(StatusKind::Status, "Loading the Navigation list...");
-  RunResponsively(frontEnd_, [&model] { FillNavigationList(model); });
   frontEnd_.ShowStatus(StatusKind::Status, "Sorting...");
-  const BrowsingOrder order =
-      BrowseSession::InitialSortIndex(settings_) == 0 ? BrowsingOrder::ID : BrowsingOrder::Name;
-  RunResponsively(frontEnd_, [&model, order] { SortPersonList(model.NavigationList, order); });
+  FinishNavigationList();
   browse_.FileOpened(false, true);
   frontEnd_.ShowStatus(StatusKind::Status, "Reading Master File...");
   markerState_.ReadUserComments(fileName);
@@ -237,6 +233,7 @@ bool FileSession::CloseGedcomFile() {
   log_.Log(1, "=====Closing File: " + fileName_);
 
   ResetWindow();
+  EndNavigationJob();
   // The figures belong to the file: none are ready once it is closed.
   if (wasOpen) stats_.ResetForFile();
   markerState_.FileClosed();
@@ -250,6 +247,35 @@ bool FileSession::CloseGedcomFile() {
   }
   closing_ = false;
   return true;
+}
+
+// The list reads only the persons' identifiers and names, which link
+// resolution and the state extraction leave alone, so it is filled and
+// sorted beside them; a million names take a second or more.
+void FileSession::StartNavigationList() {
+  EndNavigationJob();
+  const BrowsingOrder order =
+      BrowseSession::InitialSortIndex(settings_) == 0 ? BrowsingOrder::ID : BrowsingOrder::Name;
+  navigationJob_ = std::jthread([this, order] {
+    try {
+      Model& model = pipeline_.GetModel();
+      FillNavigationList(model);
+      SortPersonList(model.NavigationList, order);
+    } catch (...) {
+      navigationFailure_ = std::current_exception();
+    }
+  });
+}
+
+void FileSession::FinishNavigationList() {
+  if (!navigationJob_.joinable()) StartNavigationList(); // the load stopped before its merge
+  RunResponsively(frontEnd_, [this] { navigationJob_.join(); });
+  if (navigationFailure_) std::rethrow_exception(std::exchange(navigationFailure_, nullptr));
+}
+
+void FileSession::EndNavigationJob() {
+  if (navigationJob_.joinable()) navigationJob_.join();
+  navigationFailure_ = nullptr;
 }
 
 // A GEDZIP archive is checked and its gedcom.ged extracted first; the
