@@ -6,6 +6,7 @@
 #include "gedcom/ResolveLinks.h"
 #include "gedcom/ResolveMultimedia.h"
 #include "gedcom/ThreadResultMerger.h"
+#include "services/base/RunResponsively.h"
 
 namespace kx {
 
@@ -35,6 +36,8 @@ namespace {
 constexpr int kMaxParseThreads = 5;
 // Groups handed to a thread at a time while streaming: fewer wake-ups.
 constexpr std::size_t kStreamBatch = 256;
+// Persons and families whose state fields one step of the apply writes.
+constexpr std::size_t kStateRecordsPerStep = 20000;
 } // namespace
 
 int LoadPipeline::ParseThreadCount(std::size_t groupCount) {
@@ -90,11 +93,12 @@ bool LoadPipeline::LoadFile(const std::string& fileName, const std::string& show
   // and their places, which link resolution leaves alone, so the two run
   // side by side; its results are applied on this thread afterwards.
   if (!stopRequested_) StartStateThread(); // else the file is being closed
+  if (!stopRequested_ && OnMerged) OnMerged();
   FreeRecordGroups();
   ResolveLinks(model_, frontEnd_, settings_.GetBool("AdopFam"), settings_.GetBool("AdopPar"));
   ResolveMultimedia(model_);
   Phases.Stamp("links resolved");
-  JoinGroupRelease();
+  if (groupRelease_.joinable()) RunResponsively(frontEnd_, [this] { JoinGroupRelease(); });
   frontEnd_.ShowStatus(StatusKind::Status, "Done.");
   loading_ = false;
   StateThreadEnded(); // when it ended during the load, its hand-over was held back
@@ -279,7 +283,12 @@ void LoadPipeline::JoinGroupRelease() {
 
 void LoadPipeline::StartStateThread() {
   stateResultsTaken_ = false;
-  stateThread_ = std::make_unique<TExtStateThread>(model_, settings_.GetBool("USA"));
+  ++stateGeneration_;
+  // Taking the event lists of a million people is a walk over all of them;
+  // nothing of the window can reach the model while loading.
+  const bool usa = settings_.GetBool("USA");
+  RunResponsively(frontEnd_,
+                  [this, usa] { stateThread_ = std::make_unique<TExtStateThread>(model_, usa); });
   stateThreadStartLine_ =
       FormatLogLine(std::chrono::system_clock::now(), "Initializing ExtState Thread ");
   std::weak_ptr<int> alive = alive_;
@@ -305,6 +314,8 @@ void LoadPipeline::WaitForBackgroundThreads() {
   if (!stateThread_) return;
   stateThread_->Join();
   StateThreadEnded();
+  // An apply still going in steps is finished at once.
+  if (stateResultsTaken_ && stateThread_->ApplyResults()) PlacesApplied();
 }
 
 void LoadPipeline::TakeStateThreadResults(bool apply) {
@@ -314,11 +325,33 @@ void LoadPipeline::TakeStateThreadResults(bool apply) {
   if (code == WorkerResult::HaltedAbnormally) frontEnd_.Message(stateThread_->FailureMessage());
   WriteStateThreadLog(code);
   Phases.Stamp("state thread ended");
-  if (apply && code == WorkerResult::Completed && stateThread_->ApplyResults()) {
-    placesReady_ = true;
-    Phases.Stamp("state applied");
-    if (OnPlacesReady) OnPlacesReady();
+  if (apply && code == WorkerResult::Completed) ApplyStateStep();
+}
+
+// A million people's state fields take most of a second to write: they are
+// written in steps, each a pass over the window's events after the one
+// before, so the window never waits long.
+void LoadPipeline::ApplyStateStep() {
+  if (stateThread_->ApplyStep(kStateRecordsPerStep)) {
+    PlacesApplied();
+    return;
   }
+  if (!stateThread_->ApplyPending()) return;
+  std::weak_ptr<int> alive = alive_;
+  const std::uint64_t generation = stateGeneration_;
+  auto next = [this, alive, generation] {
+    if (alive.expired() || generation != stateGeneration_ || !stateThread_) return;
+    if (stateThread_->ApplyPending()) ApplyStateStep();
+  };
+  // Every front end runs a call made on its own thread at once; from
+  // another thread the call waits for the next pass over events.
+  std::thread([this, &next] { frontEnd_.RunOnUiThread(std::move(next), false); }).join();
+}
+
+void LoadPipeline::PlacesApplied() {
+  placesReady_ = true;
+  Phases.Stamp("state applied");
+  if (OnPlacesReady) OnPlacesReady();
 }
 
 void LoadPipeline::WriteStateThreadLog(WorkerResult code) {
@@ -342,6 +375,7 @@ void LoadPipeline::StopBackgroundThreads() {
 void LoadPipeline::FreeModel() {
   StopBackgroundThreads();
   if (loading_) return; // LoadFile finishes first; see the header
+  ++stateGeneration_;   // a step of the apply still queued finds nothing to do
   if (stateThread_) {
     if (!stateResultsTaken_) TakeStateThreadResults(false);
     stateThread_.reset();

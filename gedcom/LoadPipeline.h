@@ -20,13 +20,16 @@
 //
 // Threads: every member runs on the user-interface thread, the one that
 // created the object. The workers never reach the front end; their failures
-// and logs are reported from here. The state-extraction thread writes
-// nothing into the model until StateThreadEnded applies its results on this
-// thread. FreeModel and the destructor stop and join every thread before
-// anything is freed.
+// and logs are reported from here. The merge, the citation sort and other
+// long steps run on a worker while this thread keeps the window alive
+// (RunResponsively). The state-extraction thread writes nothing into the
+// model until StateThreadEnded applies its results on this thread, in steps
+// between which the window handles its events. FreeModel and the
+// destructor stop and join every thread before anything is freed.
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,6 +81,12 @@ public:
   // failure. Does nothing while it runs, off the user-interface thread, or
   // when done already. Returns whether the results were taken now.
   bool StateThreadEnded();
+  // Called (on the user-interface thread) once the parse threads' results
+  // are merged, before links are resolved, unless the load is being
+  // stopped. Work that reads only the persons' identifiers and names may
+  // start here beside link resolution; the caller must end it before the
+  // model is freed.
+  std::function<void()> OnMerged;
   // Called (on the user-interface thread) when PlacesReady becomes true.
   std::function<void()> OnPlacesReady;
 
@@ -130,6 +139,8 @@ private:
   void StartStateThread();
   void JoinGroupRelease();
   void TakeStateThreadResults(bool apply);
+  void ApplyStateStep();
+  void PlacesApplied();
   void WriteStateThreadLog(WorkerResult code);
 
   FrontEnd& frontEnd_;
@@ -154,6 +165,9 @@ private:
   bool invalidFile_ = false;
   bool placesReady_ = false;
   bool stateResultsTaken_ = false;
+  // Tells a queued step of the state apply whether its thread is still the
+  // one of the open file.
+  std::uint64_t stateGeneration_ = 0;
   int lastThreadCount_ = 0;
   int parseThreadLimit_ = 5;
   bool streaming_ = false;

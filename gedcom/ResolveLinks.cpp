@@ -111,6 +111,10 @@ public:
       ResolvePersons();
       people_ = nullptr;
       families_ = nullptr;
+      RunResponsively(frontEnd_, [&] {
+        people.reset();
+        families.reset();
+      });
     }
     ResolveCitations();
     SortCitations();
@@ -295,17 +299,20 @@ private:
     Status("Sorting Sources...");
     frontEnd_.ProcessPendingEvents();
     frontEnd_.ProgressPosition(0);
-    std::vector<CitationKey> keys;
-    keys.reserve(model_.Citations.size());
-    for (auto& citation : model_.Citations)
-      keys.push_back(KeyOf(citation.release()));
-    std::sort(keys.begin(), keys.end(), [](const CitationKey& a, const CitationKey& b) {
-      if (a.High != b.High) return a.High < b.High;
-      if (a.Low != b.Low) return a.Low < b.Low;
-      return CompareCitationIDs(a.Citation, b.Citation) < 0;
+    // A million citations take a second to sort: the window stays alive.
+    RunResponsively(frontEnd_, [this] {
+      std::vector<CitationKey> keys;
+      keys.reserve(model_.Citations.size());
+      for (auto& citation : model_.Citations)
+        keys.push_back(KeyOf(citation.release()));
+      std::sort(keys.begin(), keys.end(), [](const CitationKey& a, const CitationKey& b) {
+        if (a.High != b.High) return a.High < b.High;
+        if (a.Low != b.Low) return a.Low < b.Low;
+        return CompareCitationIDs(a.Citation, b.Citation) < 0;
+      });
+      for (std::size_t i = 0; i < keys.size(); ++i)
+        model_.Citations[i].reset(keys[i].Citation);
     });
-    for (std::size_t i = 0; i < keys.size(); ++i)
-      model_.Citations[i].reset(keys[i].Citation);
     frontEnd_.ShowStatus(StatusKind::Blank, "");
   }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -196,26 +197,39 @@ void TExtStateThread::BuildStateIndex() {
   placeOrder_ = {};
 }
 
+bool TExtStateThread::ApplyPending() const {
+  return !applied_ && Finished() && ResultCode() == WorkerResult::Completed;
+}
+
 bool TExtStateThread::ApplyResults() {
-  if (applied_ || !Finished() || ResultCode() != WorkerResult::Completed) return false;
-  applied_ = true;
-  std::size_t next = 0;
-  std::size_t eventList = 0;
-  for (int i = 0; i < model_.Individuals.Count(); ++i) {
-    JInd* person = model_.Individuals.Item(i);
+  if (!ApplyPending()) return false;
+  while (!ApplyStep(std::numeric_limits<std::size_t>::max())) {
+  }
+  return true;
+}
+
+bool TExtStateThread::ApplyStep(std::size_t records) {
+  if (!ApplyPending()) return false;
+  ApplyCursor& at = cursor_;
+  for (; records > 0 && at.Person < model_.Individuals.Count(); ++at.Person) {
+    JInd* person = model_.Individuals.Item(at.Person);
     if (!person || IsPlaceholder(person)) continue;
     for (KString* field :
          {&person->BirthState, &person->DeathState, &person->WillState, &person->BurialState})
-      ApplyCode(*field, next);
-    ApplyEvents(eventLists_[eventList++], next);
+      ApplyCode(*field, at.Next);
+    ApplyEvents(eventLists_[at.EventList++], at.Next);
+    --records;
   }
-  for (int i = 0; i < model_.Families.Count(); ++i) {
-    JFam* family = model_.Families.Item(i);
+  for (; records > 0 && at.Family < model_.Families.Count(); ++at.Family) {
+    JFam* family = model_.Families.Item(at.Family);
     if (!family || IsPlaceholder(family)) continue;
-    ApplyCode(family->MarriageState, next);
-    ApplyCode(family->DivorceState, next);
-    ApplyEvents(eventLists_[eventList++], next);
+    ApplyCode(family->MarriageState, at.Next);
+    ApplyCode(family->DivorceState, at.Next);
+    ApplyEvents(eventLists_[at.EventList++], at.Next);
+    --records;
   }
+  if (at.Person < model_.Individuals.Count() || at.Family < model_.Families.Count()) return false;
+  applied_ = true;
   model_.StateIndex = std::move(stateIndex_);
   codes_ = {};
   eventLists_ = {};

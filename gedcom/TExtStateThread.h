@@ -17,13 +17,15 @@
 // Ownership and lifetime: owned by whoever creates it (the load pipeline,
 // after link resolution). The Model must outlive it; Individuals, Families,
 // the events and their places must not change from construction until
-// ApplyResults. The destructor asks the thread to stop and waits for it, so
-// destroy this object before freeing the Model.
+// ApplyResults (or the last ApplyStep). The destructor asks the thread to
+// stop and waits for it, so destroy this object before freeing the Model.
 //
-// Thread rules: Start, Join, ApplyResults and the destructor on the owning
-// (user-interface) thread; RequestStop, ResultCode, Finished, LogLines and
-// FailureMessage from any thread. Started, stopped and joined as a
-// WorkerJob.
+// Thread rules: Start, Join, ApplyResults, ApplyStep, ApplyPending and the
+// destructor on the owning (user-interface) thread; RequestStop,
+// ResultCode, Finished, LogLines and FailureMessage from any thread. It may
+// be constructed on another thread while the owning thread waits for that
+// and leaves the model alone (the load does so). Started, stopped and
+// joined as a WorkerJob.
 
 #include <cstdint>
 #include <mutex>
@@ -62,7 +64,15 @@ public:
   // After a normal completion (Finished and Completed): writes the state
   // fields into the model and moves the place index into StateIndex.
   // Returns false, changing nothing, in any other case or when called again.
+  // Finishes an apply begun by ApplyStep.
   bool ApplyResults();
+  // The same in steps of at most `records` persons and families, so that
+  // the owning thread can handle events in between: each field holds
+  // "INVALID" or its final code, and StateIndex stays empty until the last
+  // step. True when this call completed the apply.
+  bool ApplyStep(std::size_t records);
+  // A completed run whose results are not yet all applied.
+  bool ApplyPending() const;
 
 private:
   WorkerResult Run(std::stop_token stop) override;
@@ -95,6 +105,12 @@ private:
   // The run's stop token (set when the run begins).
   std::stop_token stop_;
   bool applied_ = false;
+  // Where ApplyStep goes on.
+  struct ApplyCursor {
+    int Person = 0, Family = 0;
+    std::size_t EventList = 0, Next = 0;
+  };
+  ApplyCursor cursor_;
 
   mutable std::mutex logLock_;
   std::vector<std::string> log_;

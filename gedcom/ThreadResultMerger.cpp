@@ -6,13 +6,11 @@
 #include <thread>
 
 #include "search/match/TextRoutines.h"
+#include "services/base/RunResponsively.h"
 
 namespace kx {
 
 namespace {
-
-// The window is kept alive between this many groups merged.
-constexpr std::size_t kGroupsPerEventPass = 20000;
 
 const char* RecordName(char kind) {
   return kind == 'I' ? "INDI" : "FAM";
@@ -82,10 +80,31 @@ ThreadResultMerger::~ThreadResultMerger() {
 
 void ThreadResultMerger::MergeThreadResults(
     const std::vector<std::unique_ptr<TParseThread>>& threads) {
+  for (const auto& thread : threads)
+    WriteThreadLog(*thread);
+  // Moving a million records takes a second: the window stays alive
+  // meanwhile, and what the merge has to say waits until it is done.
+  RunResponsively(frontEnd_, [this, &threads] { MergeInFileOrder(threads); });
+  if (duplicateSourceKeys_ > 0) {
+    frontEnd_.Message("Warning: This file has duplicate source keys, beginning with: " +
+                      firstDuplicateSourceKey_);
+    frontEnd_.Message("Warning: There are " + std::to_string(duplicateSourceKeys_) +
+                      " duplicate Source keys in this file.");
+  }
+  frontEnd_.ProcessPendingEvents();
+
+  for (const auto& thread : threads) {
+    model_.TextArenas.push_back(thread->TakeArena());
+    log_.Log(1, "QThread # " + std::to_string(thread->ThreadNumber) +
+                    " Finished with code: " + CodeText(thread->ResultCode()));
+  }
+}
+
+void ThreadResultMerger::MergeInFileOrder(
+    const std::vector<std::unique_ptr<TParseThread>>& threads) {
   std::size_t rounds = 0;
   std::size_t persons = 0, families = 0, notes = 0, citations = 0;
   for (const auto& thread : threads) {
-    WriteThreadLog(*thread);
     rounds = std::max(rounds, thread->Tallies.Count());
     persons += thread->ThreadIndividuals.size();
     families += thread->ThreadFamilies.size();
@@ -110,7 +129,6 @@ void ThreadResultMerger::MergeThreadResults(
   std::vector<GroupTallies::Reader> readers;
   for (const auto& thread : threads)
     readers.emplace_back(thread->Tallies);
-  std::size_t merged = 0;
   GroupTally group;
   for (std::size_t position = 0; position < rounds; ++position) {
     for (std::size_t number = 0; number < threads.size(); ++number) {
@@ -118,22 +136,11 @@ void ThreadResultMerger::MergeThreadResults(
       TParseThread& thread = *threads[number];
       MergeSources(thread, group);
       MergeRecords(thread, group);
-      if (++merged % kGroupsPerEventPass == 0) frontEnd_.ProcessPendingEvents();
     }
   }
   RedirectCitations();
   EndBulk();
   MergeRepositories(threads);
-  if (duplicateSourceKeys_ > 0)
-    frontEnd_.Message("Warning: There are " + std::to_string(duplicateSourceKeys_) +
-                      " duplicate Source keys in this file.");
-  frontEnd_.ProcessPendingEvents();
-
-  for (const auto& thread : threads) {
-    model_.TextArenas.push_back(thread->TakeArena());
-    log_.Log(1, "QThread # " + std::to_string(thread->ThreadNumber) +
-                    " Finished with code: " + CodeText(thread->ResultCode()));
-  }
 }
 
 void ThreadResultMerger::MergeRepositories(
@@ -287,9 +294,7 @@ void ThreadResultMerger::MergeSources(TParseThread& thread, const GroupTally& gr
     }
     std::unique_ptr<JSour> kept = sources.Take(index);
     if (!sourceIDs_.insert(UpperCase(kept->ID)).second) {
-      if (duplicateSourceKeys_ == 0)
-        frontEnd_.Message("Warning: This file has duplicate source keys, beginning with: " +
-                          kept->ID);
+      if (duplicateSourceKeys_ == 0) firstDuplicateSourceKey_ = kept->ID;
       ++duplicateSourceKeys_;
     }
     model_.Sources.AddItem(kept->ID, kept.get());

@@ -23,6 +23,10 @@
 // which record was skipped.
 //
 // User-interface thread only: it shows messages and writes the debug log.
+// The records themselves are moved on a worker while the window is kept
+// alive (RunResponsively); the caller holds back whatever the window could
+// do to the model meanwhile. The messages about duplicate source keys come
+// once the records are merged.
 // The identifiers are shifted first, on one short-lived worker per parse
 // thread, before anything is merged.
 
@@ -57,6 +61,8 @@ public:
   std::vector<std::unique_ptr<JNote>> TakeDroppedNotes() { return std::move(droppedNotes_); }
 
 private:
+  // Everything but the log and the messages; on a worker thread.
+  void MergeInFileOrder(const std::vector<std::unique_ptr<TParseThread>>& threads);
   void WriteThreadLog(TParseThread& thread);
   void LogSkippedRecords(const TParseThread& thread);
   // Shifts every thread's generated identifiers to file-wide numbers, each
@@ -82,6 +88,7 @@ private:
   // Upper-cased identifiers of the sources merged so far.
   std::unordered_set<std::string> sourceIDs_;
   int duplicateSourceKeys_ = 0;
+  std::string firstDuplicateSourceKey_;
   bool inBulk_ = false;
   std::vector<std::unique_ptr<JNote>> droppedNotes_;
 };

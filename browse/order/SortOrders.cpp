@@ -1,6 +1,7 @@
 #include "browse/order/SortOrders.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,13 +72,38 @@ int CompareMarriages(const JFam& a, const JFam& b) {
 }
 
 // A person's sort key: the name key lives in one shared buffer, so that a
-// million people cost two allocations instead of millions.
+// million people cost two allocations instead of millions. Its first
+// sixteen bytes are also held as two numbers in byte order (padded with
+// zeros), which settle most comparisons without reaching the buffer.
 struct PersonKey {
+  std::uint64_t head[2] = {0, 0};
   std::size_t offset = 0, length = 0; // of the name key in the buffer
   double number = 0;
   const JInd* person = nullptr;
   int index = 0; // in the list before sorting
 };
+
+void SetHead(PersonKey& key, std::string_view name) {
+  for (std::size_t word = 0; word < 2; ++word) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+      const std::size_t at = word * 8 + i;
+      const auto byte = at < name.size() ? static_cast<unsigned char>(name[at]) : 0U;
+      value = (value << 8) | byte;
+    }
+    key.head[word] = value;
+  }
+}
+
+// Byte order of two name keys. With equal heads and neither key longer
+// than the heads, the bytes past the shorter key are zeros: it comes first.
+int CompareNames(const PersonKey& a, const PersonKey& b, std::string_view all) {
+  for (std::size_t word = 0; word < 2; ++word)
+    if (a.head[word] != b.head[word]) return a.head[word] < b.head[word] ? -1 : 1;
+  if (a.length <= sizeof a.head && b.length <= sizeof b.head)
+    return (a.length > b.length) - (a.length < b.length);
+  return CompareBytes(all.substr(a.offset, a.length), all.substr(b.offset, b.length));
+}
 
 char UpperAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -130,6 +156,7 @@ void SortPersonList(JStringItemList<JInd>& list, BrowsingOrder order) {
         for (char c : part)
           names.push_back(UpperAscii(c));
       key.length = names.size() - key.offset;
+      SetHead(key, std::string_view(names).substr(key.offset, key.length));
     } else {
       key.number = IdToNumber(key.person->ID);
     }
@@ -138,9 +165,8 @@ void SortPersonList(JStringItemList<JInd>& list, BrowsingOrder order) {
   // The same order as the comparators, on keys computed once.
   std::sort(keys.begin(), keys.end(), [order, all](const PersonKey& a, const PersonKey& b) {
     if (int c = CompareNull(a.person, b.person); c != 2) return c < 0;
-    const int c = order == BrowsingOrder::Name
-                      ? CompareBytes(all.substr(a.offset, a.length), all.substr(b.offset, b.length))
-                      : CompareNumbers(a.number, b.number);
+    const int c =
+        order == BrowsingOrder::Name ? CompareNames(a, b, all) : CompareNumbers(a.number, b.number);
     return c != 0 ? c < 0 : CompareBytes(a.person->ID, b.person->ID) < 0;
   });
   // Entry k moves to position k of the sorted keys: walk each cycle of the

@@ -49,6 +49,7 @@ FileSession::FileSession(FrontEnd& frontEnd, Settings& settings, DebugLog& log)
     CommandsChanged();
   };
   stats_.MainWindowVisible = [this] { return Observer().MainWindowVisible(); };
+  pipeline_.OnMerged = [this] { StartNavigationList(); };
   pipeline_.OnPlacesReady = [this] {
     commands_.PlaceDistribution = true;
     CommandsChanged();
@@ -171,18 +172,11 @@ bool FileSession::OpenGedcomFile(const std::string& name) {
 
   Model& model = pipeline_.GetModel();
   commands_.UserComment = model.Individuals.Count() > 1;
-  // Filling and sorting a million names takes a second or two: the window
-  // stays alive meanwhile, and nothing can reach the list while loading.
   frontEnd_.ShowStatus(StatusKind::Status, "Loading the Navigation list...");
-  PhaseClock& phases = pipeline_.Phases;
-  phases.Stamp("loaded");
-  RunResponsively(frontEnd_, [&model] { FillNavigationList(model); });
-  phases.Stamp("navigation list filled");
+  pipeline_.Phases.Stamp("loaded");
   frontEnd_.ShowStatus(StatusKind::Status, "Sorting...");
-  const BrowsingOrder order =
-      BrowseSession::InitialSortIndex(settings_) == 0 ? BrowsingOrder::ID : BrowsingOrder::Name;
-  RunResponsively(frontEnd_, [&model, order] { SortPersonList(model.NavigationList, order); });
-  phases.Stamp("navigation list sorted");
+  FinishNavigationList();
+  pipeline_.Phases.Stamp("navigation list ready");
   browse_.FileOpened(false, true);
   frontEnd_.ShowStatus(StatusKind::Status, "Reading Master File...");
   markerState_.ReadUserComments(fileName);
@@ -194,7 +188,7 @@ bool FileSession::OpenGedcomFile(const std::string& name) {
   commands_.NoteViewer = model.Notes.Count() > 0;
 
   browse_.ShowFirstPerson();
-  phases.Stamp("first person");
+  pipeline_.Phases.Stamp("first person");
   commands_.MarkerButtons = browse_.CurrentPerson() != nullptr;
   commands_.GoToBookmark = model.Bookmarks.Count() > 0;
 
@@ -205,7 +199,7 @@ bool FileSession::OpenGedcomFile(const std::string& name) {
   stats_.Stats.EarliestYear = pipeline_.Years().EarliestYear();
   stats_.Stats.LatestYear = pipeline_.Years().LatestYear();
   stats_.Start(model);
-  phases.Stamp("statistics started");
+  pipeline_.Phases.Stamp("statistics started");
   log_.Log(3, "Stats Thread started.");
   frontEnd_.ShowStatus(StatusKind::Status, "Ready.");
   commands_.Busy = false;
@@ -243,6 +237,7 @@ bool FileSession::CloseGedcomFile() {
   log_.Log(1, "=====Closing File: " + fileName_);
 
   ResetWindow();
+  EndNavigationJob();
   // The figures belong to the file: none are ready once it is closed.
   if (wasOpen) stats_.ResetForFile();
   markerState_.FileClosed();
@@ -256,6 +251,35 @@ bool FileSession::CloseGedcomFile() {
   }
   closing_ = false;
   return true;
+}
+
+// The list reads only the persons' identifiers and names, which link
+// resolution and the state extraction leave alone, so it is filled and
+// sorted beside them; a million names take a second or more.
+void FileSession::StartNavigationList() {
+  EndNavigationJob();
+  const BrowsingOrder order =
+      BrowseSession::InitialSortIndex(settings_) == 0 ? BrowsingOrder::ID : BrowsingOrder::Name;
+  navigationJob_ = std::jthread([this, order] {
+    try {
+      Model& model = pipeline_.GetModel();
+      FillNavigationList(model);
+      SortPersonList(model.NavigationList, order);
+    } catch (...) {
+      navigationFailure_ = std::current_exception();
+    }
+  });
+}
+
+void FileSession::FinishNavigationList() {
+  if (!navigationJob_.joinable()) StartNavigationList(); // the load stopped before its merge
+  RunResponsively(frontEnd_, [this] { navigationJob_.join(); });
+  if (navigationFailure_) std::rethrow_exception(std::exchange(navigationFailure_, nullptr));
+}
+
+void FileSession::EndNavigationJob() {
+  if (navigationJob_.joinable()) navigationJob_.join();
+  navigationFailure_ = nullptr;
 }
 
 // A GEDZIP archive is checked and its gedcom.ged extracted first; the

@@ -20,7 +20,9 @@
 // settings saves them (the window at exit; kinvex-cli never does).
 
 #include <chrono>
+#include <exception>
 #include <string>
+#include <thread>
 
 #include "browse/BrowseSession.h"
 #include "gedcom/LoadPipeline.h"
@@ -150,6 +152,12 @@ public:
 
 private:
   void PerFileReset();
+  // The navigation list is filled and sorted on a worker from the moment
+  // the parse threads' results are merged; the open waits for it (keeping
+  // the window alive) before the first person is shown.
+  void StartNavigationList();
+  void FinishNavigationList();
+  void EndNavigationJob();
   bool LoadFileOrArchive(const std::string& fileName);
   void StateChanged(JStateChange& changes);
   bool SaveMarkersAtClose();
@@ -179,6 +187,10 @@ private:
   FileStamp loadedStamp_;
   FileSessionObserver* observer_;
   std::chrono::steady_clock::time_point openStart_;
+  // Reads the model: declared after the pipeline, so it is joined before
+  // the model goes.
+  std::jthread navigationJob_;
+  std::exception_ptr navigationFailure_;
 };
 
 } // namespace kx

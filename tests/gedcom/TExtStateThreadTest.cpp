@@ -85,6 +85,36 @@ TEST_F(ExtStateThreadTest, DerivesEveryStateAndBuildsTheIndex) {
   EXPECT_FALSE(thread.ApplyResults()); // once only
 }
 
+// Applied one record at a time, every field is either still "INVALID" or
+// final, the index comes with the last step, and the end is the same.
+TEST_F(ExtStateThreadTest, StepwiseApplyEndsLikeTheWholeApply) {
+  JInd& first = AddPerson("I1");
+  first.BirthPlace = "Boston, MA";
+  JInd& second = AddPerson("I2");
+  second.DeathPlace = "Springfield, IL";
+  JGEDEvent& event = AddEvent(second, "Dallas, TX", "");
+  JFam& family = AddFamily("F1");
+  family.MarriagePlace = "Salem, Oregon";
+  TExtStateThread thread(model, true);
+  thread.Execute();
+
+  EXPECT_FALSE(thread.ApplyStep(1)); // I1
+  EXPECT_EQ(first.BirthState, "MA");
+  EXPECT_EQ(second.DeathState, "INVALID");
+  EXPECT_EQ(model.StateIndex.Count(), 0);
+  EXPECT_FALSE(thread.ApplyStep(1)); // I2 and its event
+  EXPECT_EQ(second.DeathState, "IL");
+  EXPECT_EQ(event.State, "TX");
+  EXPECT_EQ(family.MarriageState, "INVALID");
+  EXPECT_TRUE(thread.ApplyPending());
+  ASSERT_TRUE(thread.ApplyStep(1)); // F1, and the index
+  EXPECT_EQ(family.MarriageState, "OR");
+  EXPECT_EQ(model.StateIndex.Count(), 4);
+  EXPECT_FALSE(thread.ApplyPending());
+  EXPECT_FALSE(thread.ApplyStep(1));
+  EXPECT_FALSE(thread.ApplyResults());
+}
+
 TEST_F(ExtStateThreadTest, SamePlaceOnTenPersonsIsOneEntry) {
   for (int i = 1; i <= 10; ++i)
     AddPerson("I" + std::to_string(i)).BirthPlace = "Boston, MA";

@@ -183,6 +183,34 @@ TEST(SortPersonListTest, BothOrdersAgreeWithTheirComparators) {
   }
 }
 
+// The sort settles most comparisons on the first sixteen bytes of the name
+// key: names that agree that far, or end within it, must still come in the
+// comparator's order.
+TEST(SortPersonListTest, NamesAroundSixteenBytesFollowTheComparator) {
+  std::vector<std::unique_ptr<JInd>> owned;
+  owned.push_back(Person("I1", "Abcdefghijklmno", "p"));      // 16 bytes
+  owned.push_back(Person("I2", "ABCDEFGHIJKLMNO", "PQ"));     // 17
+  owned.push_back(Person("I3", "abcdefghijklmnop", ""));      // 16, equal to I1
+  owned.push_back(Person("I4", "Abcdefghijklmno", ""));       // 15
+  owned.push_back(Person("I5", "Abcdefghijklmnop", "A"));     // 17, below I2
+  owned.push_back(Person("I6", "Abcdefgh", "ijklmnopqrs"));   // 19
+  owned.push_back(Person("I7", std::string("Abc\0", 4), "")); // a zero byte
+  owned.push_back(Person("I8", "Abc", ""));
+  owned.push_back(Person("I9", "\xC9mile", "")); // above ASCII
+  JStringItemList<JInd> list;
+  for (const auto& person : owned)
+    list.AddItem(person->ID, person.get());
+  SortPersonList(list, BrowsingOrder::Name);
+  std::vector<const JInd*> expected;
+  for (const auto& person : owned)
+    expected.push_back(person.get());
+  std::sort(expected.begin(), expected.end(),
+            [](const JInd* a, const JInd* b) { return SortByName(a, b) < 0; });
+  ASSERT_EQ(list.Count(), static_cast<int>(expected.size()));
+  for (int i = 0; i < list.Count(); ++i)
+    EXPECT_EQ(list.Item(i), expected[static_cast<std::size_t>(i)]) << i;
+}
+
 TEST(SortPersonListTest, SortedListIsLeftAlone) {
   const auto b = Person("I2", "Adams"), a = Person("I10", "Zorn");
   JStringItemList<JInd> list;
