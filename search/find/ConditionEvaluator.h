@@ -1,12 +1,14 @@
 #pragma once
 // ConditionEvaluator: decides for one person whether it meets the criteria
-// of a search, walking the criteria keys in order and recording the outcome
-// in the person's InResults. With MatchAll a person is in when every key's
-// test is met (the walk stops at the first that is not); otherwise when at
-// least one is.
+// of a search and records the outcome in the person's InResults. With
+// MatchAll a person is in when every key's test is met; otherwise when at
+// least one is. The tests are tried cheapest first (a birth year before a
+// name, a name before a walk over the families), and the first that
+// decides the outcome ends the evaluation; the patterns of the request are
+// taken apart once, when the evaluator is made.
 //
-// Holds references to the request, the keys and the working sets of one
-// search (MainSearch); they must outlive it. User-interface thread.
+// Holds references to the request and the working sets of one search
+// (MainSearch); they must outlive it. User-interface thread.
 
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "search/find/CriteriaKeys.h"
 #include "search/find/SearchRequest.h"
 #include "search/find/SearchWorkingSets.h"
+#include "search/match/WildcardPattern.h"
 #include "services/base/FrontEnd.h"
 
 namespace kx {
@@ -34,7 +37,7 @@ public:
 private:
   bool NameMet(const JInd& p) const;
   bool MarriedNameMet(const JInd& p) const;
-  bool LastNameMet(std::string_view pattern, bool soundex, const std::string& code,
+  bool LastNameMet(const WildcardPattern& pattern, bool soundex, const std::string& code,
                    bool usesOperators, const JInd& person) const;
   bool DeathYearMet(const JInd& p) const;
   bool AnyYearMet(const JInd& p) const;
@@ -49,9 +52,12 @@ private:
   bool ColorCodeMet(const JInd& p) const;
 
   const SearchRequest& request_;
-  const CriteriaKeyList& keys_;
+  // The keys in the order they are tried.
+  CriteriaKeyList order_;
   const SearchWorkingSets& sets_;
   FrontEnd& frontEnd_;
+  WildcardPattern firstName_, lastName_, wifeFirstName_, husbandLastName_;
+  WildcardPattern birthPlace_, marrPlace_, deathPlace_, comment_;
   // Soundex codes of LastName and HusbandLastName, made once per search.
   std::string lastNameCode_;
   std::string husbandNameCode_;

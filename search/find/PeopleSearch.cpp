@@ -6,12 +6,16 @@
 #include "search/find/SearchWorkingSets.h"
 #include "trees/TreeEntryWalk.h"
 
+#include <climits>
+
 namespace kx {
 
 namespace {
 
 // The progress bar advances one step whenever the whole percentage of the
 // people passed grows beyond its position: at most about a hundred calls.
+// The person at which it next grows is worked out once a step, not a
+// division a person.
 class SearchProgress {
 public:
   SearchProgress(FrontEnd& frontEnd, long long count) : frontEnd_(frontEnd), count_(count) {
@@ -19,19 +23,28 @@ public:
     frontEnd_.ProgressPosition(0);
     frontEnd_.ProgressVisible(true);
     frontEnd_.ProcessPendingEvents();
+    NextStepAt();
   }
   ~SearchProgress() { frontEnd_.ProgressVisible(false); }
   SearchProgress(const SearchProgress&) = delete;
   SearchProgress& operator=(const SearchProgress&) = delete;
 
   void Passed(long long i) {
-    if (count_ > 0 && i * 100 / count_ > position_) frontEnd_.ProgressPosition(++position_);
+    if (i < nextAt_) return;
+    frontEnd_.ProgressPosition(++position_);
+    NextStepAt();
   }
 
 private:
+  // The least i with i * 100 / count_ > position_.
+  void NextStepAt() {
+    nextAt_ = count_ > 0 ? ((position_ + 1) * count_ + 99) / 100 : LLONG_MAX;
+  }
+
   FrontEnd& frontEnd_;
   long long count_;
   long long position_ = 0;
+  long long nextAt_ = 0;
 };
 
 // Each person of the tree once: evaluating a person again gives the same

@@ -137,7 +137,8 @@ void ResultsState::AddPersonRows(bool announceWatches) {
   std::string alerts;
   for (int i = 0; i < people.Count(); ++i) {
     JInd* person = people.Item(i);
-    if (IsPlaceholder(person) || !IsListed(*person)) continue;
+    // The flag first: most people of a search result are not listed.
+    if (!person || !IsListed(*person) || IsPlaceholder(person)) continue;
     rows_.push_back({person, -1});
     if (announceWatches && kind_ != ResultKind::WATCH && person->Watched)
       alerts += (alerts.empty() ? "" : "\n") + std::string("Watch Found: ") +
