@@ -32,17 +32,30 @@ bool NameRule(const WildcardPattern& pattern, bool usesOperators, std::string_vi
   return pattern.Matches(text);
 }
 
+// The order of std::string_view's compare (unsigned bytes, then length),
+// as a loop over the few bytes of a year rather than a library call a
+// person.
+int CompareBytes(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
 // Years are compared as text: for four digits that is numeric order.
 bool YearTest(std::string_view t, YearType type, std::string_view y, std::string_view y2) {
   switch (type) {
   case YearType::In:
     return t == y;
   case YearType::Before:
-    return t <= y;
+    return CompareBytes(t, y) <= 0;
   case YearType::After:
-    return t >= y;
+    return CompareBytes(t, y) >= 0;
   case YearType::Between:
-    return t >= y && t <= y2;
+    return CompareBytes(t, y) >= 0 && CompareBytes(t, y2) <= 0;
   }
   return false;
 }
@@ -164,7 +177,8 @@ ConditionEvaluator::ConditionEvaluator(const SearchRequest& request, const Crite
       birthPlace_(request.BirthPlaceText, mmContains),
       marrPlace_(request.MarrPlaceText, mmContains),
       deathPlace_(request.DeathPlaceText, mmContains), comment_(request.Comment, mmContains),
-      lastNameCode_(Soundex(request.LastName)), husbandNameCode_(Soundex(request.HusbandLastName)) {
+      lastNameCode_(Soundex(request.LastName)), husbandNameCode_(Soundex(request.HusbandLastName)),
+      namesFirst_(!order_.empty() && order_.front() == CriteriaKey::Name) {
 }
 
 bool ConditionEvaluator::EvaluateCriteria(JInd& person) const {
@@ -173,19 +187,71 @@ bool ConditionEvaluator::EvaluateCriteria(JInd& person) const {
     return false;
   }
   if (order_.empty()) return person.InResults;
+  const bool in = Meets(person);
+  // Written only when it changes: most of a million people stay out, and
+  // an untouched flag costs no write back to memory.
+  if (person.InResults != in) person.InResults = in;
+  return in;
+}
+
+bool ConditionEvaluator::Meets(const JInd& person) const {
   // The outcome is that every test is met (All) or that one is (Any), and a
   // test only reads the person: so the order of the tests cannot change it,
   // and the first test that decides it ends the evaluation.
   const bool all = request_.MatchAll;
-  bool in = all;
-  for (const CriteriaKey key : order_) {
-    if (KeyMet(key, person) != all) {
-      in = !all;
-      break;
-    }
+  for (const CriteriaKey key : order_)
+    if (KeyMet(key, person) != all) return !all;
+  return all;
+}
+
+void ConditionEvaluator::Prefetch(const JInd& person) const {
+#if defined(__GNUC__)
+  const void* field = &person.ID;
+  switch (order_.empty() ? CriteriaKey::ToDo : order_.front()) {
+  case CriteriaKey::BirthYear:
+    field = &person.BirthDateSort;
+    break;
+  case CriteriaKey::BirthState:
+    field = &person.BirthState;
+    break;
+  case CriteriaKey::BirthLoc:
+  case CriteriaKey::BirthLocBlank:
+    field = &person.BirthPlace;
+    break;
+  case CriteriaKey::DeathYear:
+    field = &person.DeathDateSort;
+    break;
+  case CriteriaKey::ColorCode:
+    field = &person.ColorCode;
+    break;
+  case CriteriaKey::Comment:
+    field = &person.UserComment;
+    break;
+  case CriteriaKey::Name:
+    field = &person.Surname;
+    break;
+  default: // the sex and the ID lie with the names
+    break;
   }
-  person.InResults = in;
-  return in;
+  __builtin_prefetch(field);
+#else
+  static_cast<void>(person);
+#endif
+}
+
+void ConditionEvaluator::PrefetchTexts(const JInd& person) const {
+#if defined(__GNUC__)
+  // A name longer than a KString holds itself lies elsewhere; the address
+  // alone is taken here, not its bytes. Only when the names are tested
+  // first: after a cheaper test most people need not be asked for them
+  // (a birth-year range passes one in twenty), and the memory is better
+  // spent on the fields that are read.
+  if (!namesFirst_) return;
+  if (!lastName_.Text().empty()) __builtin_prefetch(person.Surname.view().data());
+  if (!firstName_.Text().empty()) __builtin_prefetch(person.GivenName.view().data());
+#else
+  static_cast<void>(person);
+#endif
 }
 
 bool ConditionEvaluator::KeyMet(CriteriaKey key, const JInd& p) const {

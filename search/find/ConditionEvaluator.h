@@ -30,6 +30,15 @@ public:
   // Sets and returns person.InResults. The placeholder person "0" stands
   // for nobody: it is never in the results.
   bool EvaluateCriteria(JInd& person) const;
+  // The outcome of the tests alone: InResults is not touched and the
+  // placeholder is not told apart (the caller does that).
+  bool Meets(const JInd& person) const;
+  // A walk over a million people asks the memory for what the tests will
+  // read a few people ahead: Prefetch for the field of the person the first
+  // test reads, and a little later, when it has come, PrefetchTexts for the
+  // bytes of the names when they are that field.
+  void Prefetch(const JInd& person) const;
+  void PrefetchTexts(const JInd& person) const;
   // The test of one key (for a key without a test: the message box
   // "Unknown Condition Code: " + key, and false).
   bool KeyMet(CriteriaKey key, const JInd& person) const;
@@ -61,6 +70,7 @@ private:
   // Soundex codes of LastName and HusbandLastName, made once per search.
   std::string lastNameCode_;
   std::string husbandNameCode_;
+  bool namesFirst_;
 };
 
 } // namespace kx
