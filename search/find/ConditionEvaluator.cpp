@@ -178,8 +178,7 @@ ConditionEvaluator::ConditionEvaluator(const SearchRequest& request, const Crite
       marrPlace_(request.MarrPlaceText, mmContains),
       deathPlace_(request.DeathPlaceText, mmContains), comment_(request.Comment, mmContains),
       lastNameCode_(Soundex(request.LastName)), husbandNameCode_(Soundex(request.HusbandLastName)),
-      namesFirst_(!order_.empty() && order_.front() == CriteriaKey::Name) {
-}
+      namesFirst_(!order_.empty() && order_.front() == CriteriaKey::Name) {}
 
 bool ConditionEvaluator::EvaluateCriteria(JInd& person) const {
   if (IsPlaceholder(&person)) {

@@ -39,9 +39,7 @@ public:
 
 private:
   // The least i with i * 100 / count_ > position_.
-  void NextStepAt() {
-    nextAt_ = count_ > 0 ? ((position_ + 1) * count_ + 99) / 100 : LLONG_MAX;
-  }
+  void NextStepAt() { nextAt_ = count_ > 0 ? ((position_ + 1) * count_ + 99) / 100 : LLONG_MAX; }
 
   FrontEnd& frontEnd_;
   long long count_;

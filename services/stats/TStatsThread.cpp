@@ -7,6 +7,22 @@
 
 namespace kx {
 
+namespace {
+
+constexpr int kLookAhead = 16;
+
+void Prefetch(const JInd* person) {
+#if defined(__GNUC__)
+  if (!person) return;
+  __builtin_prefetch(&person->Sex);
+  __builtin_prefetch(&person->ParentFamilyID);
+#else
+  static_cast<void>(person);
+#endif
+}
+
+} // namespace
+
 TStatsThread::TStatsThread(Model& model, FrontEnd& frontEnd, DebugLog& log)
     : model_(model), frontEnd_(frontEnd), log_(log) {
   surnameIndex_.SetSorted(true);
@@ -18,8 +34,8 @@ TStatsThread::~TStatsThread() {
 }
 
 std::string TStatsThread::CurrentRoot() const {
-  std::lock_guard lock(rootLock_);
-  return currentRoot_;
+  const JInd* root = currentRoot_.load();
+  return root ? root->ID.str() : std::string();
 }
 
 WorkerResult TStatsThread::Run(std::stop_token stop) {
@@ -40,8 +56,13 @@ WorkerResult TStatsThread::CountAndMeasure(std::stop_token stop) {
     const JInd* placeholder = model_.PlaceholderPerson();
     const auto& people = model_.Individuals;
     TreeDepthIndex depths(model_);
-    for (int i = 0; i < people.Count(); ++i) {
+    const int count = people.Count();
+    for (int i = 0; i < count; ++i) {
       if (stop.stop_requested()) return WorkerResult::Terminated;
+      // A million people do not fit in any cache: the fields counted are
+      // asked for a few people ahead, so that the memory is not waited for
+      // person by person.
+      if (i + kLookAhead < count) Prefetch(people.Item(i + kLookAhead));
       JInd* person = people.Item(i);
       if (person == placeholder || !person) continue;
       CountPerson(*person);
@@ -121,10 +142,7 @@ void TStatsThread::FoldSurnames() {
 }
 
 bool TStatsThread::MeasureRoot(TreeDepthIndex& depths, int position, JInd& person) {
-  {
-    std::lock_guard lock(rootLock_);
-    currentRoot_ = person.ID.str();
-  }
+  currentRoot_.store(&person);
   LogOnUiThread(person.ID);
   std::string message;
   const int depth = depths.TreeDepth(position, &message);

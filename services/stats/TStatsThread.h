@@ -23,9 +23,8 @@
 // the owning (user-interface) thread; RequestStop, ResultCode, Finished and
 // CurrentRoot from any thread. Started, stopped and joined as a WorkerJob.
 
+#include <atomic>
 #include <cstdint>
-#include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,8 +76,9 @@ private:
   Model& model_;
   FrontEnd& frontEnd_;
   DebugLog& log_;
-  mutable std::mutex rootLock_;
-  std::string currentRoot_;
+  // The person, not a copy of his ID: a lock and a copy a root cost more
+  // than the rest of a root's count; his ID is read only when asked for.
+  std::atomic<const JInd*> currentRoot_{nullptr};
 
   long long males_ = 0, females_ = 0, unknownSex_ = 0, roots_ = 0;
   JIndexList surnameIndex_;
