@@ -68,8 +68,11 @@ template <class Expand> int Walk(JInd& root, TreeList& list, int limit, int boun
   return deepest;
 }
 
-void AddChildren(JInd& person, int level, std::vector<JTreeInfo>& out) {
-  for (JInd* child : ChildrenOf(&person)) {
+// kids is the caller's scratch list, so that a build makes no list a person.
+void AddChildren(JInd& person, int level, std::vector<JTreeInfo>& out, std::vector<JInd*>& kids) {
+  kids.clear();
+  AppendChildrenOf(&person, kids);
+  for (JInd* child : kids) {
     if (!child) continue;
     // The child's other parent: his father, unless the father is the person.
     JInd* father = FatherOf(*child);
@@ -88,8 +91,13 @@ int Build(JInd& root, TreeList& list, const TreeBuildOptions& options, TreeKind 
   const int limit = TreeDepthLimit(list, options);
   list.SetShape({&root, kind, limit});
   const int bound = options.MaxEntries > 0 ? options.MaxEntries : DefaultTreeEntryBound();
-  const int deepest = kind == TreeKind::Pedigree ? Walk(root, list, limit, bound, AddParents)
-                                                 : Walk(root, list, limit, bound, AddChildren);
+  std::vector<JInd*> kids;
+  const int deepest =
+      kind == TreeKind::Pedigree
+          ? Walk(root, list, limit, bound, AddParents)
+          : Walk(root, list, limit, bound, [&kids](JInd& person, int level, auto& out) {
+              AddChildren(person, level, out, kids);
+            });
   if (list.Cut()) {
     const std::string message = TreeCutMessage(bound);
     Log(1, message);

@@ -75,9 +75,12 @@ TreeDepthIndex::TreeDepthIndex(const Model& model) : model_(model) {
     positions.Add(people.Item(static_cast<int>(p)), static_cast<std::uint32_t>(p));
   offsets_.reserve(count + 1);
   offsets_.push_back(0);
+  std::vector<JInd*> kids; // one list for all, not one a person
   for (std::size_t p = 0; p < count; ++p) {
-    // ChildrenOf gives nothing for the placeholder, as TreeDepth expects.
-    for (const JInd* child : ChildrenOf(people.Item(static_cast<int>(p)))) {
+    // Nothing for the placeholder, as TreeDepth expects.
+    kids.clear();
+    AppendChildrenOf(people.Item(static_cast<int>(p)), kids);
+    for (const JInd* child : kids) {
       const std::uint32_t found = positions.Find(child);
       if (found != PositionTable::kNone) children_.push_back(found);
     }
@@ -116,11 +119,8 @@ std::uint32_t TreeDepthIndex::Reach(std::uint32_t position) const {
 // everyone above it.
 void TreeDepthIndex::Measure(std::uint32_t start) {
   constexpr std::int32_t kOnTheWay = -3;
-  struct Frame {
-    std::uint32_t position;
-    std::uint32_t next; // the next child entry to look at
-  };
-  std::vector<Frame> stack{{start, offsets_[start]}};
+  std::vector<Frame>& stack = stack_;
+  stack.assign(1, {start, offsets_[start]});
   depths_[start] = kOnTheWay;
   while (!stack.empty()) {
     Frame& frame = stack.back();

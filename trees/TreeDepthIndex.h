@@ -61,6 +61,12 @@ private:
   std::vector<std::int32_t> depths_;
   std::vector<std::uint32_t> reach_;
   std::uint64_t childVisits_ = 0;
+  // Measure's stack, kept from root to root.
+  struct Frame {
+    std::uint32_t position;
+    std::uint32_t next; // the next child entry to look at
+  };
+  std::vector<Frame> stack_;
 };
 
 } // namespace kx

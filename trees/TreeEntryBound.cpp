@@ -1,10 +1,10 @@
 #include "trees/TreeEntryBound.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <fstream>
-#include <sstream>
-#include <string>
+#include <cstdio>
+#include <string_view>
 
 namespace kx {
 
@@ -30,11 +30,22 @@ long long AvailableBytesOf(std::string_view meminfo) {
 }
 
 int DefaultTreeEntryBound() {
-  std::ifstream file("/proc/meminfo");
+  // Read into the stack, unbuffered: after a big file is loaded, every
+  // allocation of a size not asked for before may search a heap that the
+  // loader left in pieces, which would make a small tree's build cost more
+  // in a bigger file. The line wanted is near the top of a short file.
+  std::FILE* file = std::fopen("/proc/meminfo", "r");
   if (!file) return MaxTreeEntries;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return TreeEntryBoundFor(AvailableBytesOf(text.str()));
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  std::array<char, 8192> text{};
+  std::size_t size = 0;
+  while (size < text.size()) {
+    const std::size_t got = std::fread(text.data() + size, 1, text.size() - size, file);
+    if (got == 0) break;
+    size += got;
+  }
+  std::fclose(file);
+  return TreeEntryBoundFor(AvailableBytesOf(std::string_view(text.data(), size)));
 }
 
 } // namespace kx

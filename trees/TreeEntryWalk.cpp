@@ -17,8 +17,8 @@ namespace {
 void StepsOf(JInd& person, TreeKind kind, std::vector<JInd*>& out) {
   out.clear();
   if (kind == TreeKind::Descendants) {
-    for (JInd* child : ChildrenOf(&person))
-      if (child) out.push_back(child);
+    AppendChildrenOf(&person, out);
+    std::erase(out, nullptr);
     return;
   }
   for (JInd* parent : {FatherOf(person), MotherOf(person)})

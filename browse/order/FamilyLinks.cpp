@@ -39,16 +39,20 @@ std::vector<JInd*> SpousesOf(const JInd& person) {
 
 std::vector<JInd*> ChildrenOf(const JInd* person) {
   std::vector<JInd*> children;
-  if (IsPlaceholder(person)) return children;
+  AppendChildrenOf(person, children);
+  return children;
+}
+
+void AppendChildrenOf(const JInd* person, std::vector<JInd*>& out) {
+  if (IsPlaceholder(person)) return;
   const auto& families = person->SpouseFamilies();
   for (int i = 0; i < families.Count(); ++i) {
     const JFam* family = families.Item(i);
     if (!family) continue;
     const auto& kids = family->Children();
     for (int k = 0; k < kids.Count(); ++k)
-      children.push_back(kids.Item(k));
+      out.push_back(kids.Item(k));
   }
-  return children;
 }
 
 } // namespace kx

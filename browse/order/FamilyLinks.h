@@ -30,6 +30,9 @@ std::vector<JInd*> SpousesOf(const JInd& person);
 // The children of every spouse family, family by family, each family's in
 // its stored order; none for the placeholder person "0".
 std::vector<JInd*> ChildrenOf(const JInd* person);
+// The same children appended to out: a walk over many people reuses one
+// list instead of making one a person.
+void AppendChildrenOf(const JInd* person, std::vector<JInd*>& out);
 
 bool IsPlaceholder(const JInd* person);
 

@@ -1,5 +1,6 @@
 #include "search/find/ConditionEvaluator.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "browse/order/FamilyLinks.h"
@@ -11,7 +12,7 @@
 #include "search/match/OperatorMatch.h"
 #include "search/match/Soundex.h"
 #include "search/match/TextRoutines.h"
-#include "search/match/WildcardMatch.h"
+#include "search/match/WildcardPattern.h"
 
 namespace kx {
 
@@ -24,11 +25,24 @@ bool IsBlankWord(std::string_view text) {
 }
 
 // The name rule: operators when the text holds them, else the wildcard
-// matcher in the given mode. An empty text is met.
-bool NameRule(std::string_view pattern, bool usesOperators, std::string_view text, MatchMode mode) {
-  if (pattern.empty()) return true;
-  if (usesOperators) return OperatorMatch(pattern, text) == omMatch;
-  return WildcardMatch(pattern, text, mode);
+// matcher (made with the rule's mode). An empty text is met.
+bool NameRule(const WildcardPattern& pattern, bool usesOperators, std::string_view text) {
+  if (pattern.Text().empty()) return true;
+  if (usesOperators) return OperatorMatch(pattern.Text(), text) == omMatch;
+  return pattern.Matches(text);
+}
+
+// The order of std::string_view's compare (unsigned bytes, then length),
+// as a loop over the few bytes of a year rather than a library call a
+// person.
+int CompareBytes(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 // Years are compared as text: for four digits that is numeric order.
@@ -37,11 +51,11 @@ bool YearTest(std::string_view t, YearType type, std::string_view y, std::string
   case YearType::In:
     return t == y;
   case YearType::Before:
-    return t <= y;
+    return CompareBytes(t, y) <= 0;
   case YearType::After:
-    return t >= y;
+    return CompareBytes(t, y) >= 0;
   case YearType::Between:
-    return t >= y && t <= y2;
+    return CompareBytes(t, y) >= 0 && CompareBytes(t, y2) <= 0;
   }
   return false;
 }
@@ -57,12 +71,8 @@ bool StateRowMet(std::string_view state, LocType type, std::string_view text) {
   return (state == text) == (type == LocType::In);
 }
 
-bool PlaceMatches(std::string_view pattern, std::string_view place) {
-  return WildcardMatch(pattern, place, mmContains);
-}
-
-bool PlaceRowMet(std::string_view place, LocType type, std::string_view pattern) {
-  return PlaceMatches(pattern, place) == (type == LocType::In);
+bool PlaceRowMet(std::string_view place, LocType type, const WildcardPattern& pattern) {
+  return pattern.Matches(place) == (type == LocType::In);
 }
 
 bool BlankPlaceRowMet(std::string_view place, LocType type) {
@@ -114,29 +124,133 @@ template <class Test> bool AnyCitation(const JInd& p, Test test) {
          });
 }
 
+// How dear a key's test is: a field of the person's own, a text matched
+// against the person's own fields, a walk over families and events, the
+// working sets and conditions that look at several lists.
+int CostOf(CriteriaKey key) {
+  switch (key) {
+  case CriteriaKey::BirthYear:
+  case CriteriaKey::BirthState:
+  case CriteriaKey::BirthLocBlank:
+  case CriteriaKey::Gender:
+  case CriteriaKey::ColorCode:
+    return 0;
+  case CriteriaKey::Name:
+  case CriteriaKey::DeathYear:
+  case CriteriaKey::DeathState:
+  case CriteriaKey::BirthLoc:
+  case CriteriaKey::DeathLoc:
+  case CriteriaKey::DeathLocBlank:
+  case CriteriaKey::Comment:
+  case CriteriaKey::ToDo:
+    return 1;
+  case CriteriaKey::MarriedName:
+  case CriteriaKey::MarrYear:
+  case CriteriaKey::MarrState:
+  case CriteriaKey::MarrLoc:
+  case CriteriaKey::MarrLocBlank:
+  case CriteriaKey::Event:
+    return 2;
+  case CriteriaKey::Note:
+  case CriteriaKey::Source:
+  case CriteriaKey::Other:
+    return 3;
+  }
+  return 4;
+}
+
+// Cheapest first; keys of one cost keep their order.
+CriteriaKeyList CheapestFirst(CriteriaKeyList keys) {
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](CriteriaKey a, CriteriaKey b) { return CostOf(a) < CostOf(b); });
+  return keys;
+}
+
 } // namespace
 
 ConditionEvaluator::ConditionEvaluator(const SearchRequest& request, const CriteriaKeyList& keys,
                                        const SearchWorkingSets& sets, FrontEnd& frontEnd)
-    : request_(request), keys_(keys), sets_(sets), frontEnd_(frontEnd),
-      lastNameCode_(Soundex(request.LastName)), husbandNameCode_(Soundex(request.HusbandLastName)) {
-}
+    : request_(request), order_(CheapestFirst(keys)), sets_(sets), frontEnd_(frontEnd),
+      firstName_(request.FirstName, mmContains), lastName_(request.LastName, mmStartsWith),
+      wifeFirstName_(request.WifeFirstName, mmContains),
+      husbandLastName_(request.HusbandLastName, mmStartsWith),
+      birthPlace_(request.BirthPlaceText, mmContains),
+      marrPlace_(request.MarrPlaceText, mmContains),
+      deathPlace_(request.DeathPlaceText, mmContains), comment_(request.Comment, mmContains),
+      lastNameCode_(Soundex(request.LastName)), husbandNameCode_(Soundex(request.HusbandLastName)),
+      namesFirst_(!order_.empty() && order_.front() == CriteriaKey::Name) {}
 
 bool ConditionEvaluator::EvaluateCriteria(JInd& person) const {
   if (IsPlaceholder(&person)) {
     person.InResults = false;
     return false;
   }
-  for (std::size_t k = 0; k < keys_.size(); ++k) {
-    if (request_.MatchAll) {
-      if (k > 0 && !person.InResults) break;
-      person.InResults = false;
-    } else if (k == 0) {
-      person.InResults = false;
-    }
-    if (KeyMet(keys_[k], person)) person.InResults = true;
+  if (order_.empty()) return person.InResults;
+  const bool in = Meets(person);
+  // Written only when it changes: most of a million people stay out, and
+  // an untouched flag costs no write back to memory.
+  if (person.InResults != in) person.InResults = in;
+  return in;
+}
+
+bool ConditionEvaluator::Meets(const JInd& person) const {
+  // The outcome is that every test is met (All) or that one is (Any), and a
+  // test only reads the person: so the order of the tests cannot change it,
+  // and the first test that decides it ends the evaluation.
+  const bool all = request_.MatchAll;
+  for (const CriteriaKey key : order_)
+    if (KeyMet(key, person) != all) return !all;
+  return all;
+}
+
+void ConditionEvaluator::Prefetch(const JInd& person) const {
+#if defined(__GNUC__)
+  const void* field = &person.ID;
+  switch (order_.empty() ? CriteriaKey::ToDo : order_.front()) {
+  case CriteriaKey::BirthYear:
+    field = &person.BirthDateSort;
+    break;
+  case CriteriaKey::BirthState:
+    field = &person.BirthState;
+    break;
+  case CriteriaKey::BirthLoc:
+  case CriteriaKey::BirthLocBlank:
+    field = &person.BirthPlace;
+    break;
+  case CriteriaKey::DeathYear:
+    field = &person.DeathDateSort;
+    break;
+  case CriteriaKey::ColorCode:
+    field = &person.ColorCode;
+    break;
+  case CriteriaKey::Comment:
+    field = &person.UserComment;
+    break;
+  case CriteriaKey::Name:
+    field = &person.Surname;
+    break;
+  default: // the sex and the ID lie with the names
+    break;
   }
-  return person.InResults;
+  __builtin_prefetch(field);
+#else
+  static_cast<void>(person);
+#endif
+}
+
+void ConditionEvaluator::PrefetchTexts(const JInd& person) const {
+#if defined(__GNUC__)
+  // A name longer than a KString holds itself lies elsewhere; the address
+  // alone is taken here, not its bytes. Only when the names are tested
+  // first: after a cheaper test most people need not be asked for them
+  // (a birth-year range passes one in twenty), and the memory is better
+  // spent on the fields that are read.
+  if (!namesFirst_) return;
+  if (!lastName_.Text().empty()) __builtin_prefetch(person.Surname.view().data());
+  if (!firstName_.Text().empty()) __builtin_prefetch(person.GivenName.view().data());
+#else
+  static_cast<void>(person);
+#endif
 }
 
 bool ConditionEvaluator::KeyMet(CriteriaKey key, const JInd& p) const {
@@ -164,12 +278,12 @@ bool ConditionEvaluator::KeyMet(CriteriaKey key, const JInd& p) const {
   case CriteriaKey::DeathState:
     return DeathStateMet(p);
   case CriteriaKey::BirthLoc:
-    return PlaceRowMet(p.BirthPlace, r.BirthLocType, r.BirthPlaceText);
+    return PlaceRowMet(p.BirthPlace, r.BirthLocType, birthPlace_);
   case CriteriaKey::BirthLocBlank:
     return BlankPlaceRowMet(p.BirthPlace, r.BirthLocType);
   case CriteriaKey::MarrLoc: {
-    const bool some = AnySpouseFamily(
-        p, [&r](const JFam& f) { return PlaceMatches(r.MarrPlaceText, f.MarriagePlace); });
+    const bool some =
+        AnySpouseFamily(p, [this](const JFam& f) { return marrPlace_.Matches(f.MarriagePlace); });
     return some == (r.MarrLocType == LocType::In);
   }
   case CriteriaKey::MarrLocBlank: {
@@ -202,29 +316,29 @@ bool ConditionEvaluator::KeyMet(CriteriaKey key, const JInd& p) const {
   return false;
 }
 
-bool ConditionEvaluator::LastNameMet(std::string_view pattern, bool soundex,
+bool ConditionEvaluator::LastNameMet(const WildcardPattern& pattern, bool soundex,
                                      const std::string& code, bool usesOperators,
                                      const JInd& person) const {
-  if (pattern.empty()) return true;
+  if (pattern.Text().empty()) return true;
   // A text without letters has no code; it finds nobody rather than every
   // person whose surname has no letters either.
   if (soundex) return !code.empty() && Soundex(person.Surname) == code;
-  return NameRule(pattern, usesOperators, person.Surname, mmStartsWith);
+  return NameRule(pattern, usesOperators, person.Surname);
 }
 
 bool ConditionEvaluator::NameMet(const JInd& p) const {
   const SearchRequest& r = request_;
-  return NameRule(r.FirstName, r.FirstUsesOperators, p.GivenName, mmContains) &&
-         LastNameMet(r.LastName, r.UseSoundex, lastNameCode_, r.LastUsesOperators, p);
+  return NameRule(firstName_, r.FirstUsesOperators, p.GivenName) &&
+         LastNameMet(lastName_, r.UseSoundex, lastNameCode_, r.LastUsesOperators, p);
 }
 
 bool ConditionEvaluator::MarriedNameMet(const JInd& p) const {
   const SearchRequest& r = request_;
   if (p.Sex != 'F') return false;
-  if (!NameRule(r.WifeFirstName, r.WifeFirstUsesOperators, p.GivenName, mmContains)) return false;
+  if (!NameRule(wifeFirstName_, r.WifeFirstUsesOperators, p.GivenName)) return false;
   for (const JInd* spouse : SpousesOf(p)) {
     if (IsPlaceholder(spouse)) continue;
-    if (LastNameMet(r.HusbandLastName, r.WifeUseSoundex, husbandNameCode_,
+    if (LastNameMet(husbandLastName_, r.WifeUseSoundex, husbandNameCode_,
                     r.HusbandLastUsesOperators, *spouse))
       return true;
   }
@@ -284,7 +398,7 @@ bool ConditionEvaluator::DeathStateMet(const JInd& p) const {
 
 bool ConditionEvaluator::DeathPlaceMet(const JInd& p) const {
   const SearchRequest& r = request_;
-  const std::string_view pattern = r.DeathPlaceText;
+  const WildcardPattern& pattern = deathPlace_;
   switch (r.WhatLoc) {
   case WhatLocKind::DeathLoc:
     return PlaceRowMet(p.DeathPlace, r.DeathLocType, pattern);
@@ -295,7 +409,7 @@ bool ConditionEvaluator::DeathPlaceMet(const JInd& p) const {
   case WhatLocKind::AnyLoc:
     break;
   }
-  auto matches = [pattern](std::string_view place) { return PlaceMatches(pattern, place); };
+  auto matches = [&pattern](std::string_view place) { return pattern.Matches(place); };
   const bool some =
       matches(p.DeathPlace) || matches(p.BirthPlace) || matches(p.WillPlace) ||
       matches(p.BurialPlace) ||
@@ -369,9 +483,9 @@ bool ConditionEvaluator::CommentMet(const JInd& p) const {
   case CommentTest::IsNotEqual:
     return !SameText(r.Comment, p.UserComment);
   case CommentTest::Contains:
-    return WildcardMatch(r.Comment, p.UserComment, mmContains);
+    return comment_.Matches(p.UserComment);
   case CommentTest::DoesNotContain:
-    return !WildcardMatch(r.Comment, p.UserComment, mmContains);
+    return !comment_.Matches(p.UserComment);
   }
   return false;
 }

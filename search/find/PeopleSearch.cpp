@@ -6,12 +6,18 @@
 #include "search/find/SearchWorkingSets.h"
 #include "trees/TreeEntryWalk.h"
 
+#include <climits>
+#include <optional>
+#include <vector>
+
 namespace kx {
 
 namespace {
 
 // The progress bar advances one step whenever the whole percentage of the
 // people passed grows beyond its position: at most about a hundred calls.
+// The person at which it next grows is worked out once a step, not a
+// division a person.
 class SearchProgress {
 public:
   SearchProgress(FrontEnd& frontEnd, long long count) : frontEnd_(frontEnd), count_(count) {
@@ -19,19 +25,26 @@ public:
     frontEnd_.ProgressPosition(0);
     frontEnd_.ProgressVisible(true);
     frontEnd_.ProcessPendingEvents();
+    NextStepAt();
   }
   ~SearchProgress() { frontEnd_.ProgressVisible(false); }
   SearchProgress(const SearchProgress&) = delete;
   SearchProgress& operator=(const SearchProgress&) = delete;
 
   void Passed(long long i) {
-    if (count_ > 0 && i * 100 / count_ > position_) frontEnd_.ProgressPosition(++position_);
+    if (i < nextAt_) return;
+    frontEnd_.ProgressPosition(++position_);
+    NextStepAt();
   }
 
 private:
+  // The least i with i * 100 / count_ > position_.
+  void NextStepAt() { nextAt_ = count_ > 0 ? ((position_ + 1) * count_ + 99) / 100 : LLONG_MAX; }
+
   FrontEnd& frontEnd_;
   long long count_;
   long long position_ = 0;
+  long long nextAt_ = 0;
 };
 
 // Each person of the tree once: evaluating a person again gives the same
@@ -53,6 +66,20 @@ void WalkTree(const TreeList& tree, const SearchRequest& request,
   });
 }
 
+// A million people do not fit in any cache, and the walk below would wait
+// for memory at every person: it asks for the people a few places ahead
+// while it tests the current one (the result flag and the fields the tests
+// read), and for the texts those fields point to half as far ahead.
+constexpr int kLookAhead = 16;
+
+void PrefetchPerson(const JInd* person, const ConditionEvaluator& evaluator) {
+  if (!person) return;
+#if defined(__GNUC__)
+  __builtin_prefetch(&person->InResults);
+#endif
+  evaluator.Prefetch(*person);
+}
+
 } // namespace
 
 PeopleSearch::PeopleSearch(Model& model, ResultsState& results, FrontEnd& frontEnd, DebugLog& log)
@@ -70,6 +97,9 @@ bool PeopleSearch::MainSearch(SearchRequest request, const TreeList* tree1) {
     frontEnd_.ShowStatus(StatusKind::Warning, "No search criteria was entered.");
     return false;
   }
+  // The people found in Individuals order, when the walk meets each person
+  // once in that order (every scope but Tree).
+  std::optional<std::vector<JInd*>> found;
   {
     const SearchWorkingSets sets = SearchWorkingSets::Build(model_, request, keys);
     const ConditionEvaluator evaluator(request, keys, sets, frontEnd_);
@@ -82,20 +112,40 @@ bool PeopleSearch::MainSearch(SearchRequest request, const TreeList* tree1) {
       // (one walk over a million people instead of two).
       const bool clear = request.Scope != SearchScope::WithinResults;
       const auto& people = model_.Individuals;
-      for (int i = 0; i < people.Count(); ++i) {
+      found.emplace();
+      const int count = people.Count();
+      for (int i = 0; i < count; ++i) {
         progress.Passed(i);
+        if (i + kLookAhead < count) PrefetchPerson(people.Item(i + kLookAhead), evaluator);
+        if (i + kLookAhead / 2 < count)
+          if (const JInd* ahead = people.Item(i + kLookAhead / 2)) evaluator.PrefetchTexts(*ahead);
         JInd* person = people.Item(i);
         if (!person) continue;
-        if (clear) person->InResults = false;
-        if (IsPlaceholder(person)) continue;
         if (!clear && !person->InResults) continue;
-        if (request.Scope == SearchScope::TagList && !person->Tagged) continue;
-        evaluator.EvaluateCriteria(*person);
+        if (request.Scope == SearchScope::TagList && !person->Tagged) {
+          if (person->InResults) person->InResults = false;
+          continue;
+        }
+        // Whether he is the placeholder (whose flag is cleared, or left with
+        // Within Results, and who is never examined) matters only when the
+        // flag is set or would be: most people are passed over without a
+        // look at their ID.
+        const bool in = evaluator.Meets(*person);
+        if (!in && !person->InResults) continue;
+        if (IsPlaceholder(person)) {
+          if (clear) person->InResults = false;
+          continue;
+        }
+        person->InResults = in;
+        if (in) found->push_back(person);
       }
     }
   }
   results_.SetResultKind(ResultKind::SR);
-  results_.DisplaySR();
+  if (found)
+    results_.DisplaySearchResult(*found);
+  else
+    results_.DisplaySR();
   log_.Log(1, "=====Leaving MainSearch=====");
   return true;
 }

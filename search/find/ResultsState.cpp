@@ -66,9 +66,13 @@ void ResultsState::RefreshSR() {
   Display(false);
 }
 
-void ResultsState::Display(bool announceWatches) {
+void ResultsState::DisplaySearchResult(const std::vector<JInd*>& found) {
+  Display(true, kind_ == ResultKind::SR ? &found : nullptr);
+}
+
+void ResultsState::Display(bool announceWatches, const std::vector<JInd*>* found) {
   log_.Log(1, "=====Entering DisplaySR=====");
-  ChangeRows([this, announceWatches] {
+  ChangeRows([this, announceWatches, found] {
     rows_.clear();
     upperSurnames_ = settings_.GetBool("UpperDsp");
     if (BeforeDisplay) BeforeDisplay();
@@ -93,7 +97,7 @@ void ResultsState::Display(bool announceWatches) {
     }
     columns_.front().Width = kind_ == ResultKind::ROOTS ? 40 : 35;
     log_.Log(3, "---Before BeginUpdate");
-    AddPersonRows(announceWatches);
+    AddPersonRows(announceWatches, found);
     const int added = RowCount();
     log_.Log(3, "---Before EndUpdate");
     log_.Log(3, "---After EndUpdate");
@@ -127,17 +131,19 @@ bool ResultsState::IsListed(const JInd& p) const {
   }
 }
 
-void ResultsState::AddPersonRows(bool announceWatches) {
+void ResultsState::AddPersonRows(bool announceWatches, const std::vector<JInd*>* found) {
   const auto& people = model_.Individuals;
   if (kind_ == ResultKind::ALL) rows_.reserve(static_cast<std::size_t>(people.Count()));
+  const int count = found ? static_cast<int>(found->size()) : people.Count();
   // The placeholder is passed over by what it is, not by its place: an ID
   // that sorts before "0" puts a real person at index 0.
   // Every watch of the list goes into one message, a line each: a box per
   // watched person would bury the user of a file with many watches.
   std::string alerts;
-  for (int i = 0; i < people.Count(); ++i) {
-    JInd* person = people.Item(i);
-    if (IsPlaceholder(person) || !IsListed(*person)) continue;
+  for (int i = 0; i < count; ++i) {
+    JInd* person = found ? (*found)[static_cast<std::size_t>(i)] : people.Item(i);
+    // The flag first: most people of a search result are not listed.
+    if (!person || !IsListed(*person) || IsPlaceholder(person)) continue;
     rows_.push_back({person, -1});
     if (announceWatches && kind_ != ResultKind::WATCH && person->Watched)
       alerts += (alerts.empty() ? "" : "\n") + std::string("Watch Found: ") +

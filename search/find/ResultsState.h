@@ -61,6 +61,12 @@ public:
   // watched people of a person list (other than the watch list) are
   // announced in one message.
   void DisplaySR();
+  // DisplaySR, when the kind is "SR", of a search result whose people the
+  // caller knows:
+  // found holds exactly the people whose InResults is set, in the order of
+  // Individuals (the search that has just set the flags collects them).
+  // The rows are DisplaySR's, without a second walk over every person.
+  void DisplaySearchResult(const std::vector<JInd*>& found);
   // DisplaySR of the list shown, without announcing its watched people
   // again: after a marker change and when the filter row is applied or
   // cleared the list is the same one, only its rows are made anew.
@@ -150,8 +156,8 @@ public:
 private:
   bool IsListed(const JInd& person) const;
   std::string CellOf(const ResultRow& row, int column) const;
-  void Display(bool announceWatches);
-  void AddPersonRows(bool announceWatches);
+  void Display(bool announceWatches, const std::vector<JInd*>* found = nullptr);
+  void AddPersonRows(bool announceWatches, const std::vector<JInd*>* found);
   void DisplayTextResults();
   void AddTextRows();
   void DisplayCheckRows();

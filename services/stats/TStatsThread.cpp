@@ -7,6 +7,22 @@
 
 namespace kx {
 
+namespace {
+
+constexpr int kLookAhead = 16;
+
+void Prefetch(const JInd* person) {
+#if defined(__GNUC__)
+  if (!person) return;
+  __builtin_prefetch(&person->Sex);
+  __builtin_prefetch(&person->ParentFamilyID);
+#else
+  static_cast<void>(person);
+#endif
+}
+
+} // namespace
+
 TStatsThread::TStatsThread(Model& model, FrontEnd& frontEnd, DebugLog& log)
     : model_(model), frontEnd_(frontEnd), log_(log) {
   surnameIndex_.SetSorted(true);
@@ -18,8 +34,8 @@ TStatsThread::~TStatsThread() {
 }
 
 std::string TStatsThread::CurrentRoot() const {
-  std::lock_guard lock(rootLock_);
-  return currentRoot_;
+  const JInd* root = currentRoot_.load();
+  return root ? root->ID.str() : std::string();
 }
 
 WorkerResult TStatsThread::Run(std::stop_token stop) {
@@ -40,8 +56,13 @@ WorkerResult TStatsThread::CountAndMeasure(std::stop_token stop) {
     const JInd* placeholder = model_.PlaceholderPerson();
     const auto& people = model_.Individuals;
     TreeDepthIndex depths(model_);
-    for (int i = 0; i < people.Count(); ++i) {
+    const int count = people.Count();
+    for (int i = 0; i < count; ++i) {
       if (stop.stop_requested()) return WorkerResult::Terminated;
+      // A million people do not fit in any cache: the fields counted are
+      // asked for a few people ahead, so that the memory is not waited for
+      // person by person.
+      if (i + kLookAhead < count) Prefetch(people.Item(i + kLookAhead));
       JInd* person = people.Item(i);
       if (person == placeholder || !person) continue;
       CountPerson(*person);
@@ -63,12 +84,49 @@ void TStatsThread::CountPerson(const JInd& person) {
   // thread's business.
   std::string_view surname = person.Surname.view();
   if (Trim(surname).empty()) surname = " <none>";
-  if (const auto at = surnameAt_.find(surname); at != surnameAt_.end()) {
-    ++surnames_[at->second].second;
-    return;
+  CountSurname(surname);
+}
+
+namespace {
+
+// FNV-1a: surnames are short, and most of a million are spellings met
+// before.
+std::size_t HashOf(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : text)
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
+} // namespace
+
+void TStatsThread::CountSurname(std::string_view surname) {
+  if (surnameSlots_.size() < 2 * (surnames_.size() + 1)) {
+    // Grown (and first made) by doubling; every entry placed again.
+    std::vector<std::uint32_t> slots(surnameSlots_.empty() ? 1024 : 2 * surnameSlots_.size(), 0);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t entry = 0; entry < surnames_.size(); ++entry) {
+      std::size_t at = HashOf(surnames_[entry].first) & mask;
+      while (slots[at] != 0)
+        at = (at + 1) & mask;
+      slots[at] = static_cast<std::uint32_t>(entry + 1);
+    }
+    surnameSlots_.swap(slots);
   }
-  surnameAt_.emplace(std::string(surname), surnames_.size());
-  surnames_.emplace_back(std::string(surname), 1);
+  const std::size_t mask = surnameSlots_.size() - 1;
+  for (std::size_t at = HashOf(surname) & mask;; at = (at + 1) & mask) {
+    const std::uint32_t slot = surnameSlots_[at];
+    if (slot == 0) {
+      surnameSlots_[at] = static_cast<std::uint32_t>(surnames_.size() + 1);
+      surnames_.emplace_back(surname, 1);
+      return;
+    }
+    auto& [text, people] = surnames_[slot - 1];
+    if (text == surname) {
+      ++people;
+      return;
+    }
+  }
 }
 
 // Each spelling once into the sorted index, in the order first met: the
@@ -80,15 +138,12 @@ void TStatsThread::FoldSurnames() {
     if (people > 1) surnameIndex_.RaiseCount(index, people - 1);
   }
   surnames_.clear();
-  surnameAt_.clear();
+  surnameSlots_.clear();
 }
 
 bool TStatsThread::MeasureRoot(TreeDepthIndex& depths, int position, JInd& person) {
-  {
-    std::lock_guard lock(rootLock_);
-    currentRoot_ = person.ID.str();
-  }
-  if (log_.Keeps(1)) LogOnUiThread("Getting Tree Depth for " + person.ID.str() + ".");
+  currentRoot_.store(&person);
+  LogOnUiThread(person.ID);
   std::string message;
   const int depth = depths.TreeDepth(position, &message);
   depths_.emplace_back(&person, depth);
@@ -97,10 +152,13 @@ bool TStatsThread::MeasureRoot(TreeDepthIndex& depths, int position, JInd& perso
   return false;
 }
 
-void TStatsThread::LogOnUiThread(const std::string& message) {
-  // A line the log would drop is not worth a trip to the other thread.
+void TStatsThread::LogOnUiThread(std::string_view rootId) {
+  // A line the log would drop is not worth making, nor a trip to the other
+  // thread.
   if (!log_.Keeps(1)) return;
-  frontEnd_.RunOnUiThread([&log = log_, message] { log.Log(1, message); }, false);
+  std::string message = "Getting Tree Depth for " + std::string(rootId) + ".";
+  frontEnd_.RunOnUiThread([&log = log_, message = std::move(message)] { log.Log(1, message); },
+                          false);
 }
 
 void TStatsThread::StoreCounts(RStats& stats) const {

@@ -23,12 +23,10 @@
 // the owning (user-interface) thread; RequestStop, ResultCode, Finished and
 // CurrentRoot from any thread. Started, stopped and joined as a WorkerJob.
 
+#include <atomic>
 #include <cstdint>
-#include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -72,27 +70,27 @@ private:
   void FoldSurnames();
   // False after a probable data loop.
   bool MeasureRoot(TreeDepthIndex& depths, int position, JInd& person);
-  void LogOnUiThread(const std::string& message);
+  // "Getting Tree Depth for " + rootId + "." to the log (1).
+  void LogOnUiThread(std::string_view rootId);
 
   Model& model_;
   FrontEnd& frontEnd_;
   DebugLog& log_;
-  mutable std::mutex rootLock_;
-  std::string currentRoot_;
+  // The person, not a copy of his ID: a lock and a copy a root cost more
+  // than the rest of a root's count; his ID is read only when asked for.
+  std::atomic<const JInd*> currentRoot_{nullptr};
 
   long long males_ = 0, females_ = 0, unknownSex_ = 0, roots_ = 0;
   JIndexList surnameIndex_;
   // Surnames as spelled, with their people, in the order first met; folded
   // into surnameIndex_ at the end (one sorted look-up a spelling, not a
-  // person).
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept {
-      return std::hash<std::string_view>{}(text);
-    }
-  };
-  std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> surnameAt_;
-  std::vector<std::pair<std::string, std::int32_t>> surnames_;
+  // person). The texts are views of the persons' own surnames (the model
+  // does not change during the run); surnameSlots_ finds a spelling's entry
+  // by its hash (open addressing; entry + 1, 0 for an empty slot), without
+  // an allocation a person.
+  std::vector<std::pair<std::string_view, std::int32_t>> surnames_;
+  std::vector<std::uint32_t> surnameSlots_;
+  void CountSurname(std::string_view surname);
   std::vector<std::pair<JInd*, std::int32_t>> depths_;
   std::string statsError_;
   bool applied_ = false;

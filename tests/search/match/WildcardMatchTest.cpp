@@ -3,6 +3,9 @@
 #include <ostream>
 
 #include "search/match/WildcardMatch.h"
+#include "search/match/WildcardPattern.h"
+
+#include <vector>
 
 namespace kx {
 namespace {
@@ -67,6 +70,18 @@ constexpr WildcardCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WildcardMatchTest, ::testing::ValuesIn(kCases));
+
+// A search takes its patterns apart once and keeps them; a kept pattern
+// that was moved (a vector growing) must still find its pieces.
+TEST(WildcardPatternTest, KeptPatternsMatchAsTheFunctionDoes) {
+  std::vector<WildcardPattern> patterns;
+  for (const WildcardCase& c : kCases)
+    patterns.emplace_back(c.pattern, c.mode);
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    const WildcardCase& c = kCases[i];
+    EXPECT_EQ(patterns[i].Matches(c.text), c.expected) << c;
+  }
+}
 
 } // namespace
 } // namespace kx
