@@ -74,6 +74,23 @@ if [[ "$(cd "$WORK/kept" && ls -la --time-style=+%s.%N . && cat ./*)" != "$befor
 fi
 
 check "no file" 2 "" "*" -- load
+# --phases: the same counts, and the steps of the open in order on standard
+# error (those of the state thread come whenever it ends).
+check "load --phases" 0 "$counts" "*" -- load --phases "$DATA/family.ged"
+phases='read
+parse threads ended
+parsed and merged
+links resolved
+loaded
+navigation list ready
+first person
+statistics started
+background threads ended'
+got=$(grep '^phase ' "$WORK/err" | grep -v 'phase state ' | sed 's/^phase \(.*\): [0-9.]* ms$/\1/')
+if [[ "$got" != "$phases" ]]; then
+  echo "FAIL load --phases: steps"; diff <(echo "$phases") <(echo "$got")
+  failures=$((failures + 1))
+fi
 check "unknown option" 2 "" "*" -- load "$DATA/family.ged" --nonsense
 check "missing settings file" 2 "" "*" -- load "$DATA/family.ged" --settings "$WORK/none.ini"
 
