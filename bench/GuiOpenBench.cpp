@@ -51,6 +51,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Where the longest pause lay among the open's steps, for whoever looks
+  // into it (standard error; the figures line stays as it is).
+  std::fprintf(stderr, "longest pause: %lld ms, ended at %lld ms\n",
+               static_cast<long long>(longestGap), static_cast<long long>(pauses.LongestEnd()));
+  for (const kx::PhaseClock::Mark& mark : window.Session().Pipeline().Phases.Marks())
+    std::fprintf(stderr, "phase %s: %.1f ms\n", mark.Name.c_str(), mark.Milliseconds);
+
   constexpr int steps = 200;
   QElapsedTimer browse;
   browse.start();

@@ -233,10 +233,11 @@ bool LoadPipeline::WaitForParseThreads() {
       if (code != WorkerResult::Completed) allCompleted = false;
       if (IsAbnormal(code) || code == WorkerResult::Terminated) failed = true;
     }
-    if (look % kLooksPerEventPass == 0) {
-      ShowProgress();
-      frontEnd_.ProcessPendingEvents();
-    }
+    // Events at every look, not only with the progress at every tenth: the
+    // threads still parse for a while after the last line is read, and ten
+    // looks are half a second without a repaint or a click.
+    if (look % kLooksPerEventPass == 0) ShowProgress();
+    frontEnd_.ProcessPendingEvents();
     if (allCompleted) return true;
     if (failed) return false;
   }
