@@ -270,7 +270,8 @@ int JGEDList::Add(std::uint8_t level, bool isCustom, std::string_view recordID,
                      recordID != groupID;
   const bool extended = !rawLine.empty() || ownID || (!pointer.empty() && !pointerInValue) ||
                         tag.size() > kMaxShortText || parentTag.size() > kMaxShortText;
-  Slot slot = extended ? PlaceExtended(level, recordID, tag, value, parentTag, pointer, rawLine)
+  Slot slot = extended ? PlaceExtended(level, recordID, tag, value, parentTag, pointer, rawLine,
+                                       ownID, pointerInValue)
                        : PlaceCompact(level, tag, value, parentTag);
   slot.level = level;
   slot.flags |= (isCustom ? kCustom : 0) | (pointerInValue ? kPointerInValue : 0) |
@@ -335,7 +336,8 @@ JGEDList::Slot JGEDList::PlaceCompact(int level, std::string_view tag, std::stri
 
 JGEDList::Slot JGEDList::PlaceExtended(int level, std::string_view recordID, std::string_view tag,
                                        std::string_view value, std::string_view parentTag,
-                                       std::string_view pointer, std::string_view rawLine) {
+                                       std::string_view pointer, std::string_view rawLine,
+                                       bool ownID, bool pointerInValue) {
   const bool shared = !parentTag.empty() && SharesLastLevel1Tag(parentTag);
   Extended ext;
   if (shared) ext.parent = {lastLevel1Tag_, lastLevel1TagLen_};
@@ -358,9 +360,8 @@ JGEDList::Slot JGEDList::PlaceExtended(int level, std::string_view recordID, std
   ext.tag = place(tag);
   ext.value = place(value);
   if (!shared) ext.parent = place(parentTag);
-  const bool pointerInValue = IsValueInterior(pointer, value);
   ext.pointer = pointerInValue ? Span{ext.value.off + 1, ext.value.len - 2} : place(pointer);
-  if (recordID != RecordID()) ext.recordID = place(recordID);
+  if (ownID) ext.recordID = place(recordID);
   RememberLevel1Tag(level, ext.tag, true);
 
   Slot slot{};

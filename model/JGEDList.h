@@ -96,9 +96,11 @@ private:
 
   Slot PlaceCompact(int level, std::string_view tag, std::string_view value,
                     std::string_view parentTag);
+  // ownID and pointerInValue are worked out by Add before any text moves: a
+  // view into this group's buffer may not be read once it has grown.
   Slot PlaceExtended(int level, std::string_view recordID, std::string_view tag,
                      std::string_view value, std::string_view parentTag, std::string_view pointer,
-                     std::string_view rawLine);
+                     std::string_view rawLine, bool ownID, bool pointerInValue);
   bool SharesLastLevel1Tag(std::string_view parentTag) const;
   void RememberLevel1Tag(int level, Span tag, bool inText);
   Slot* SlotArray() const;

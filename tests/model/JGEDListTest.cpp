@@ -262,6 +262,23 @@ TEST(JGEDList, CopiesCutFromSlabsStayIntactUntilEachIsReleased) {
     EXPECT_EQ(copy->Count(), 0);
 }
 
+// The reader hands every line the group's own copy of the record identifier;
+// lines kept whole (raw lines) grow the buffer under that view, and nothing
+// may read it there afterwards (a sanitizer build reads the freed bytes).
+TEST(JGEDList, ItsOwnRecordIdentifierSurvivesTheBufferGrowing) {
+  JGEDList g;
+  g.SetRecordID("I123456789");
+  for (int i = 0; i < 300; ++i) {
+    const std::string raw = "1 NOTE @N" + std::to_string(i) + "@ raw";
+    g.Add(1, false, g.RecordID(), "NOTE", "@N" + std::to_string(i) + "@ raw", "", "N1", raw);
+  }
+  g.Add(1, false, "OTHER", "NOTE", "x", "", "", "1 NOTE x");
+  ASSERT_EQ(g.Count(), 301);
+  ExpectLine(g.Get(299),
+             {1, false, "I123456789", "NOTE", "@N299@ raw", "", "N1", "1 NOTE @N299@ raw"});
+  ExpectLine(g.Get(300), {1, false, "OTHER", "NOTE", "x", "", "", "1 NOTE x"});
+}
+
 TEST(JGEDList, SkipSubtreeFindsTheNextLineNotDeeper) {
   const JGEDList g = GroupWithLevels({0, 1, 2, 2, 1, 2, 3, 1});
   const std::vector<std::pair<int, int>> indexToNext = {{0, 8}, {1, 4}, {2, 3}, {3, 4},
