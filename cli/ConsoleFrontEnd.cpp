@@ -72,4 +72,8 @@ void ConsoleFrontEnd::RunOnUiThread(std::function<void()> call, bool wait) {
   calls_.Post(std::move(call), wait);
 }
 
+void ConsoleFrontEnd::PostToUiThread(std::function<void()> call) {
+  calls_.Later(std::move(call));
+}
+
 } // namespace kx

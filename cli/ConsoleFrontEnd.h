@@ -44,6 +44,7 @@ public:
     return std::nullopt;
   }
   void RunOnUiThread(std::function<void()> call, bool wait) override;
+  void PostToUiThread(std::function<void()> call) override;
 
   // The text of a message as one line fit for a terminal. Messages echo text
   // from files (the first line of a tag list, names, paths), which must not

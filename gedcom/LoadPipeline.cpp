@@ -344,9 +344,7 @@ void LoadPipeline::ApplyStateStep() {
     if (alive.expired() || generation != stateGeneration_ || !stateThread_) return;
     if (stateThread_->ApplyPending()) ApplyStateStep();
   };
-  // Every front end runs a call made on its own thread at once; from
-  // another thread the call waits for the next pass over events.
-  std::thread([this, &next] { frontEnd_.RunOnUiThread(std::move(next), false); }).join();
+  frontEnd_.PostToUiThread(std::move(next));
 }
 
 void LoadPipeline::PlacesApplied() {

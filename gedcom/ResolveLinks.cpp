@@ -30,23 +30,16 @@ constexpr long long kProgressStep = 1000;
 // lists are sorted by upper-cased bytes, so the first eight upper-cased
 // bytes of each identifier, read as one big-endian number, never decrease
 // along the list; a search over those numbers finds the few candidates,
-// and only they are compared as text.
-std::uint64_t PrefixKey(std::string_view id) {
-  std::uint64_t key = 0;
-  for (std::size_t i = 0; i < 8; ++i)
-    key = key << 8 | (i < id.size() ? static_cast<unsigned char>(UpperChar(id[i])) : 0u);
-  return key;
-}
-
+// and only they are compared as text (UpperKeyPart).
 template <class T> class IdIndex {
 public:
   explicit IdIndex(const JStringItemList<T>& list) : list_(list) {
     keys_.reserve(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i)
-      keys_.push_back(PrefixKey(list.Strings(i).view()));
+      keys_.push_back(UpperKeyPart(list.Strings(i).view()));
   }
   T* ItemOf(std::string_view id) const {
-    const std::uint64_t key = PrefixKey(id);
+    const std::uint64_t key = UpperKeyPart(id);
     auto [low, high] = std::equal_range(keys_.begin(), keys_.end(), key);
     // The first candidate not below id, as the list's own search gives it.
     auto first = std::partition_point(low, high, [&](const std::uint64_t& k) {

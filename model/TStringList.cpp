@@ -165,24 +165,6 @@ void TStringList::Sort() {
   if (!sorted_) SortEntries();
 }
 
-namespace {
-
-// Eight bytes of a key from at on, upper-cased as CompareText does, as a
-// big-endian number padded with zero bytes. Two keys whose first sixteen
-// bytes differ compare as these numbers do; equal numbers leave it to the
-// whole keys. Sixteen bytes hold a generated identifier ("KXN" and ten
-// digits) whole.
-std::uint64_t KeyPart(std::string_view key, std::size_t at) noexcept {
-  std::uint64_t part = 0;
-  for (std::size_t i = at; i < at + 8; ++i) {
-    const unsigned char c = i < key.size() ? static_cast<unsigned char>(UpperChar(key[i])) : 0;
-    part = part << 8 | c;
-  }
-  return part;
-}
-
-} // namespace
-
 // A million identifiers sort by numbers nearly always, and the entries move
 // once; ties keep the order added (the first one added is the one kept or
 // found first).
@@ -195,7 +177,7 @@ void TStringList::SortEntries() {
   std::vector<Keyed> keyed(items_.size());
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const std::string_view key = KeyOf(items_[i].Text);
-    keyed[i] = {KeyPart(key, 0), KeyPart(key, 8), static_cast<std::uint32_t>(i)};
+    keyed[i] = {UpperKeyPart(key, 0), UpperKeyPart(key, 8), static_cast<std::uint32_t>(i)};
   }
   std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
     if (a.high != b.high) return a.high < b.high;

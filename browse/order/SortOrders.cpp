@@ -83,16 +83,10 @@ struct PersonKey {
   int index = 0; // in the list before sorting
 };
 
+// The name key is upper-cased already.
 void SetHead(PersonKey& key, std::string_view name) {
-  for (std::size_t word = 0; word < 2; ++word) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-      const std::size_t at = word * 8 + i;
-      const auto byte = at < name.size() ? static_cast<unsigned char>(name[at]) : 0U;
-      value = (value << 8) | byte;
-    }
-    key.head[word] = value;
-  }
+  key.head[0] = UpperKeyPart(name, 0);
+  key.head[1] = UpperKeyPart(name, 8);
 }
 
 // Byte order of two name keys. With equal heads and neither key longer
@@ -103,10 +97,6 @@ int CompareNames(const PersonKey& a, const PersonKey& b, std::string_view all) {
   if (a.length <= sizeof a.head && b.length <= sizeof b.head)
     return (a.length > b.length) - (a.length < b.length);
   return CompareBytes(all.substr(a.offset, a.length), all.substr(b.offset, b.length));
-}
-
-char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 } // namespace
@@ -154,7 +144,7 @@ void SortPersonList(JStringItemList<JInd>& list, BrowsingOrder order) {
       key.offset = names.size();
       for (std::string_view part : {key.person->Surname.view(), key.person->GivenName.view()})
         for (char c : part)
-          names.push_back(UpperAscii(c));
+          names.push_back(UpperChar(c));
       key.length = names.size() - key.offset;
       SetHead(key, std::string_view(names).substr(key.offset, key.length));
     } else {

@@ -16,6 +16,17 @@ inline char UpperChar(char c) {
   return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
+// Eight bytes of text from at on, upper-cased as CompareText does, as one
+// big-endian number padded with zero bytes. Texts whose numbers differ
+// compare as the numbers do; equal numbers leave it to the texts. What the
+// sorts and look-ups of millions of identifiers and names compare first.
+inline std::uint64_t UpperKeyPart(std::string_view text, std::size_t at = 0) noexcept {
+  std::uint64_t part = 0;
+  for (std::size_t i = at; i < at + 8; ++i)
+    part = part << 8 | (i < text.size() ? static_cast<unsigned char>(UpperChar(text[i])) : 0u);
+  return part;
+}
+
 std::string UpperCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
 // <0, 0 or >0; byte order (unsigned) after upper-casing a-z.

@@ -53,6 +53,10 @@ public:
   // Runs call on the user-interface thread. With wait, returns after it ran.
   // Called from the user-interface thread itself, it runs the call at once.
   virtual void RunOnUiThread(std::function<void()> call, bool wait) = 0;
+  // Queues call for the user-interface thread's next pass over pending
+  // events, also when called from that thread: long work cut into steps
+  // lets the window handle its events between them.
+  virtual void PostToUiThread(std::function<void()> call) = 0;
 };
 
 } // namespace kx

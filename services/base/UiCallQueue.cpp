@@ -26,4 +26,10 @@ void UiCallQueue::Post(std::function<void()> call, bool wait) {
   if (wait) ran_.wait(lock, [&] { return done_ >= ticket; });
 }
 
+void UiCallQueue::Later(std::function<void()> call) {
+  std::lock_guard lock(mutex_);
+  pending_.push_back(std::move(call));
+  ++queued_;
+}
+
 } // namespace kx

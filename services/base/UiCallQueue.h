@@ -17,6 +17,8 @@ public:
   // From the UI thread the call runs at once; from any other it waits in
   // the queue, and with wait the caller blocks until it has run.
   void Post(std::function<void()> call, bool wait);
+  // From any thread, the UI thread too: the call waits for RunPending.
+  void Later(std::function<void()> call);
   // UI thread: runs every call queued so far, and those they queue.
   void RunPending();
 

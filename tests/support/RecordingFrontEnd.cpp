@@ -46,4 +46,8 @@ void RecordingFrontEnd::RunOnUiThread(std::function<void()> call, bool wait) {
   calls_.Post(std::move(call), wait);
 }
 
+void RecordingFrontEnd::PostToUiThread(std::function<void()> call) {
+  calls_.Later(std::move(call));
+}
+
 } // namespace kx::test

@@ -46,6 +46,7 @@ public:
   std::optional<std::string> ChooseSaveFile(std::string_view caption, std::string_view filter,
                                             std::string_view suggested) override;
   void RunOnUiThread(std::function<void()> call, bool wait) override;
+  void PostToUiThread(std::function<void()> call) override;
 
   std::vector<std::string> messages;
   std::vector<Buttons> messageButtons;

@@ -298,4 +298,8 @@ void QtFrontEnd::RunOnUiThread(std::function<void()> call, bool wait) {
                             wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
 }
 
+void QtFrontEnd::PostToUiThread(std::function<void()> call) {
+  QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+}
+
 } // namespace kx::ui

@@ -38,6 +38,7 @@ public:
   std::optional<std::string> ChooseSaveFile(std::string_view caption, std::string_view filter,
                                             std::string_view suggested) override;
   void RunOnUiThread(std::function<void()> call, bool wait) override;
+  void PostToUiThread(std::function<void()> call) override;
   // ShowStatus for text that is already Qt text (letters the file's
   // character set may not hold).
   void ShowStatusText(StatusKind kind, const QString& text);
