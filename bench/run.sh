@@ -22,6 +22,8 @@
 #   KINVEX_BENCH_SMALL     the small file timed whole-process (default the
 #                          corpus's Queen.ged beside the clone; skipped if missing)
 #   KX_BENCH_SMALL_RUNS    its runs (default 20)
+#   KX_BENCH_NEAR_ENTRIES  the size of the tree timed in every file for the
+#                          targets of tree and relate (default 3000)
 
 set -u
 
@@ -44,6 +46,7 @@ COPIES_SOURCE=${KINVEX_BENCH_COPIES_SOURCE:-$ROOT/examples/sample.ged}
 COPIES=/tmp/kinvex-bench-copies-$BIG_N.ged
 SMALL=${KINVEX_BENCH_SMALL:-$ROOT/../shared/corpus/files/Queen.ged}
 SMALL_RUNS=${KX_BENCH_SMALL_RUNS:-20}
+NEAR_ENTRIES=${KX_BENCH_NEAR_ENTRIES:-3000}
 RUNS=${KX_BENCH_RUNS:-3}
 LOADAVG_START=$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo -)
 # The window benchmarks get a runtime folder of their own: a window must not
@@ -53,7 +56,7 @@ export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 # The figures the targets table reads, filled as the sections measure them.
-declare -A LOAD_WALLS LOAD_PEAKS TREE_S RELATE_S COUSINS_S
+declare -A LOAD_WALLS LOAD_PEAKS TREE_S RELATE_S COUSINS_S NEAR_TREE_S NEAR_RELATE_S
 GUI_OPEN=- GUI_PAUSE=- STATS_THREAD=- FIND_MS=- FIND_FOUND=- SMALL_MS=- SMALL_PEOPLE=-
 
 if [[ ! -x "$GEN" ]]; then
@@ -343,12 +346,13 @@ own_stats_times() {
   echo "$(median "${threads[@]}") $(median "${verbs[@]}")"
 }
 
-# largest_tree FILE -> "ID ENTRIES": the person whose descendant tree list is
-# the longest. A tree list holds one entry per path from its root, and a
-# child's ID is always above his parents' in these files, so the entries
-# are counted from the highest ID down.
+# largest_tree FILE [NEAR] -> "ID ENTRIES NEAR_ID NEAR_ENTRIES": the person
+# whose descendant tree list is the longest, and the one whose list is
+# closest to NEAR entries (default 3,000). A tree list holds one entry per
+# path from its root, and a child's ID is always above his parents' in these
+# files, so the entries are counted from the highest ID down.
 largest_tree() {
-  grep -E '^0 @F[0-9]+@ FAM|^1 (HUSB|WIFE|CHIL) ' "$1" | awk '
+  grep -E '^0 @F[0-9]+@ FAM|^1 (HUSB|WIFE|CHIL) ' "$1" | awk -v near="${2:-3000}" '
     /^0 / { fam = $2; next }
     { id = $3; gsub(/[@I]/, "", id); if (id + 0 > max) max = id + 0 }
     $2 == "HUSB" || $2 == "WIFE" { parents[fam] = parents[fam] " " id; next }
@@ -363,8 +367,10 @@ largest_tree() {
         if (p in kids) { n = split(kids[p], cs, " "); for (i = 1; i <= n; i++) s += paths[cs[i]] }
         paths[p] = s
         if (s > best) { best = s; root = p }
+        gap = s > near ? s - near : near - s
+        if (nearRoot == "" || gap < nearGap) { nearGap = gap; nearRoot = p; nearSize = s }
       }
-      print "I" root, best
+      print "I" root, best, "I" nearRoot, nearSize
     }'
 }
 
@@ -396,12 +402,13 @@ echo
 printf '%-10s %8s %6s %8s %9s %10s %8s %7s %8s\n' people entries depth tree_s relate_s \
   cousins_s stats_s wall_s peak_MB
 pairs=()
+nears=()
 threads=()
 for n in "${SIZES[@]}"; do
   file="/tmp/kinvex-bench-$n.ged"
   [[ -f "$file" && -x "$CLI" ]] || continue
   out="/tmp/kinvex-bench-$n"
-  read -r root _ < <(largest_tree "$file")
+  read -r root _ near near_entries < <(largest_tree "$file" "$NEAR_ENTRIES")
   if ! "$CLI" tree "$file" "$root" >"$out.tree.txt" 2>/dev/null; then
     printf '%-10s  %s\n' "$n" "kinvex-cli tree failed"
     continue
@@ -424,6 +431,14 @@ for n in "${SIZES[@]}"; do
   RELATE_S[$n]=$line
   COUSINS_S[$n]=$cousins
   [[ $n == "$BIG_N" ]] && STATS_THREAD=$thread
+  # The largest tree grows with the file; a tree of the same size in every
+  # file shows whether the verbs' own cost does.
+  if "$CLI" tree "$file" "$near" >"$out.near-tree.txt" 2>/dev/null; then
+    read -r _ near_deep _ < <(deepest_pairs "$out.near-tree.txt")
+    NEAR_TREE_S[$n]=$(own_time kx::RunTreeVerb "$CLI" tree "$file" "$near")
+    NEAR_RELATE_S[$n]=$(own_time kx::RunRelateVerb "$CLI" relate "$file" "$near" "$near_deep")
+    nears+=("$n: $near, $(commas "$near_entries") entries, tree ${NEAR_TREE_S[$n]} s, relate to $near_deep ${NEAR_RELATE_S[$n]} s")
+  fi
   wall="-"
   peak="-"
   if [[ -x /usr/bin/time && $SUMMARY_ONLY -eq 0 ]]; then
@@ -441,6 +456,10 @@ for n in "${SIZES[@]}"; do
 done
 if [[ ${#pairs[@]} -gt 0 ]]; then
   printf '%s\n' "${pairs[@]}"
+fi
+if [[ ${#nears[@]} -gt 0 ]]; then
+  echo "trees of about $(commas "$NEAR_ENTRIES") entries (gdb medians of $RUNS):"
+  printf '  %s\n' "${nears[@]}"
 fi
 if [[ ${#threads[@]} -gt 0 ]]; then
   printf -v joined '%s, ' "${threads[@]}"
@@ -577,6 +596,8 @@ sized() {
     tree) for n in "${SIZES[@]}"; do echo "${TREE_S[$n]:--}"; done ;;
     relate) for n in "${SIZES[@]}"; do echo "${RELATE_S[$n]:--}"; done ;;
     cousins) for n in "${SIZES[@]}"; do echo "${COUSINS_S[$n]:--}"; done ;;
+    near-tree) for n in "${SIZES[@]}"; do echo "${NEAR_TREE_S[$n]:--}"; done ;;
+    near-relate) for n in "${SIZES[@]}"; do echo "${NEAR_RELATE_S[$n]:--}"; done ;;
   esac
 }
 
@@ -610,9 +631,13 @@ row "statistics thread, $(commas "$BIG_N") people" "${STATS_THREAD} s" "<= 1 s" 
   "$(met "$STATS_THREAD" 1)"
 row "Find People smi* born 1850-1860, $(commas "$BIG_N") people" "${FIND_MS} ms ($FIND_FOUND found)" \
   "<= 100 ms" "$(met "$FIND_MS" 100)"
-mapfile -t figures < <(sized tree)
-growth_row "tree, largest tree, 10k/100k/1M people" "${figures[@]}"
-mapfile -t figures < <(sized relate)
+mapfile -t figures < <(sized near-tree)
+growth_row "tree, $(commas "$NEAR_ENTRIES")-entry tree, 10k/100k/1M people" "${figures[@]}"
+mapfile -t figures < <(sized near-relate)
 growth_row "relate, its root to a deepest descendant, 10k/100k/1M" "${figures[@]}"
 mapfile -t figures < <(sized cousins)
 growth_row "relate, two distant cousins, 10k/100k/1M" "${figures[@]}"
+# The largest tree is no target: it has more entries the bigger the file.
+mapfile -t figures < <(sized tree)
+row "tree, largest tree, 10k/100k/1M people" "$(IFS=/; echo "${figures[*]}") s" \
+  "(grows with the tree)" "-"
