@@ -79,6 +79,12 @@ public:
   bool empty() const noexcept { return bits_ == 0; }
   void clear() noexcept { release(); }
 
+  // Where a text too long to be inline lives (nullptr for inline text):
+  // what a pass over millions of records prefetches ahead of reading.
+  const void* HeapBlock() const noexcept {
+    return bits_ != 0 && (bits_ & 1u) == 0 ? heap() : nullptr;
+  }
+
   friend bool operator==(const KString& a, const KString& b) noexcept {
     return a.view() == b.view();
   }

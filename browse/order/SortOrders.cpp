@@ -74,19 +74,24 @@ int CompareMarriages(const JFam& a, const JFam& b) {
 // A person's sort key: the name key lives in one shared buffer, so that a
 // million people cost two allocations instead of millions. Its first
 // sixteen bytes are also held as two numbers in byte order (padded with
-// zeros), which settle most comparisons without reaching the buffer.
+// zeros), which settle most comparisons without reaching the buffer; the
+// first eight bytes of the ID do the same for people of the same name, who
+// would otherwise be looked up in the model, a cache miss each.
 struct PersonKey {
   std::uint64_t head[2] = {0, 0};
-  std::size_t offset = 0, length = 0; // of the name key in the buffer
+  std::uint64_t idHead = 0;
+  std::size_t offset = 0; // of the name key in the buffer
   double number = 0;
   const JInd* person = nullptr;
+  std::uint32_t length = 0; // of the name key
+  std::uint32_t idLength = 0;
   int index = 0; // in the list before sorting
 };
 
 // The name key is upper-cased already.
 void SetHead(PersonKey& key, std::string_view name) {
-  key.head[0] = UpperKeyPart(name, 0);
-  key.head[1] = UpperKeyPart(name, 8);
+  key.head[0] = KeyPart(name, 0);
+  key.head[1] = KeyPart(name, 8);
 }
 
 // Byte order of two name keys. With equal heads and neither key longer
@@ -97,6 +102,23 @@ int CompareNames(const PersonKey& a, const PersonKey& b, std::string_view all) {
   if (a.length <= sizeof a.head && b.length <= sizeof b.head)
     return (a.length > b.length) - (a.length < b.length);
   return CompareBytes(all.substr(a.offset, a.length), all.substr(b.offset, b.length));
+}
+
+// Byte order of the two people's IDs, as CompareNames orders names.
+int CompareIds(const PersonKey& a, const PersonKey& b) {
+  if (a.idHead != b.idHead) return a.idHead < b.idHead ? -1 : 1;
+  if (a.idLength <= sizeof a.idHead && b.idLength <= sizeof b.idHead)
+    return (a.idLength > b.idLength) - (a.idLength < b.idLength);
+  return CompareBytes(a.person->ID, b.person->ID);
+}
+
+// How far ahead the key pass asks for people, and for their texts, before
+// it reads them: each is a cache miss in a file of any size.
+constexpr int kPersonsAhead = 16;
+constexpr int kTextsAhead = 8;
+
+void PrefetchText(const KString& text) {
+  if (const void* block = text.HeapBlock()) __builtin_prefetch(block);
 }
 
 } // namespace
@@ -129,24 +151,32 @@ void SortPersonList(JStringItemList<JInd>& list, BrowsingOrder order) {
   const int count = list.Count();
   std::vector<PersonKey> keys(static_cast<std::size_t>(count));
   std::string names;
-  if (order == BrowsingOrder::Name) {
-    std::size_t total = 0;
-    for (int i = 0; i < count; ++i)
-      if (const JInd* p = list.Item(i)) total += p->Surname.size() + p->GivenName.size();
-    names.reserve(total);
-  }
+  // About two dozen bytes a name; a longer average grows the buffer a few
+  // times, cheaper than a pass over every person to measure it.
+  if (order == BrowsingOrder::Name) names.reserve(static_cast<std::size_t>(count) * 24);
   for (int i = 0; i < count; ++i) {
+    if (i + kPersonsAhead < count) __builtin_prefetch(list.Item(i + kPersonsAhead));
+    if (i + kTextsAhead < count)
+      if (const JInd* ahead = list.Item(i + kTextsAhead)) {
+        PrefetchText(ahead->Surname);
+        PrefetchText(ahead->GivenName);
+        PrefetchText(ahead->ID);
+      }
     PersonKey& key = keys[static_cast<std::size_t>(i)];
     key.index = i;
     key.person = list.Item(i);
     if (!key.person) continue;
+    const std::string_view id = key.person->ID.view();
+    key.idHead = KeyPart(id);
+    key.idLength = static_cast<std::uint32_t>(std::min<std::size_t>(id.size(), UINT32_MAX));
     if (order == BrowsingOrder::Name) {
       key.offset = names.size();
       for (std::string_view part : {key.person->Surname.view(), key.person->GivenName.view()})
         for (char c : part)
           names.push_back(UpperChar(c));
-      key.length = names.size() - key.offset;
-      SetHead(key, std::string_view(names).substr(key.offset, key.length));
+      key.length = static_cast<std::uint32_t>(
+          std::min<std::size_t>(names.size() - key.offset, UINT32_MAX));
+      SetHead(key, std::string_view(names).substr(key.offset, names.size() - key.offset));
     } else {
       key.number = IdToNumber(key.person->ID);
     }
@@ -157,7 +187,7 @@ void SortPersonList(JStringItemList<JInd>& list, BrowsingOrder order) {
     if (int c = CompareNull(a.person, b.person); c != 2) return c < 0;
     const int c =
         order == BrowsingOrder::Name ? CompareNames(a, b, all) : CompareNumbers(a.number, b.number);
-    return c != 0 ? c < 0 : CompareBytes(a.person->ID, b.person->ID) < 0;
+    return c != 0 ? c < 0 : CompareIds(a, b) < 0;
   });
   // Entry k moves to position k of the sorted keys: walk each cycle of the
   // permutation with swaps, so no entry is copied.

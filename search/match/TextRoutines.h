@@ -27,6 +27,14 @@ inline std::uint64_t UpperKeyPart(std::string_view text, std::size_t at = 0) noe
   return part;
 }
 
+// The same without upper-casing: eight bytes of text from at, in byte order.
+inline std::uint64_t KeyPart(std::string_view text, std::size_t at = 0) noexcept {
+  std::uint64_t part = 0;
+  for (std::size_t i = at; i < at + 8; ++i)
+    part = part << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+  return part;
+}
+
 std::string UpperCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
 // <0, 0 or >0; byte order (unsigned) after upper-casing a-z.

@@ -211,6 +211,35 @@ TEST(SortPersonListTest, NamesAroundSixteenBytesFollowTheComparator) {
     EXPECT_EQ(list.Item(i), expected[static_cast<std::size_t>(i)]) << i;
 }
 
+// People of one name (and IDs of one number) are ordered by their IDs'
+// bytes, which the sort settles on the IDs' first eight bytes: IDs that
+// agree that far, end within it, or hold a zero or high byte must still
+// come in the comparators' order.
+TEST(SortPersonListTest, TiesOnTheNameFollowTheIdsBytes) {
+  std::vector<std::unique_ptr<JInd>> owned;
+  const std::string ids[] = {"I12345678", "I1234567",  "I123456789", "I12345670",
+                             "I0000001",  "I1",        "i1",         "I01",
+                             std::string("I1\0", 3),   "I\xE9",      "I12345678A",
+                             "I12345678B"};
+  for (const std::string& id : ids)
+    owned.push_back(Person(id, "Smith", "John"));
+  for (const BrowsingOrder order : {BrowsingOrder::Name, BrowsingOrder::ID}) {
+    JStringItemList<JInd> list;
+    for (const auto& person : owned)
+      list.AddItem(person->ID, person.get());
+    SortPersonList(list, order);
+    std::vector<const JInd*> expected;
+    for (const auto& person : owned)
+      expected.push_back(person.get());
+    std::sort(expected.begin(), expected.end(), [order](const JInd* a, const JInd* b) {
+      return (order == BrowsingOrder::Name ? SortByName(a, b) : SortByID(a, b)) < 0;
+    });
+    ASSERT_EQ(list.Count(), static_cast<int>(expected.size()));
+    for (int i = 0; i < list.Count(); ++i)
+      EXPECT_EQ(list.Item(i), expected[static_cast<std::size_t>(i)]) << i;
+  }
+}
+
 TEST(SortPersonListTest, SortedListIsLeftAlone) {
   const auto b = Person("I2", "Adams"), a = Person("I10", "Zorn");
   JStringItemList<JInd> list;
