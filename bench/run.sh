@@ -233,6 +233,15 @@ for n in "${LOAD_SIZES[@]}"; do
   fi
 done
 
+# Where the memory of the big load goes: the resident size after each step
+# and what the model holds per person, by part (kinvex-cli load --memory).
+if [[ $have_load -eq 1 && $SUMMARY_ONLY -eq 0 && -f "$BIG" ]]; then
+  echo
+  echo "memory of the load of $(commas "$BIG_N") people (kinvex-cli load --memory):"
+  "$CLI" load --memory "$BIG" 2>&1 >/dev/null | grep -E '^(resident|peak resident|model) ' |
+    sed 's/^/  /'
+fi
+
 # A million people made of copies of a real file (kinvex-gen-copies): its
 # identifiers renamed per copy, its records as a real program wrote them.
 # Same columns, medians of RUNS loads.

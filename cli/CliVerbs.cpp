@@ -2,12 +2,17 @@
 
 #include <cstdio>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <functional>
 #include <memory>
 
 #include "cli/ConsoleFrontEnd.h"
 #include "cli/MarkerVerbs.h"
+#include "cli/ModelBytes.h"
 #include "export/ExportAll.h"
 #include "export/ObjectDump.h"
 #include "gedcom/session/FileSession.h"
@@ -33,6 +38,40 @@ void LeaveToProcessEnd(std::unique_ptr<FileSession> session) {
 #endif
 }
 
+std::string Mebibytes(std::int64_t bytes) {
+  char figure[32];
+  std::snprintf(figure, sizeof figure, "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
+  return figure;
+}
+
+// VmHWM of /proc/self/status in bytes, -1 when it cannot be read.
+std::int64_t PeakResident() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6) * 1024;
+  return -1;
+}
+
+void PrintMemory(FileSession& session, const Model& model, std::ostream& err) {
+  for (const PhaseClock::Mark& mark : session.Pipeline().Phases.Marks())
+    if (mark.ResidentBytes >= 0)
+      err << "resident " << mark.Name << ": " << Mebibytes(mark.ResidentBytes) << " MiB\n";
+  if (const std::int64_t peak = PeakResident(); peak >= 0)
+    err << "peak resident: " << Mebibytes(peak) << " MiB\n";
+  const double people = std::max(1, model.Individuals.Count() - 1);
+  std::uint64_t total = 0;
+  char figure[32];
+  for (const ModelBytesLine& line : CountModelBytes(model)) {
+    total += line.Bytes;
+    std::snprintf(figure, sizeof figure, "%.1f", static_cast<double>(line.Bytes) / people);
+    err << "model " << figure << " a person: " << line.Name << '\n';
+  }
+  std::snprintf(figure, sizeof figure, "%.1f", static_cast<double>(total) / people);
+  err << "model " << figure << " a person: all counted (" << Mebibytes(static_cast<std::int64_t>(total))
+      << " MiB)\n";
+}
+
 } // namespace
 
 int RunOnLoadedFile(const VerbOptions& options, std::ostream& err,
@@ -46,6 +85,7 @@ int RunOnLoadedFile(const VerbOptions& options, std::ostream& err,
   auto session = std::make_unique<FileSession>(frontEnd, settings);
   // A batch run reads the markers beside the file but never writes them.
   session->MarkerState().WritesEnabled = false;
+  session->Pipeline().Phases.MeasureMemory(options.Memory);
   int code = 1;
   if (session->OpenGedcomFile(options.File)) {
     session->WaitForBackgroundThreads();
@@ -70,14 +110,14 @@ bool StatisticsReady(const Statistics& statistics, FrontEnd& frontEnd, std::ostr
 
 int RunLoad(const VerbOptions& options, std::ostream& out, std::ostream& err) {
   return RunOnLoadedFile(options, err, [&](FileSession& session, Settings&, FrontEnd&) {
-    if (options.Phases) {
-      char figure[32];
+    char figure[32];
+    if (options.Phases)
       for (const PhaseClock::Mark& mark : session.Pipeline().Phases.Marks()) {
         std::snprintf(figure, sizeof figure, "%.1f", mark.Milliseconds);
         err << "phase " << mark.Name << ": " << figure << " ms\n";
       }
-    }
     const Model& model = session.GetModel();
+    if (options.Memory) PrintMemory(session, model, err);
     // Index 0 of Individuals and Families holds the placeholder.
     out << "individuals: " << model.Individuals.Count() - 1 << '\n'
         << "families: " << model.Families.Count() - 1 << '\n'

@@ -31,6 +31,9 @@ struct VerbOptions {
   std::string Living;
   // load --phases: the time stamps of the open on standard error.
   bool Phases = false;
+  // load --memory: the resident size after each step of the open and the
+  // model's bytes per person, on standard error.
+  bool Memory = false;
 };
 
 // Opens options.File with FileSession::OpenGedcomFile (settings as above),
@@ -51,7 +54,9 @@ bool StatisticsReady(const Statistics& statistics, FrontEnd& frontEnd, std::ostr
 // Prints "individuals: N", "families: N", "notes: N", "sources: N" and
 // "citations: N" (persons and families without the placeholders); with
 // options.Phases also "phase NAME: MS ms" lines on err, the open's steps in
-// milliseconds since it began.
+// milliseconds since it began; with options.Memory "resident NAME: N MiB"
+// after each step, "peak resident: N MiB" and "model BYTES a person: WHAT"
+// lines (ModelBytes.h).
 int RunLoad(const VerbOptions& options, std::ostream& out, std::ostream& err);
 // Prints the object dump, people in ID order.
 int RunDump(const VerbOptions& options, std::ostream& out, std::ostream& err);

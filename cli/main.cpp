@@ -56,6 +56,9 @@ int main(int argc, char** argv) {
   kx::VerbOptions options;
   CLI::App* load = AddVerb(app, "load", "load FILE and print the numbers of records", options);
   load->add_flag("--phases", options.Phases, "print the time stamps of the open on standard error");
+  load->add_flag("--memory", options.Memory,
+                 "print the resident size after each step of the open and the model's bytes a "
+                 "person on standard error");
   CLI::App* dump = AddVerb(app, "dump", "load FILE and print the object dump", options);
   CLI::App* exportVerb =
       AddVerb(app, "export", "load FILE and write the four Export All files", options);

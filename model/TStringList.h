@@ -41,6 +41,8 @@ public:
 
   int Count() const noexcept { return static_cast<int>(items_.size()); }
   bool Empty() const noexcept { return items_.empty(); }
+  // Entries the list has room for: what it costs in memory.
+  int Capacity() const noexcept { return static_cast<int>(items_.capacity()); }
   const KString& Strings(int index) const { return At(index).Text; }
   void* Objects(int index) const { return At(index).Object; }
   void PutObject(int index, void* object) { AtMutable(index).Object = object; }

@@ -91,6 +91,23 @@ if [[ "$got" != "$phases" ]]; then
   echo "FAIL load --phases: steps"; diff <(echo "$phases") <(echo "$got")
   failures=$((failures + 1))
 fi
+# --memory: the resident size after the same steps, the peak above each of
+# them, and the model's bytes a person by part adding up to the total.
+check "load --memory" 0 "$counts" "*" -- load --memory "$DATA/family.ged"
+got=$(grep '^resident ' "$WORK/err" | grep -v 'resident state ' | sed 's/^resident \(.*\): [0-9.]* MiB$/\1/')
+if [[ "$got" != "$phases" ]]; then
+  echo "FAIL load --memory: steps"; diff <(echo "$phases") <(echo "$got")
+  failures=$((failures + 1))
+fi
+if ! awk '/^resident / { r = $(NF - 1) + 0; if (r > max) max = r }
+          /^peak resident: / { peak = $3 + 0 }
+          /^model .* a person: all counted / { total = $2 + 0; next }
+          /^model .* a person: / { sum += $2; parts++ }
+          END { exit !(peak >= max && max > 0 && parts > 5 && total > 0 &&
+                       sum - total < 0.05 * parts && total - sum < 0.05 * parts) }' "$WORK/err"; then
+  echo "FAIL load --memory: figures"; cat "$WORK/err"
+  failures=$((failures + 1))
+fi
 check "unknown option" 2 "" "*" -- load "$DATA/family.ged" --nonsense
 check "missing settings file" 2 "" "*" -- load "$DATA/family.ged" --settings "$WORK/none.ini"
 
