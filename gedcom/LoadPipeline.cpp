@@ -13,7 +13,6 @@ namespace kx {
 namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(50);
-constexpr auto kPollSlice = std::chrono::milliseconds(1);
 constexpr int kLooksPerEventPass = 10;
 
 bool IsAbnormal(WorkerResult code) {
@@ -202,30 +201,29 @@ void LoadPipeline::StartThreads(const std::vector<std::vector<JGEDList*>>& work,
     thread->ThreadLogAlways("Initializing Thread " + std::to_string(number));
     parseThreads_.push_back(std::move(thread));
   }
+  {
+    const std::lock_guard lock(parseEndMutex_);
+    parseEnds_ = parseEndsSeen_ = 0;
+  }
   for (auto& thread : parseThreads_) {
     if (stopRequested_) thread->RequestStop();
-    thread->Start();
+    thread->Start([this] {
+      const std::lock_guard lock(parseEndMutex_);
+      ++parseEnds_;
+      parseEnded_.notify_all();
+    });
   }
 }
 
-void LoadPipeline::SleepUntilChange(std::vector<WorkerResult>& seen) const {
-  const auto until = std::chrono::steady_clock::now() + kPollInterval;
-  while (std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(kPollSlice);
-    bool changed = false;
-    for (std::size_t i = 0; i < parseThreads_.size(); ++i) {
-      const WorkerResult code = parseThreads_[i]->ResultCode();
-      if (code != seen[i]) changed = true;
-      seen[i] = code;
-    }
-    if (changed) return;
-  }
+void LoadPipeline::SleepUntilChange() {
+  std::unique_lock lock(parseEndMutex_);
+  parseEnded_.wait_for(lock, kPollInterval, [this] { return parseEnds_ != parseEndsSeen_; });
+  parseEndsSeen_ = parseEnds_;
 }
 
 bool LoadPipeline::WaitForParseThreads() {
-  std::vector<WorkerResult> seen(parseThreads_.size(), WorkerResult::Running);
   for (int look = 1;; ++look) {
-    SleepUntilChange(seen);
+    SleepUntilChange();
     bool allCompleted = true;
     bool failed = false;
     for (const auto& thread : parseThreads_) {

@@ -29,9 +29,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -132,8 +134,8 @@ private:
   // Polls the threads until all completed (true) or one failed or was
   // stopped (false).
   bool WaitForParseThreads();
-  // Sleeps up to one polling interval, less when a thread's result changes.
-  void SleepUntilChange(std::vector<WorkerResult>& seen) const;
+  // Sleeps up to one polling interval, less when a parse thread ends.
+  void SleepUntilChange();
   void StopAfterFailure();
   void ShowProgress();
   void StartStateThread();
@@ -152,6 +154,13 @@ private:
   std::unique_ptr<GedcomReader> reader_;
   // Frees the record groups while links are resolved; joined by LoadFile.
   std::jthread groupRelease_;
+  // Parse threads that ended, counted by the threads as they end: the wait
+  // for them wakes at once instead of at its next look. Before the threads,
+  // which are destroyed (and joined) first.
+  std::mutex parseEndMutex_;
+  std::condition_variable parseEnded_;
+  std::size_t parseEnds_ = 0;
+  std::size_t parseEndsSeen_ = 0;
   std::vector<std::unique_ptr<TParseThread>> parseThreads_;
   std::unique_ptr<TExtStateThread> stateThread_;
   std::string stateThreadStartLine_;

@@ -132,7 +132,9 @@ public:
 
   // The whole run, on the calling thread.
   void Execute();
-  void Start();
+  // The run on a thread of its own; onFinished (may be empty) runs on that
+  // thread once ResultCode is final.
+  void Start(std::function<void()> onFinished = {});
   void RequestStop() noexcept;
   // Lets a large file be parsed while it is still read: after OpenInput
   // (before Start) the run waits for groups handed over by PushGroups until
