@@ -26,7 +26,6 @@ LoadPipeline::LoadPipeline(FrontEnd& frontEnd, Settings& settings, DebugLog& log
 
 LoadPipeline::~LoadPipeline() {
   StopBackgroundThreads();
-  JoinGroupRelease();
   parseThreads_.clear(); // each joins its worker
   stateThread_.reset();  // joins before the model goes
 }
@@ -37,6 +36,8 @@ constexpr int kMaxParseThreads = 5;
 constexpr std::size_t kStreamBatch = 256;
 // Persons and families whose state fields one step of the apply writes.
 constexpr std::size_t kStateRecordsPerStep = 20000;
+// About 10 ms of freeing between event passes.
+constexpr std::size_t kGroupsFreedPerStep = 200000;
 } // namespace
 
 int LoadPipeline::ParseThreadCount(std::size_t groupCount) {
@@ -97,7 +98,6 @@ bool LoadPipeline::LoadFile(const std::string& fileName, const std::string& show
   ResolveLinks(model_, frontEnd_, settings_.GetBool("AdopFam"), settings_.GetBool("AdopPar"));
   ResolveMultimedia(model_);
   Phases.Stamp("links resolved");
-  if (groupRelease_.joinable()) RunResponsively(frontEnd_, [this] { JoinGroupRelease(); });
   frontEnd_.ShowStatus(StatusKind::Status, "Done.");
   loading_ = false;
   StateThreadEnded(); // when it ended during the load, its hand-over was held back
@@ -271,13 +271,18 @@ void LoadPipeline::StopAfterFailure() {
 
 void LoadPipeline::FreeRecordGroups() {
   if (!reader_) return;
-  // A million groups take a second to free; that runs beside link
-  // resolution. The file itself is closed already.
-  groupRelease_ = std::jthread([reader = std::move(reader_)]() mutable { reader.reset(); });
-}
-
-void LoadPipeline::JoinGroupRelease() {
-  if (groupRelease_.joinable()) groupRelease_.join();
+  // Freed on the thread that made them, a step at a time between event
+  // passes. Freed by a helper thread, they went back to the allocator of
+  // this thread, which took them all in one go later on: a pause of 70 to
+  // 100 ms in the window at a million groups.
+  auto& groups = reader_->RecordGroups;
+  for (std::size_t done = 0; done < groups.size();) {
+    const std::size_t end = std::min(groups.size(), done + kGroupsFreedPerStep);
+    for (; done < end; ++done)
+      groups[done].reset();
+    frontEnd_.ProcessPendingEvents();
+  }
+  reader_.reset();
 }
 
 void LoadPipeline::StartStateThread() {
@@ -379,7 +384,6 @@ void LoadPipeline::FreeModel() {
   }
   parseThreads_.clear();
   reader_.reset();
-  JoinGroupRelease();
   model_.FreeModel();
   droppedNotes_.clear();
   years_.Reset();

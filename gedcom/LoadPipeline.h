@@ -71,6 +71,7 @@ public:
   bool LoadFile(const std::string& fileName, const std::string& shownName = {});
   // Parses the groups read, merging each thread's results into the model.
   void ParseAll();
+  // Frees the groups read on this thread, in steps between event passes.
   void FreeRecordGroups();
 
   // Asks the parse threads (during a load) and the state thread to stop.
@@ -139,7 +140,6 @@ private:
   void StopAfterFailure();
   void ShowProgress();
   void StartStateThread();
-  void JoinGroupRelease();
   void TakeStateThreadResults(bool apply);
   void ApplyStateStep();
   void PlacesApplied();
@@ -152,8 +152,6 @@ private:
   Model model_;
   YearRange years_;
   std::unique_ptr<GedcomReader> reader_;
-  // Frees the record groups while links are resolved; joined by LoadFile.
-  std::jthread groupRelease_;
   // Parse threads that ended, counted by the threads as they end: the wait
   // for them wakes at once instead of at its next look. Before the threads,
   // which are destroyed (and joined) first.
