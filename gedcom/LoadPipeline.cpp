@@ -12,8 +12,8 @@ namespace kx {
 
 namespace {
 
-constexpr auto kPollInterval = std::chrono::milliseconds(50);
-constexpr int kLooksPerEventPass = 10;
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr int kLooksPerProgress = 25;
 
 bool IsAbnormal(WorkerResult code) {
   return code == WorkerResult::HaltedAbnormally;
@@ -231,10 +231,10 @@ bool LoadPipeline::WaitForParseThreads() {
       if (code != WorkerResult::Completed) allCompleted = false;
       if (IsAbnormal(code) || code == WorkerResult::Terminated) failed = true;
     }
-    // Events at every look, not only with the progress at every tenth: the
-    // threads still parse for a while after the last line is read, and ten
-    // looks are half a second without a repaint or a click.
-    if (look % kLooksPerEventPass == 0) ShowProgress();
+    // Events at every look (20 ms), the progress at every 25th (half a
+    // second): the threads still parse for a while after the last line is
+    // read, and the window must take clicks meanwhile.
+    if (look % kLooksPerProgress == 0) ShowProgress();
     frontEnd_.ProcessPendingEvents();
     if (allCompleted) return true;
     if (failed) return false;
