@@ -266,7 +266,8 @@ fi
 # The window's figures: open time, the longest the window went without
 # handling events during the load, and one step to the next person; then
 # the name list in the results view: rows, the time until they show, the
-# slowest of a hundred page-downs and the jump to the end.
+# slowest of a hundred page-downs and the jump to the end. Medians of
+# KX_BENCH_RUNS opens.
 GUI="$BUILD_DIR/bench/kinvex-gui-bench"
 if [[ -x "$GUI" ]]; then
   echo
@@ -275,8 +276,23 @@ if [[ -x "$GUI" ]]; then
   for n in "${LOAD_SIZES[@]}"; do
     file="/tmp/kinvex-bench-$n.ged"
     [[ -f "$file" ]] || continue
-    read -r open pause step rows list page end < <(QT_QPA_PLATFORM=offscreen "$GUI" "$file" \
-      2>/dev/null)
+    # Medians of RUNS opens, each window with a runtime folder of its own so
+    # that it cannot hand the file over to another copy.
+    opens=() pauses=() steps=() lists=() pages=() ends=()
+    for ((i = 0; i < RUNS; i++)); do
+      runtime=$(mktemp -d)
+      read -r open pause step rows list page end < <(QT_QPA_PLATFORM=offscreen \
+        XDG_RUNTIME_DIR="$runtime" "$GUI" "$file" 2>/dev/null)
+      rm -rf "$runtime"
+      [[ -n "$open" ]] || continue
+      opens+=("$open") pauses+=("$pause") steps+=("$step") lists+=("$list") pages+=("$page")
+      ends+=("$end")
+    done
+    open=- pause=- step=- list=- page=- end=-
+    if [[ ${#opens[@]} -gt 0 ]]; then
+      open=$(median "${opens[@]}") pause=$(median "${pauses[@]}") step=$(median "${steps[@]}")
+      list=$(median "${lists[@]}") page=$(median "${pages[@]}") end=$(median "${ends[@]}")
+    fi
     if [[ $n == "$BIG_N" ]]; then
       GUI_OPEN=${open:--}
       GUI_PAUSE=${pause:--}
@@ -561,7 +577,7 @@ if [[ $have_load -eq 1 && -f "$SMALL" ]]; then
 fi
 
 # The targets: each goal beside today's figure. Loads are medians of every
-# run above (at least RUNS); the window's figures one run; tree and relate
+# run above (at least RUNS); the window's medians of RUNS opens; tree and relate
 # the gdb medians above, their growth the ratio of the million-person time
 # to the 10,000-person one.
 # met VALUE LIMIT -> yes, no, or - for a missing figure
