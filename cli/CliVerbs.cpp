@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "cli/ConsoleFrontEnd.h"
 #include "cli/MarkerVerbs.h"
@@ -68,8 +68,8 @@ void PrintMemory(FileSession& session, const Model& model, std::ostream& err) {
     err << "model " << figure << " a person: " << line.Name << '\n';
   }
   std::snprintf(figure, sizeof figure, "%.1f", static_cast<double>(total) / people);
-  err << "model " << figure << " a person: all counted (" << Mebibytes(static_cast<std::int64_t>(total))
-      << " MiB)\n";
+  err << "model " << figure << " a person: all counted ("
+      << Mebibytes(static_cast<std::int64_t>(total)) << " MiB)\n";
 }
 
 } // namespace

@@ -31,8 +31,8 @@ std::uint64_t TextBytes(std::initializer_list<const KString*> texts) {
 // A list that exists: the list object, its entries' room and their keys.
 std::uint64_t ListBytes(const TStringList& list) {
   if (list.Capacity() == 0) return 0;
-  std::uint64_t bytes = sizeof(TStringList) +
-                        static_cast<std::uint64_t>(list.Capacity()) * sizeof(StringItem);
+  std::uint64_t bytes =
+      sizeof(TStringList) + static_cast<std::uint64_t>(list.Capacity()) * sizeof(StringItem);
   for (int i = 0; i < list.Count(); ++i)
     bytes += TextBytes(list.Strings(i));
   return bytes;
@@ -72,14 +72,14 @@ void CountPerson(Tally& tally, const JInd& person) {
   tally.Add("people: dates",
             TextBytes({&person.BirthDate, &person.BirthDateSort, &person.DeathDate,
                        &person.DeathDateSort, &person.WillDate, &person.WillDateSort}));
-  tally.Add("people: places and states",
-            TextBytes({&person.BirthPlace, &person.BirthState, &person.DeathPlace,
-                       &person.DeathState, &person.WillPlace, &person.WillState,
-                       &person.BurialPlace, &person.BurialState}));
+  tally.Add(
+      "people: places and states",
+      TextBytes({&person.BirthPlace, &person.BirthState, &person.DeathPlace, &person.DeathState,
+                 &person.WillPlace, &person.WillState, &person.BurialPlace, &person.BurialState}));
   tally.Add("people: other texts", TextBytes({&person.Occupation, &person.UserComment}));
   tally.Add("people: lists", ListBytes(person.Notes()) + ListBytes(person.Citations()) +
-                                 ListBytes(person.SpouseFamilies()) +
-                                 ListBytes(person.Events()) + ListBytes(person.Attachments()));
+                                 ListBytes(person.SpouseFamilies()) + ListBytes(person.Events()) +
+                                 ListBytes(person.Attachments()));
   for (int i = 0; i < person.EventsCount(); ++i)
     if (const JGEDEvent* event = person.Events().Item(i)) CountEvent(tally, "people's", *event);
 }

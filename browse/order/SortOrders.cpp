@@ -174,8 +174,8 @@ void SortPersonList(JStringItemList<JInd>& list, BrowsingOrder order) {
       for (std::string_view part : {key.person->Surname.view(), key.person->GivenName.view()})
         for (char c : part)
           names.push_back(UpperChar(c));
-      key.length = static_cast<std::uint32_t>(
-          std::min<std::size_t>(names.size() - key.offset, UINT32_MAX));
+      key.length =
+          static_cast<std::uint32_t>(std::min<std::size_t>(names.size() - key.offset, UINT32_MAX));
       SetHead(key, std::string_view(names).substr(key.offset, names.size() - key.offset));
     } else {
       key.number = IdToNumber(key.person->ID);

@@ -217,10 +217,9 @@ TEST(SortPersonListTest, NamesAroundSixteenBytesFollowTheComparator) {
 // come in the comparators' order.
 TEST(SortPersonListTest, TiesOnTheNameFollowTheIdsBytes) {
   std::vector<std::unique_ptr<JInd>> owned;
-  const std::string ids[] = {"I12345678", "I1234567",  "I123456789", "I12345670",
-                             "I0000001",  "I1",        "i1",         "I01",
-                             std::string("I1\0", 3),   "I\xE9",      "I12345678A",
-                             "I12345678B"};
+  const std::string ids[] = {
+      "I12345678", "I1234567", "I123456789",           "I12345670", "I0000001",   "I1",
+      "i1",        "I01",      std::string("I1\0", 3), "I\xE9",     "I12345678A", "I12345678B"};
   for (const std::string& id : ids)
     owned.push_back(Person(id, "Smith", "John"));
   for (const BrowsingOrder order : {BrowsingOrder::Name, BrowsingOrder::ID}) {
