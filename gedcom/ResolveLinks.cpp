@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "browse/order/SortOrders.h"
+#include "model/Prefetch.h"
 #include "search/match/TextRoutines.h"
 #include "services/base/RunResponsively.h"
 
@@ -157,6 +158,7 @@ private:
     BeginPhase(count, "Optimizing Family Data...");
     frontEnd_.ProcessPendingEvents();
     for (int i = 0; i < count; ++i) {
+      if (i + kPrefetchAhead < count) PrefetchObject(model_.Families.Item(i + kPrefetchAhead));
       ResolveFamily(*model_.Families.Item(i));
       Progress(i);
     }
@@ -185,6 +187,7 @@ private:
     frontEnd_.ProcessPendingEvents();
     person0_->ParentFamily = family0_;
     for (int i = 0; i < count; ++i) {
+      if (i + kPrefetchAhead < count) PrefetchObject(model_.Individuals.Item(i + kPrefetchAhead));
       JInd* person = model_.Individuals.Item(i);
       if (person != person0_) ResolvePerson(*person);
       Progress(i);

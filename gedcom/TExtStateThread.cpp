@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "gedcom/StateOfPlace.h"
+#include "model/Prefetch.h"
 #include "services/base/DebugLog.h"
 
 namespace kx {
@@ -98,6 +99,7 @@ bool TExtStateThread::ExtractPersons(std::size_t& eventList) {
   const JStringItemList<JInd>& people = model_.Individuals;
   for (int i = 0; i < people.Count(); ++i) {
     if (StopRequested()) return false;
+    if (i + kPrefetchAhead < people.Count()) PrefetchObject(people.Item(i + kPrefetchAhead));
     const JInd* person = people.Item(i);
     if (!person || IsPlaceholder(person)) continue;
     // One look-up a field: codes in the order Birth, Death, Will, Burial,
@@ -212,6 +214,10 @@ bool TExtStateThread::ApplyStep(std::size_t records) {
   if (!ApplyPending()) return false;
   ApplyCursor& at = cursor_;
   for (; records > 0 && at.Person < model_.Individuals.Count(); ++at.Person) {
+    if (at.Person + kPrefetchAhead < model_.Individuals.Count())
+      PrefetchObject(model_.Individuals.Item(at.Person + kPrefetchAhead));
+    if (at.EventList + kPrefetchAhead < eventLists_.size())
+      PrefetchObject(eventLists_[at.EventList + kPrefetchAhead]);
     JInd* person = model_.Individuals.Item(at.Person);
     if (!person || IsPlaceholder(person)) continue;
     for (KString* field :
