@@ -3,12 +3,11 @@
 #include <cstdio>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "cli/ConsoleFrontEnd.h"
 #include "cli/MarkerVerbs.h"
@@ -16,6 +15,7 @@
 #include "export/ExportAll.h"
 #include "export/ObjectDump.h"
 #include "gedcom/session/FileSession.h"
+#include "search/match/TextRoutines.h"
 #include "services/base/Settings.h"
 #include "services/privacy/OutputFilter.h"
 #include "services/stats/Statistics.h"
@@ -44,21 +44,14 @@ std::string Mebibytes(std::int64_t bytes) {
   return figure;
 }
 
-// VmHWM of /proc/self/status in bytes, -1 when it cannot be read.
-std::int64_t PeakResident() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6) * 1024;
-  return -1;
-}
-
 void PrintMemory(FileSession& session, const Model& model, std::ostream& err) {
   for (const PhaseClock::Mark& mark : session.Pipeline().Phases.Marks())
     if (mark.ResidentBytes >= 0)
       err << "resident " << mark.Name << ": " << Mebibytes(mark.ResidentBytes) << " MiB\n";
-  if (const std::int64_t peak = PeakResident(); peak >= 0)
-    err << "peak resident: " << Mebibytes(peak) << " MiB\n";
+  try {
+    err << "peak resident: " << Mebibytes(ProcessPeakMemoryUsage()) << " MiB\n";
+  } catch (const std::system_error&) { // no /proc: the steps' figures stand alone
+  }
   const double people = std::max(1, model.Individuals.Count() - 1);
   std::uint64_t total = 0;
   char figure[32];

@@ -203,7 +203,7 @@ void LoadPipeline::StartThreads(const std::vector<std::vector<JGEDList*>>& work,
   }
   {
     const std::lock_guard lock(parseEndMutex_);
-    parseEnds_ = parseEndsSeen_ = 0;
+    parseEnds_ = 0;
   }
   for (auto& thread : parseThreads_) {
     if (stopRequested_) thread->RequestStop();
@@ -215,15 +215,16 @@ void LoadPipeline::StartThreads(const std::vector<std::vector<JGEDList*>>& work,
   }
 }
 
-void LoadPipeline::SleepUntilChange() {
+void LoadPipeline::SleepUntilChange(std::size_t& endsSeen) {
   std::unique_lock lock(parseEndMutex_);
-  parseEnded_.wait_for(lock, kPollInterval, [this] { return parseEnds_ != parseEndsSeen_; });
-  parseEndsSeen_ = parseEnds_;
+  parseEnded_.wait_for(lock, kPollInterval, [&] { return parseEnds_ != endsSeen; });
+  endsSeen = parseEnds_;
 }
 
 bool LoadPipeline::WaitForParseThreads() {
+  std::size_t endsSeen = 0;
   for (int look = 1;; ++look) {
-    SleepUntilChange();
+    SleepUntilChange(endsSeen);
     bool allCompleted = true;
     bool failed = false;
     for (const auto& thread : parseThreads_) {

@@ -135,8 +135,9 @@ private:
   // Polls the threads until all completed (true) or one failed or was
   // stopped (false).
   bool WaitForParseThreads();
-  // Sleeps up to one polling interval, less when a parse thread ends.
-  void SleepUntilChange();
+  // Sleeps up to one polling interval, less when a parse thread ends after
+  // the endsSeen counted so far (updated).
+  void SleepUntilChange(std::size_t& endsSeen);
   void StopAfterFailure();
   void ShowProgress();
   void StartStateThread();
@@ -158,7 +159,6 @@ private:
   std::mutex parseEndMutex_;
   std::condition_variable parseEnded_;
   std::size_t parseEnds_ = 0;
-  std::size_t parseEndsSeen_ = 0;
   std::vector<std::unique_ptr<TParseThread>> parseThreads_;
   std::unique_ptr<TExtStateThread> stateThread_;
   std::string stateThreadStartLine_;

@@ -204,10 +204,7 @@ bool TExtStateThread::ApplyPending() const {
 }
 
 bool TExtStateThread::ApplyResults() {
-  if (!ApplyPending()) return false;
-  while (!ApplyStep(std::numeric_limits<std::size_t>::max())) {
-  }
-  return true;
+  return ApplyStep(std::numeric_limits<std::size_t>::max());
 }
 
 bool TExtStateThread::ApplyStep(std::size_t records) {

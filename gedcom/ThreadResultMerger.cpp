@@ -332,27 +332,8 @@ void ThreadResultMerger::RedirectCitations() {
 void ThreadResultMerger::EndBulk() {
   if (!inBulk_) return;
   inBulk_ = false;
-  // Each list sorts its own entries: the people's, the longest, beside the
-  // others, where the second core would otherwise wait.
-  std::vector<JInd*> droppedPeople;
-  std::exception_ptr peopleFailure, familiesFailure;
-  {
-    std::jthread people([&] {
-      try {
-        droppedPeople = model_.Individuals.EndBulkItems();
-      } catch (...) {
-        peopleFailure = std::current_exception();
-      }
-    });
-    try {
-      DeleteAll(model_.Families.EndBulkItems());
-    } catch (...) {
-      familiesFailure = std::current_exception();
-    }
-  }
-  DeleteAll(droppedPeople);
-  for (const std::exception_ptr& failure : {peopleFailure, familiesFailure})
-    if (failure) std::rethrow_exception(failure);
+  DeleteAll(model_.Individuals.EndBulkItems());
+  DeleteAll(model_.Families.EndBulkItems());
   for (JNote* note : model_.Notes.EndBulkItems())
     droppedNotes_.emplace_back(note);
   model_.Sources.EndBulk(); // equal identifiers are all kept

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Prefetch.h"
 #include "search/match/TextRoutines.h"
 
 namespace kx {
@@ -114,8 +115,7 @@ int CompareIds(const PersonKey& a, const PersonKey& b) {
 
 // How far ahead the key pass asks for people, and for their texts, before
 // it reads them: each is a cache miss in a file of any size.
-constexpr int kPersonsAhead = 16;
-constexpr int kTextsAhead = 8;
+constexpr int kTextsAhead = kPrefetchAhead / 2; // once the person is in
 
 void PrefetchText(const KString& text) {
   if (const void* block = text.HeapBlock()) __builtin_prefetch(block);
@@ -155,7 +155,7 @@ void SortPersonList(JStringItemList<JInd>& list, BrowsingOrder order) {
   // times, cheaper than a pass over every person to measure it.
   if (order == BrowsingOrder::Name) names.reserve(static_cast<std::size_t>(count) * 24);
   for (int i = 0; i < count; ++i) {
-    if (i + kPersonsAhead < count) __builtin_prefetch(list.Item(i + kPersonsAhead));
+    if (i + kPrefetchAhead < count) __builtin_prefetch(list.Item(i + kPrefetchAhead));
     if (i + kTextsAhead < count)
       if (const JInd* ahead = list.Item(i + kTextsAhead)) {
         PrefetchText(ahead->Surname);

@@ -170,21 +170,34 @@ int StrToIntDef(std::string_view text, int def) {
   return value;
 }
 
-std::int64_t ProcessMemoryUsage() {
+namespace {
+
+// A "Name:   N kB" line of /proc/self/status, in bytes.
+std::int64_t StatusBytes(std::string_view field) {
   std::ifstream status("/proc/self/status");
   if (!status)
     throw std::system_error(errno ? errno : ENOENT, std::generic_category(), "/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) != 0) continue;
-    std::string_view value = Trim(std::string_view(line).substr(6));
+    if (line.rfind(field, 0) != 0) continue;
+    std::string_view value = Trim(std::string_view(line).substr(field.size()));
     std::int64_t kib = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), kib);
     if (ec != std::errc() || Trim(std::string_view(end, value.data() + value.size() - end)) != "kB")
       break;
     return kib * 1024;
   }
-  throw std::system_error(std::make_error_code(std::errc::not_supported), "VmRSS");
+  throw std::system_error(std::make_error_code(std::errc::not_supported), std::string(field));
+}
+
+} // namespace
+
+std::int64_t ProcessMemoryUsage() {
+  return StatusBytes("VmRSS:");
+}
+
+std::int64_t ProcessPeakMemoryUsage() {
+  return StatusBytes("VmHWM:");
 }
 
 } // namespace kx

@@ -75,5 +75,7 @@ int StrToIntDef(std::string_view text, int def);
 
 // Resident set size of this process in bytes; throws std::system_error.
 std::int64_t ProcessMemoryUsage();
+// The largest resident set size this process has had, the same way.
+std::int64_t ProcessPeakMemoryUsage();
 
 } // namespace kx

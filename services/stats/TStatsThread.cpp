@@ -1,5 +1,6 @@
 #include "services/stats/TStatsThread.h"
 
+#include "model/Prefetch.h"
 #include "search/match/TextRoutines.h"
 #include "services/stats/RStats.h"
 #include "trees/TreeDepth.h"
@@ -8,8 +9,6 @@
 namespace kx {
 
 namespace {
-
-constexpr int kLookAhead = 16;
 
 void Prefetch(const JInd* person) {
 #if defined(__GNUC__)
@@ -62,7 +61,7 @@ WorkerResult TStatsThread::CountAndMeasure(std::stop_token stop) {
       // A million people do not fit in any cache: the fields counted are
       // asked for a few people ahead, so that the memory is not waited for
       // person by person.
-      if (i + kLookAhead < count) Prefetch(people.Item(i + kLookAhead));
+      if (i + kPrefetchAhead < count) Prefetch(people.Item(i + kPrefetchAhead));
       JInd* person = people.Item(i);
       if (person == placeholder || !person) continue;
       CountPerson(*person);
@@ -87,46 +86,15 @@ void TStatsThread::CountPerson(const JInd& person) {
   CountSurname(surname);
 }
 
-namespace {
-
-// FNV-1a: surnames are short, and most of a million are spellings met
-// before.
-std::size_t HashOf(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : text)
-    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-  return static_cast<std::size_t>(hash ^ (hash >> 29));
-}
-
-} // namespace
-
 void TStatsThread::CountSurname(std::string_view surname) {
-  if (surnameSlots_.size() < 2 * (surnames_.size() + 1)) {
-    // Grown (and first made) by doubling; every entry placed again.
-    std::vector<std::uint32_t> slots(surnameSlots_.empty() ? 1024 : 2 * surnameSlots_.size(), 0);
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t entry = 0; entry < surnames_.size(); ++entry) {
-      std::size_t at = HashOf(surnames_[entry].first) & mask;
-      while (slots[at] != 0)
-        at = (at + 1) & mask;
-      slots[at] = static_cast<std::uint32_t>(entry + 1);
-    }
-    surnameSlots_.swap(slots);
+  bool added = false;
+  std::uint32_t& entry = surnameAt_.FindOrAdd(surname, added);
+  if (added) {
+    entry = static_cast<std::uint32_t>(surnames_.size());
+    surnames_.emplace_back(surname, 1);
+    return;
   }
-  const std::size_t mask = surnameSlots_.size() - 1;
-  for (std::size_t at = HashOf(surname) & mask;; at = (at + 1) & mask) {
-    const std::uint32_t slot = surnameSlots_[at];
-    if (slot == 0) {
-      surnameSlots_[at] = static_cast<std::uint32_t>(surnames_.size() + 1);
-      surnames_.emplace_back(surname, 1);
-      return;
-    }
-    auto& [text, people] = surnames_[slot - 1];
-    if (text == surname) {
-      ++people;
-      return;
-    }
-  }
+  ++surnames_[entry].second;
 }
 
 // Each spelling once into the sorted index, in the order first met: the
@@ -138,7 +106,7 @@ void TStatsThread::FoldSurnames() {
     if (people > 1) surnameIndex_.RaiseCount(index, people - 1);
   }
   surnames_.clear();
-  surnameSlots_.clear();
+  surnameAt_.Clear();
 }
 
 bool TStatsThread::MeasureRoot(TreeDepthIndex& depths, int position, JInd& person) {

@@ -34,6 +34,7 @@
 #include "model/Model.h"
 #include "services/base/DebugLog.h"
 #include "services/base/FrontEnd.h"
+#include "services/base/TextKeyTable.h"
 #include "services/base/WorkerJob.h"
 #include "trees/TreeDepthIndex.h"
 
@@ -85,11 +86,10 @@ private:
   // Surnames as spelled, with their people, in the order first met; folded
   // into surnameIndex_ at the end (one sorted look-up a spelling, not a
   // person). The texts are views of the persons' own surnames (the model
-  // does not change during the run); surnameSlots_ finds a spelling's entry
-  // by its hash (open addressing; entry + 1, 0 for an empty slot), without
-  // an allocation a person.
+  // does not change during the run); surnameAt_ finds a spelling's entry
+  // without an allocation a person.
   std::vector<std::pair<std::string_view, std::int32_t>> surnames_;
-  std::vector<std::uint32_t> surnameSlots_;
+  TextKeyTable<std::uint32_t> surnameAt_;
   void CountSurname(std::string_view surname);
   std::vector<std::pair<JInd*, std::int32_t>> depths_;
   std::string statsError_;
