@@ -29,7 +29,7 @@ namespace kx {
 class GedcomLineSource {
 public:
   enum class Result { Line, End, Error, TooLong };
-  static constexpr std::size_t kDefaultBlockSize = std::size_t(8) << 20;
+  static constexpr std::size_t kDefaultBlockSize = std::size_t(256) << 10;
 
   explicit GedcomLineSource(std::FILE* file, std::size_t blockSize = kDefaultBlockSize);
 

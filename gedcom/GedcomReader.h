@@ -82,7 +82,7 @@ public:
   std::string ConcSeparator;
   std::string ContSeparator = "\r\n";
   // Bytes read from the file at a time (tests make it small).
-  std::size_t BlockSize = std::size_t(8) << 20;
+  std::size_t BlockSize = GedcomLineSource::kDefaultBlockSize;
 
 private:
   void ResetState();

@@ -9,7 +9,7 @@ char* StringArena::Allocate(std::size_t size) {
   size = (size + 3) & ~std::size_t(3);
   if (size > left_) {
     const std::size_t chunk = size > kChunk / 4 ? size : kChunk;
-    chunks_.push_back(std::make_unique<char[]>(chunk));
+    chunks_.push_back(std::make_unique_for_overwrite<char[]>(chunk));
     next_ = chunks_.back().get();
     left_ = chunk;
     held_ += chunk;

@@ -6,6 +6,7 @@
 #include "trees/TreeDepthWalk.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace kx {
@@ -21,7 +22,7 @@ public:
   void FirstLevel(Node node, std::vector<Node>& level) { index_.FirstLevel(node, level); }
   void BeginLevel() { index_.BeginLevel(); }
   int AddChildren(Node node, std::vector<Node>& next) { return index_.AddChildren(node, next); }
-  void SortLevel(std::vector<Node>& level) { std::sort(level.begin(), level.end()); }
+  void SortLevel(std::vector<Node>& level) { index_.SortLevel(level); }
 
 private:
   TreeDepthIndex& index_;
@@ -183,6 +184,26 @@ void TreeDepthIndex::BeginLevel() {
     // After four thousand million levels the stamps start over.
     std::fill(stamps_.begin(), stamps_.end(), 0);
     epoch_ = 1;
+  }
+}
+
+// A file with a loop in it walks a hundred levels of often thousands of
+// people each, and sorting every level was most of that walk. The walk's
+// levels past the first hold each position once, so when a level is dense
+// enough the positions are marked in a bitmap and read back in order.
+void TreeDepthIndex::SortLevel(std::vector<std::uint32_t>& level) {
+  const std::size_t words = (stamps_.size() + 63) / 64;
+  if (level.size() < 64 || level.size() * 8 < words) {
+    std::sort(level.begin(), level.end());
+    return;
+  }
+  levelBits_.assign(words, 0);
+  for (const std::uint32_t position : level)
+    levelBits_[position >> 6] |= std::uint64_t{1} << (position & 63);
+  level.clear();
+  for (std::size_t w = 0; w < words; ++w) {
+    for (std::uint64_t bits = levelBits_[w]; bits != 0; bits &= bits - 1)
+      level.push_back(static_cast<std::uint32_t>(w * 64 + std::countr_zero(bits)));
   }
 }
 

@@ -37,6 +37,8 @@ public:
   void FirstLevel(std::uint32_t position, std::vector<std::uint32_t>& level) const;
   void BeginLevel();
   int AddChildren(std::uint32_t position, std::vector<std::uint32_t>& next);
+  // Into position order (ID order); the level holds each position once.
+  void SortLevel(std::vector<std::uint32_t>& level);
 
   // Children looked at so far, by the kept depths and the walks together:
   // the work the index did.
@@ -54,6 +56,7 @@ private:
   std::vector<std::uint32_t> offsets_;
   std::vector<std::uint32_t> children_;
   std::vector<std::uint32_t> stamps_;
+  std::vector<std::uint64_t> levelBits_; // SortLevel's marks, kept from level to level
   std::uint32_t epoch_ = 0;
   std::uint32_t placeholder_ = UINT32_MAX;
   // Depth of every position measured so far, and an upper bound of how many

@@ -148,6 +148,17 @@ TEST(TreeDepthTest, OneIndexForEveryPersonGivesWhatEachWalkGives) {
   b.Family("FL2", &c, nullptr, {&a});
   JInd& above = b.Person("LT", "Above", "Loop");
   b.Family("FL3", &above, nullptr, {&a, chain[100]});
+  // A loop through a level wide enough to be put in order from marks
+  // rather than sorted: the trace names its people in ID order.
+  JInd& broad = b.Person("BL", "Broad", "Loop");
+  JFam& broadKids = b.Family("FBL", &broad, nullptr);
+  JInd* backToBroad = nullptr;
+  for (int i = 0; i < 120; ++i) {
+    JInd& kid = b.Person("BK" + std::to_string(i), "", "");
+    b.AddChild(broadKids, kid);
+    if (i == 7) backToBroad = &kid;
+  }
+  b.Family("FBK", backToBroad, nullptr, {&broad});
   // Two parents of one child of a collapsed line.
   JInd& p1 = b.Person("C1", "", "");
   JInd& p2 = b.Person("C2", "", "");
