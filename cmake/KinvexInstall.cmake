@@ -24,7 +24,7 @@ foreach(size 16 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME kinvex.png)
 endforeach()
 
-# The package: dependencies from dpkg-shlibdeps; the MIME, desktop and icon
+# The package: dependencies from dpkg-shlibdeps (and libzip, below); the MIME, desktop and icon
 # caches are refreshed by the triggers of the packages that own them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kinvex)
@@ -40,6 +40,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.kinvex.org")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libzip is opened by name when an archive is, so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libzip4 (>= 1.7.3)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, shared-mime-info, desktop-file-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer | abiword, gnome-calculator | kcalc | galculator")
 include(CPack)

@@ -1,12 +1,11 @@
 #include "gedcom/archive/GedzipArchive.h"
 
-#include <zip.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <unistd.h>
 
+#include "gedcom/archive/ZipLibrary.h"
 #include "services/base/RegularFile.h"
 #include "services/base/SafeFile.h"
 
@@ -39,15 +38,15 @@ bool IsSafeMemberName(std::string_view name) {
 
 // The first fault of the directory, or empty: every member is named safely
 // and declares a size within bounds.
-std::string CheckDirectory(zip_t* archive, const std::string& archivePath) {
-  const zip_int64_t count = zip_get_num_entries(archive, 0);
+std::string CheckDirectory(const ZipLibrary& lib, zip_t* archive, const std::string& archivePath) {
+  const zip_int64_t count = lib.get_num_entries(archive, 0);
   if (count > GedzipArchive::kMaxMembers)
     return Refusal("holds " + std::to_string(count) + " members, more than any family tree needs",
                    archivePath);
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+    lib.stat_init(&stat);
+    if (lib.stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
         !(stat.valid & ZIP_STAT_NAME))
       return Refusal("is damaged (a member cannot be read)", archivePath);
     const std::string_view name = stat.name;
@@ -89,6 +88,12 @@ bool GedzipArchive::IsGedzipName(std::string_view fileName) {
 std::unique_ptr<GedzipArchive> GedzipArchive::Open(const std::string& archivePath,
                                                    std::string& error) {
   const RegularFile opened = RegularFile::Open(archivePath);
+  std::string libraryError;
+  const ZipLibrary* library = opened.File ? ZipLibrary::Load(libraryError) : nullptr;
+  if (opened.File && !library) {
+    error = Refusal("cannot be opened", archivePath) + "\r\n" + libraryError;
+    return nullptr;
+  }
   if (!opened.File) {
     if (opened.Folder || opened.NotRegular)
       error = Refusal("is not a regular file", archivePath);
@@ -99,33 +104,34 @@ std::unique_ptr<GedzipArchive> GedzipArchive::Open(const std::string& archivePat
   }
   // libzip takes the descriptor over; the archive is read through the file
   // that was checked, not through its name again.
+  const ZipLibrary& lib = *library;
   const int fd = dup(fileno(opened.File.get()));
   int code = 0;
-  zip_t* archive = fd >= 0 ? zip_fdopen(fd, ZIP_RDONLY | ZIP_CHECKCONS, &code) : nullptr;
+  zip_t* archive = fd >= 0 ? lib.fdopen(fd, ZIP_RDONLY | ZIP_CHECKCONS, &code) : nullptr;
   if (!archive) {
     if (fd >= 0) close(fd);
     zip_error_t zipError;
-    zip_error_init_with_code(&zipError, code);
+    lib.error_init_with_code(&zipError, code);
     error = Refusal("is damaged or is no zip file", archivePath) + "\r\n" +
-            zip_error_strerror(&zipError);
-    zip_error_fini(&zipError);
+            lib.error_strerror(&zipError);
+    lib.error_fini(&zipError);
     return nullptr;
   }
-  error = CheckDirectory(archive, archivePath);
-  if (error.empty() && zip_name_locate(archive, kGedcomMember.data(), 0) < 0)
+  error = CheckDirectory(lib, archive, archivePath);
+  if (error.empty() && lib.name_locate(archive, kGedcomMember.data(), 0) < 0)
     error = Refusal("has no gedcom.ged at its root", archivePath);
   if (!error.empty()) {
-    zip_discard(archive);
+    lib.discard(archive);
     return nullptr;
   }
   std::string folderError;
   fs::path folder = MakePrivateFolder(folderError);
   if (folder.empty()) {
-    zip_discard(archive);
+    lib.discard(archive);
     error = Refusal("cannot be unpacked (no temporary folder)", archivePath) + "\r\n" + folderError;
     return nullptr;
   }
-  std::unique_ptr<GedzipArchive> result(new GedzipArchive(archivePath, archive, folder));
+  std::unique_ptr<GedzipArchive> result(new GedzipArchive(archivePath, lib, archive, folder));
   if (!result->Materialize(result->GedcomPath())) {
     error = result->Error();
     return nullptr;
@@ -133,11 +139,12 @@ std::unique_ptr<GedzipArchive> GedzipArchive::Open(const std::string& archivePat
   return result;
 }
 
-GedzipArchive::GedzipArchive(std::string archivePath, zip* archive, fs::path folder)
-    : archivePath_(std::move(archivePath)), zip_(archive), folder_(std::move(folder)) {}
+GedzipArchive::GedzipArchive(std::string archivePath, const ZipLibrary& lib, zip* archive,
+                             fs::path folder)
+    : archivePath_(std::move(archivePath)), lib_(&lib), zip_(archive), folder_(std::move(folder)) {}
 
 GedzipArchive::~GedzipArchive() {
-  zip_discard(zip_);
+  lib_->discard(zip_);
   std::error_code ignored;
   fs::remove_all(folder_, ignored);
 }
@@ -149,7 +156,7 @@ bool GedzipArchive::Materialize(const fs::path& path) {
   if (relative.empty() || !IsSafeMemberName(name) || name == ".") return false;
   std::error_code ec;
   if (fs::is_regular_file(folder_ / relative, ec)) return true;
-  const zip_int64_t index = zip_name_locate(zip_, name.c_str(), 0);
+  const zip_int64_t index = lib_->name_locate(zip_, name.c_str(), 0);
   if (index < 0) return false;
   return Extract(index, name);
 }
@@ -160,36 +167,36 @@ bool GedzipArchive::Extract(std::int64_t index, const std::string& name) {
     return false;
   };
   zip_stat_t stat;
-  zip_stat_init(&stat);
-  if (zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &stat) != 0)
-    return fail(zip_strerror(zip_));
+  lib_->stat_init(&stat);
+  if (lib_->stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &stat) != 0)
+    return fail(lib_->strerror(zip_));
   const fs::path target = folder_ / name;
   std::error_code ec;
   fs::create_directories(target.parent_path(), ec);
   if (ec) return fail(ec.message());
-  zip_file_t* member = zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
-  if (!member) return fail(zip_strerror(zip_));
+  zip_file_t* member = lib_->fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
+  if (!member) return fail(lib_->strerror(zip_));
   SafeFile out(target);
   bool ok = out.Open();
   std::uint64_t total = 0;
   std::string buffer(std::size_t(1) << 16, '\0');
   while (ok) {
-    const zip_int64_t got = zip_fread(member, buffer.data(), buffer.size());
+    const zip_int64_t got = lib_->fread(member, buffer.data(), buffer.size());
     if (got < 0) {
-      const std::string why = zip_file_strerror(member);
-      zip_fclose(member);
+      const std::string why = lib_->file_strerror(member);
+      lib_->fclose(member);
       return fail(why);
     }
     if (got == 0) break;
     total += static_cast<std::uint64_t>(got);
     // The declared size bounds what is written, whatever the data says.
     if (total > stat.size || total > kMaxMemberBytes) {
-      zip_fclose(member);
+      lib_->fclose(member);
       return fail("the member holds more than it declares");
     }
     ok = out.Write(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
   }
-  zip_fclose(member);
+  lib_->fclose(member);
   bytesExtracted_ += total;
   if (!ok || !out.Commit())
     return fail(std::error_code(out.Error(), std::generic_category()).message());

@@ -27,6 +27,8 @@ struct zip;
 
 namespace kx {
 
+struct ZipLibrary;
+
 class GedzipArchive {
 public:
   // A member may declare at most this many bytes.
@@ -57,10 +59,12 @@ public:
   std::uint64_t BytesExtracted() const noexcept { return bytesExtracted_; }
 
 private:
-  GedzipArchive(std::string archivePath, zip* archive, std::filesystem::path folder);
+  GedzipArchive(std::string archivePath, const ZipLibrary& lib, zip* archive,
+                std::filesystem::path folder);
   bool Extract(std::int64_t index, const std::string& name);
 
   std::string archivePath_;
+  const ZipLibrary* lib_;
   zip* zip_;
   std::filesystem::path folder_;
   std::string error_;
