@@ -95,7 +95,8 @@ bool LoadPipeline::LoadFile(const std::string& fileName, const std::string& show
   if (!stopRequested_) StartStateThread(); // else the file is being closed
   if (!stopRequested_ && OnMerged) OnMerged();
   FreeRecordGroups();
-  ResolveLinks(model_, frontEnd_, settings_.GetBool("AdopFam"), settings_.GetBool("AdopPar"));
+  ResolveLinks(model_, frontEnd_, settings_.GetBool("AdopFam"), settings_.GetBool("AdopPar"),
+               &threads_);
   ResolveMultimedia(model_);
   Phases.Stamp("links resolved");
   frontEnd_.ShowStatus(StatusKind::Status, "Done.");
@@ -132,7 +133,7 @@ void LoadPipeline::ParseGroups(const std::vector<std::unique_ptr<JGEDList>>& gro
   Phases.Stamp("parse threads ended");
   // Group by group in file order, never in the order the threads end, so
   // the same file always loads to the same model.
-  ThreadResultMerger merger(model_, frontEnd_, log_);
+  ThreadResultMerger merger(model_, frontEnd_, log_, &threads_);
   merger.MergeThreadResults(parseThreads_);
   for (auto& note : merger.TakeDroppedNotes())
     droppedNotes_.push_back(std::move(note));
@@ -207,11 +208,13 @@ void LoadPipeline::StartThreads(const std::vector<std::vector<JGEDList*>>& work,
   }
   for (auto& thread : parseThreads_) {
     if (stopRequested_) thread->RequestStop();
-    thread->Start([this] {
-      const std::lock_guard lock(parseEndMutex_);
-      ++parseEnds_;
-      parseEnded_.notify_all();
-    });
+    thread->Start(
+        [this] {
+          const std::lock_guard lock(parseEndMutex_);
+          ++parseEnds_;
+          parseEnded_.notify_all();
+        },
+        &threads_);
   }
 }
 
@@ -292,20 +295,23 @@ void LoadPipeline::StartStateThread() {
   // Taking the event lists of a million people is a walk over all of them;
   // nothing of the window can reach the model while loading.
   const bool usa = settings_.GetBool("USA");
-  RunResponsively(frontEnd_,
-                  [this, usa] { stateThread_ = std::make_unique<TExtStateThread>(model_, usa); });
+  RunResponsively(
+      frontEnd_, [this, usa] { stateThread_ = std::make_unique<TExtStateThread>(model_, usa); },
+      &threads_);
   stateThreadStartLine_ =
       FormatLogLine(std::chrono::system_clock::now(), "Initializing ExtState Thread ");
   std::weak_ptr<int> alive = alive_;
   FrontEnd* frontEnd = &frontEnd_;
   // Runs on the worker: it only queues the hand-over to this thread.
-  stateThread_->Start([this, alive, frontEnd] {
-    frontEnd->RunOnUiThread(
-        [this, alive] {
-          if (!alive.expired()) StateThreadEnded();
-        },
-        false);
-  });
+  stateThread_->Start(
+      [this, alive, frontEnd] {
+        frontEnd->RunOnUiThread(
+            [this, alive] {
+              if (!alive.expired()) StateThreadEnded();
+            },
+            false);
+      },
+      &threads_);
 }
 
 bool LoadPipeline::StateThreadEnded() {

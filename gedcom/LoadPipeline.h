@@ -14,18 +14,16 @@
 // in file order, generated identifiers numbered in file order (see
 // ThreadResultMerger), and of duplicates the first in the file stays.
 //
-// Process-wide: the first pipeline limits glibc's malloc to one heap, so
-// that the memory the record groups free while parsing is reused for the
-// model (see ShareOneHeap).
-//
 // Threads: every member runs on the user-interface thread, the one that
 // created the object. The workers never reach the front end; their failures
 // and logs are reported from here. The merge, the citation sort and other
 // long steps run on a worker while this thread keeps the window alive
-// (RunResponsively). The state-extraction thread writes nothing into the
-// model until StateThreadEnded applies its results on this thread, in steps
-// between which the window handles its events. FreeModel and the
-// destructor stop and join every thread before anything is freed.
+// (RunResponsively). Every worker runs on the pipeline's ThreadPool, whose
+// threads are kept from one open to the next. The state-extraction thread
+// writes nothing into the model until StateThreadEnded applies its results
+// on this thread, in steps between which the window handles its events.
+// FreeModel and the destructor stop and join every worker before anything
+// is freed.
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +45,7 @@
 #include "services/base/FrontEnd.h"
 #include "services/base/PhaseClock.h"
 #include "services/base/Settings.h"
+#include "services/base/ThreadPool.h"
 
 namespace kx {
 
@@ -102,6 +101,8 @@ public:
 
   Model& GetModel() noexcept { return model_; }
   const Model& GetModel() const noexcept { return model_; }
+  // For the session's own workers (the navigation list, the statistics).
+  ThreadPool& Threads() noexcept { return threads_; }
   bool InvalidFile() const noexcept { return invalidFile_; }
   bool PlacesReady() const noexcept { return placesReady_; }
   YearRange& Years() noexcept { return years_; }
@@ -150,6 +151,8 @@ private:
   Settings& settings_;
   DebugLog& log_;
   const std::thread::id uiThread_;
+  // Before everything its jobs use, so that it is destroyed after them.
+  ThreadPool threads_;
   Model model_;
   YearRange years_;
   std::unique_ptr<GedcomReader> reader_;

@@ -13,6 +13,7 @@
 #include "model/Prefetch.h"
 #include "search/match/TextRoutines.h"
 #include "services/base/RunResponsively.h"
+#include "services/base/ThreadPool.h"
 
 namespace kx {
 
@@ -81,8 +82,8 @@ CitationKey KeyOf(JSourCite* citation) {
 
 class LinkResolver {
 public:
-  LinkResolver(Model& model, FrontEnd& frontEnd, bool adopFam, bool adopPar)
-      : model_(model), frontEnd_(frontEnd), adopFam_(adopFam), adopPar_(adopPar) {
+  LinkResolver(Model& model, FrontEnd& frontEnd, bool adopFam, bool adopPar, ThreadPool* pool)
+      : model_(model), frontEnd_(frontEnd), adopFam_(adopFam), adopPar_(adopPar), pool_(pool) {
     model_.CreatePlaceholders();
     person0_ = model_.PlaceholderPerson();
     family0_ = model_.PlaceholderFamily();
@@ -95,20 +96,26 @@ public:
       // live window.
       std::optional<IdIndex<JInd>> people;
       std::optional<IdIndex<JFam>> families;
-      RunResponsively(frontEnd_, [&] {
-        people.emplace(model_.Individuals);
-        families.emplace(model_.Families);
-      });
+      RunResponsively(
+          frontEnd_,
+          [&] {
+            people.emplace(model_.Individuals);
+            families.emplace(model_.Families);
+          },
+          pool_);
       people_ = &*people;
       families_ = &*families;
       ResolveFamilies();
       ResolvePersons();
       people_ = nullptr;
       families_ = nullptr;
-      RunResponsively(frontEnd_, [&] {
-        people.reset();
-        families.reset();
-      });
+      RunResponsively(
+          frontEnd_,
+          [&] {
+            people.reset();
+            families.reset();
+          },
+          pool_);
     }
     ResolveCitations();
     SortCitations();
@@ -296,7 +303,9 @@ private:
     frontEnd_.ProcessPendingEvents();
     frontEnd_.ProgressPosition(0);
     // A million citations take a second to sort: the window stays alive.
-    RunResponsively(frontEnd_, [this] {
+    RunResponsively(
+        frontEnd_,
+        [this] {
       std::vector<CitationKey> keys;
       keys.reserve(model_.Citations.size());
       for (auto& citation : model_.Citations)
@@ -308,7 +317,8 @@ private:
       });
       for (std::size_t i = 0; i < keys.size(); ++i)
         model_.Citations[i].reset(keys[i].Citation);
-    });
+        },
+        pool_);
     frontEnd_.ShowStatus(StatusKind::Blank, "");
   }
 
@@ -316,6 +326,7 @@ private:
   FrontEnd& frontEnd_;
   const bool adopFam_;
   const bool adopPar_;
+  ThreadPool* const pool_;
   const IdIndex<JInd>* people_ = nullptr;
   const IdIndex<JFam>* families_ = nullptr;
   JInd* person0_ = nullptr;
@@ -325,8 +336,8 @@ private:
 
 } // namespace
 
-int ResolveLinks(Model& model, FrontEnd& frontEnd, bool adopFam, bool adopPar) {
-  return LinkResolver(model, frontEnd, adopFam, adopPar).Run();
+int ResolveLinks(Model& model, FrontEnd& frontEnd, bool adopFam, bool adopPar, ThreadPool* pool) {
+  return LinkResolver(model, frontEnd, adopFam, adopPar, pool).Run();
 }
 
 } // namespace kx

@@ -15,9 +15,13 @@
 
 namespace kx {
 
+class ThreadPool;
+
 // adopFam, adopPar: the settings "AdopFam" (list an adoptee among the
 // children of the adoptive family) and "AdopPar" (make the adoptive family
 // the adoptee's parent family). Returns the number of invalid pointers met.
-int ResolveLinks(Model& model, FrontEnd& frontEnd, bool adopFam, bool adopPar);
+// The long steps run on threads of pool, when given.
+int ResolveLinks(Model& model, FrontEnd& frontEnd, bool adopFam, bool adopPar,
+                 ThreadPool* pool = nullptr);
 
 } // namespace kx

@@ -78,8 +78,8 @@ std::string TParseThread::TimeText() const {
   return stamp;
 }
 
-void TParseThread::Start(std::function<void()> onFinished) {
-  worker_.Start([this](std::stop_token) { return Run(); }, std::move(onFinished));
+void TParseThread::Start(std::function<void()> onFinished, ThreadPool* pool) {
+  worker_.Start([this](std::stop_token) { return Run(); }, std::move(onFinished), pool);
 }
 
 void TParseThread::Execute() {

@@ -132,9 +132,9 @@ public:
 
   // The whole run, on the calling thread.
   void Execute();
-  // The run on a thread of its own; onFinished (may be empty) runs on that
-  // thread once ResultCode is final.
-  void Start(std::function<void()> onFinished = {});
+  // The run on a thread of its own (one of pool's, when given);
+  // onFinished (may be empty) runs on that thread once ResultCode is final.
+  void Start(std::function<void()> onFinished = {}, ThreadPool* pool = nullptr);
   void RequestStop() noexcept;
   // Lets a large file be parsed while it is still read: after OpenInput
   // (before Start) the run waits for groups handed over by PushGroups until

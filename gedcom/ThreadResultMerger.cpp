@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
-#include <thread>
+#include <optional>
 
 #include "search/match/TextRoutines.h"
 #include "services/base/RunResponsively.h"
+#include "services/base/ThreadPool.h"
 
 namespace kx {
 
@@ -71,8 +72,9 @@ void AddWithIdentifiers(std::vector<std::unique_ptr<T>>& objects, std::size_t be
 
 } // namespace
 
-ThreadResultMerger::ThreadResultMerger(Model& model, FrontEnd& frontEnd, DebugLog& log)
-    : model_(model), frontEnd_(frontEnd), log_(log) {}
+ThreadResultMerger::ThreadResultMerger(Model& model, FrontEnd& frontEnd, DebugLog& log,
+                                       ThreadPool* pool)
+    : model_(model), frontEnd_(frontEnd), log_(log), pool_(pool) {}
 
 ThreadResultMerger::~ThreadResultMerger() {
   EndBulk();
@@ -84,7 +86,7 @@ void ThreadResultMerger::MergeThreadResults(
     WriteThreadLog(*thread);
   // Moving a million records takes a second: the window stays alive
   // meanwhile, and what the merge has to say waits until it is done.
-  RunResponsively(frontEnd_, [this, &threads] { MergeInFileOrder(threads); });
+  RunResponsively(frontEnd_, [this, &threads] { MergeInFileOrder(threads); }, pool_);
   if (duplicateSourceKeys_ > 0) {
     frontEnd_.Message("Warning: This file has duplicate source keys, beginning with: " +
                       firstDuplicateSourceKey_);
@@ -219,9 +221,12 @@ void ThreadResultMerger::ShiftAllIdentifiers(
   }
   std::vector<std::exception_ptr> failures(threads.size());
   {
-    std::vector<std::jthread> workers;
+    // Without a pool, one of its own for these workers.
+    std::optional<ThreadPool> own;
+    ThreadPool& pool = pool_ ? *pool_ : own.emplace();
+    std::vector<ThreadPool::Task> workers;
     for (std::size_t number = 0; number < threads.size(); ++number)
-      workers.emplace_back([&, number] {
+      workers.push_back(pool.Run([&, number] {
         try {
           TParseThread& thread = *threads[number];
           if (!thread.NumbersPerGroup()) return;
@@ -234,7 +239,9 @@ void ThreadResultMerger::ShiftAllIdentifiers(
         } catch (...) {
           failures[number] = std::current_exception();
         }
-      });
+      }));
+    for (const ThreadPool::Task& worker : workers)
+      worker.Wait();
   }
   for (const std::exception_ptr& failure : failures)
     if (failure) std::rethrow_exception(failure);

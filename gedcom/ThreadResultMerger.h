@@ -43,9 +43,12 @@
 
 namespace kx {
 
+class ThreadPool;
+
 class ThreadResultMerger {
 public:
-  ThreadResultMerger(Model& model, FrontEnd& frontEnd, DebugLog& log);
+  // The merge runs on threads of pool, when given.
+  ThreadResultMerger(Model& model, FrontEnd& frontEnd, DebugLog& log, ThreadPool* pool = nullptr);
   ThreadResultMerger(const ThreadResultMerger&) = delete;
   ThreadResultMerger& operator=(const ThreadResultMerger&) = delete;
   // Ends a merge cut short by an exception, so that the lists are usable.
@@ -81,6 +84,7 @@ private:
   Model& model_;
   FrontEnd& frontEnd_;
   DebugLog& log_;
+  ThreadPool* pool_;
   // Upper-cased title -> the inline source kept for it.
   std::unordered_map<std::string, JSour*> sourceTitles_;
   // Inline sources that lost to an earlier one with the same title -> it.

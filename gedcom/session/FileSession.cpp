@@ -61,6 +61,7 @@ FileSession::~FileSession() {
   assert(observer_ == &nobody && "the observer's registration outlives the session");
   changes_.OnChange = nullptr;
   stats_.Stop();
+  EndNavigationJob();
   browse_.OnWindowChanged = nullptr;
 }
 
@@ -198,7 +199,7 @@ bool FileSession::OpenGedcomFile(const std::string& name) {
   log_.Log(1, "Starting Stats thread...");
   stats_.Stats.EarliestYear = pipeline_.Years().EarliestYear();
   stats_.Stats.LatestYear = pipeline_.Years().LatestYear();
-  stats_.Start(model);
+  stats_.Start(model, &pipeline_.Threads());
   pipeline_.Phases.Stamp("statistics started");
   log_.Log(3, "Stats Thread started.");
   frontEnd_.ShowStatus(StatusKind::Status, "Ready.");
@@ -260,7 +261,7 @@ void FileSession::StartNavigationList() {
   EndNavigationJob();
   const BrowsingOrder order =
       BrowseSession::InitialSortIndex(settings_) == 0 ? BrowsingOrder::ID : BrowsingOrder::Name;
-  navigationJob_ = std::jthread([this, order] {
+  navigationJob_ = pipeline_.Threads().Run([this, order] {
     try {
       Model& model = pipeline_.GetModel();
       FillNavigationList(model);
@@ -272,13 +273,15 @@ void FileSession::StartNavigationList() {
 }
 
 void FileSession::FinishNavigationList() {
-  if (!navigationJob_.joinable()) StartNavigationList(); // the load stopped before its merge
-  RunResponsively(frontEnd_, [this] { navigationJob_.join(); });
+  if (!navigationJob_.Valid()) StartNavigationList(); // the load stopped before its merge
+  WaitResponsively(frontEnd_, navigationJob_);
+  navigationJob_ = {};
   if (navigationFailure_) std::rethrow_exception(std::exchange(navigationFailure_, nullptr));
 }
 
 void FileSession::EndNavigationJob() {
-  if (navigationJob_.joinable()) navigationJob_.join();
+  navigationJob_.Wait();
+  navigationJob_ = {};
   navigationFailure_ = nullptr;
 }
 

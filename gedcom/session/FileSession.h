@@ -187,9 +187,8 @@ private:
   FileStamp loadedStamp_;
   FileSessionObserver* observer_;
   std::chrono::steady_clock::time_point openStart_;
-  // Reads the model: declared after the pipeline, so it is joined before
-  // the model goes.
-  std::jthread navigationJob_;
+  // Reads the model: waited for by the destructor, before the model goes.
+  ThreadPool::Task navigationJob_;
   std::exception_ptr navigationFailure_;
 };
 

@@ -1,42 +1,40 @@
 #include "services/base/RunResponsively.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
-#include <thread>
+#include <optional>
 
 #include "services/base/FrontEnd.h"
+#include "services/base/ThreadPool.h"
 
 namespace kx {
 
-void RunResponsively(FrontEnd& frontEnd, const std::function<void()>& work) {
-  std::mutex mutex;
-  std::condition_variable finished;
-  bool done = false;
+namespace {
+// Short work (a small file) ends well within one interval: waking when it
+// ends, rather than at the next tick, keeps the open from idling.
+constexpr std::chrono::milliseconds kEventInterval{20};
+} // namespace
+
+void RunResponsively(FrontEnd& frontEnd, const std::function<void()>& work, ThreadPool* pool) {
+  // Without a pool, one of its own: one thread, ended on return.
+  std::optional<ThreadPool> own;
+  if (!pool) pool = &own.emplace();
   std::exception_ptr failure;
-  std::thread worker([&] {
+  const ThreadPool::Task task = pool->Run([&] {
     try {
       work();
     } catch (...) {
       failure = std::current_exception();
     }
-    std::lock_guard lock(mutex);
-    done = true;
-    finished.notify_one();
   });
-  // Short work (a small file) ends well within one interval: waking when
-  // it ends, rather than at the next tick, keeps the open from idling.
-  std::unique_lock lock(mutex);
-  while (!done) {
-    lock.unlock();
-    frontEnd.ProcessPendingEvents();
-    lock.lock();
-    finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return done; });
-  }
-  lock.unlock();
-  worker.join();
+  WaitResponsively(frontEnd, task);
   if (failure) std::rethrow_exception(failure);
+}
+
+void WaitResponsively(FrontEnd& frontEnd, const ThreadPool::Task& task) {
+  do {
+    frontEnd.ProcessPendingEvents();
+  } while (!task.WaitFor(kEventInterval));
 }
 
 } // namespace kx

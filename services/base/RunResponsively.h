@@ -10,10 +10,16 @@
 
 #include <functional>
 
+#include "services/base/ThreadPool.h"
+
 namespace kx {
 
 class FrontEnd;
 
-void RunResponsively(FrontEnd& frontEnd, const std::function<void()>& work);
+// With a pool, the work runs on one of its threads.
+void RunResponsively(FrontEnd& frontEnd, const std::function<void()>& work,
+                     ThreadPool* pool = nullptr);
+// Keeps the window alive the same way until task (already running) is done.
+void WaitResponsively(FrontEnd& frontEnd, const ThreadPool::Task& task);
 
 } // namespace kx

@@ -8,8 +8,8 @@ WorkerJob::~WorkerJob() {
   StopAndJoin();
 }
 
-void WorkerJob::Start(std::function<void()> onFinished) {
-  worker_.Start([this](std::stop_token stop) { return Run(stop); }, std::move(onFinished));
+void WorkerJob::Start(std::function<void()> onFinished, ThreadPool* pool) {
+  worker_.Start([this](std::stop_token stop) { return Run(stop); }, std::move(onFinished), pool);
 }
 
 void WorkerJob::Execute() {

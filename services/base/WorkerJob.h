@@ -24,10 +24,11 @@ public:
   WorkerJob(const WorkerJob&) = delete;
   WorkerJob& operator=(const WorkerJob&) = delete;
 
-  // Runs the job on a new thread; onFinished (may be empty) is then called
-  // on that thread once Finished() is true. It must not wait for the owning
-  // thread (use FrontEnd::RunOnUiThread without waiting). Only once.
-  void Start(std::function<void()> onFinished = {});
+  // Runs the job on a new thread (one of pool's, when given; the pool must
+  // outlive the job); onFinished (may be empty) is then called on that
+  // thread once Finished() is true. It must not wait for the owning thread
+  // (use FrontEnd::RunOnUiThread without waiting). Only once.
+  void Start(std::function<void()> onFinished = {}, ThreadPool* pool = nullptr);
   // The whole run on the calling thread (tests). Only once.
   void Execute();
   // The run ends at its next check of the stop token (Terminated).

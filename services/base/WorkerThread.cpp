@@ -9,13 +9,18 @@ WorkerThread::~WorkerThread() {
   Join();
 }
 
-void WorkerThread::Start(Run run, std::function<void()> onFinished) {
+void WorkerThread::Start(Run run, std::function<void()> onFinished, ThreadPool* pool) {
   if (started_ || Finished()) return;
   started_ = true;
-  thread_ = std::jthread([this, run = std::move(run), onFinished = std::move(onFinished)] {
+  auto job = [this, run = std::move(run), onFinished = std::move(onFinished)] {
+    runner_.store(std::this_thread::get_id());
     Execute(run);
     if (onFinished) onFinished();
-  });
+  };
+  if (pool)
+    task_ = pool->Run(std::move(job));
+  else
+    thread_ = std::jthread(std::move(job));
 }
 
 void WorkerThread::RunHere(const Run& run) {
@@ -25,7 +30,9 @@ void WorkerThread::RunHere(const Run& run) {
 }
 
 void WorkerThread::Join() {
-  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+  if (runner_.load() == std::this_thread::get_id()) return;
+  if (thread_.joinable()) thread_.join();
+  task_.Wait();
 }
 
 void WorkerThread::Execute(const Run& run) {

@@ -1,8 +1,8 @@
 #pragma once
 // WorkerThread: the one shape of the program's worker threads (the parse
-// threads, the state-extraction thread and the statistics thread): an owned
-// std::jthread, a stop request the run polls through its stop token, the
-// run's result and a finished flag.
+// threads, the state-extraction thread and the statistics thread): a thread
+// of its own or one lent by a ThreadPool, a stop request the run polls
+// through its stop token, the run's result and a finished flag.
 //
 // A run returns its WorkerResult; an exception that escapes it counts as
 // HaltedAbnormally. The result is stored first, then Finished() becomes
@@ -21,6 +21,8 @@
 #include <stop_token>
 #include <string>
 #include <thread>
+
+#include "services/base/ThreadPool.h"
 
 namespace kx {
 
@@ -46,9 +48,10 @@ public:
   WorkerThread(const WorkerThread&) = delete;
   WorkerThread& operator=(const WorkerThread&) = delete;
 
-  // Runs run on a new thread, then onFinished (may be empty) on that thread.
-  // Only once: a worker that started or finished ignores further calls.
-  void Start(Run run, std::function<void()> onFinished = {});
+  // Runs run on a new thread (on one of pool's, when given), then onFinished
+  // (may be empty) on that thread. Only once: a worker that started or
+  // finished ignores further calls. The pool must outlive this object.
+  void Start(Run run, std::function<void()> onFinished = {}, ThreadPool* pool = nullptr);
   // The same run on the calling thread (tests, and callers without threads).
   void RunHere(const Run& run);
 
@@ -70,6 +73,8 @@ private:
   std::atomic<bool> finished_{false};
   bool started_ = false;
   std::jthread thread_;
+  ThreadPool::Task task_;
+  std::atomic<std::thread::id> runner_{};
 };
 
 } // namespace kx

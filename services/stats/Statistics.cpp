@@ -18,19 +18,21 @@ void Statistics::ResetForFile() {
   StatsError.clear();
 }
 
-void Statistics::Start(Model& model) {
+void Statistics::Start(Model& model, ThreadPool* pool) {
   Stop();
   Stats.GedcomVersion = model.GedcomVersion;
   thread_ = std::make_unique<TStatsThread>(model, frontEnd_, log_);
   std::weak_ptr<int> alive = alive_;
   FrontEnd& frontEnd = frontEnd_;
-  thread_->Start([this, alive, &frontEnd] {
-    frontEnd.RunOnUiThread(
-        [this, alive] {
-          if (alive.lock()) StatsThreadEnded();
-        },
-        false);
-  });
+  thread_->Start(
+      [this, alive, &frontEnd] {
+        frontEnd.RunOnUiThread(
+            [this, alive] {
+              if (alive.lock()) StatsThreadEnded();
+            },
+            false);
+      },
+      pool);
 }
 
 void Statistics::Stop() {

@@ -53,7 +53,8 @@ public:
   // ready, no error.
   void ResetForFile();
   // After loading: measures model in a new thread.
-  void Start(Model& model);
+  // The thread is one of pool's, when given (the pool must outlive this).
+  void Start(Model& model, ThreadPool* pool = nullptr);
   // Closing: asks the thread to stop and waits for it; its end handler does
   // not run and nothing is written into the model.
   void Stop();
