@@ -205,6 +205,7 @@ void GedcomReader::ResetState() {
   CurrentRecordID.clear();
   idGroup_ = nullptr;
   CurrentLevel1Tag.clear();
+  level1Code_ = -1;
   InCustomTag = false;
   CustomLevel = 99;
   ReadFailed = false;
@@ -394,7 +395,9 @@ void GedcomReader::ParseLine(std::string_view line, JGEDList& group) {
   }
   if (level == 0 || inHeader_) WatchHeader(level, parts.tag, parts.value);
 
+  const int tagCode = JGEDList::TagCode(parts.tag);
   std::string_view parentTag;
+  int parentCode = -1;
   if (level == 0) {
     CurrentRecordID.assign(parts.identifier);
     group.SetRecordID(parts.identifier);
@@ -403,15 +406,17 @@ void GedcomReader::ParseLine(std::string_view line, JGEDList& group) {
     group.SetFirstLine(LineNumber);
   } else if (level == 1) {
     CurrentLevel1Tag.assign(parts.tag);
+    level1Code_ = tagCode;
   } else {
     parentTag = CurrentLevel1Tag;
+    parentCode = level1Code_;
   }
   // The group's own copy of the identifier, when it holds the current one:
   // Add tells it is the group's by its address, without comparing bytes.
   const std::string_view recordID =
       &group == idGroup_ ? group.RecordID() : std::string_view(CurrentRecordID);
-  group.Add(static_cast<std::uint8_t>(level), isCustom, recordID, parts.tag, parts.value, parentTag,
-            pointer, KeepRawLines ? line : std::string_view());
+  group.Add(static_cast<std::uint8_t>(level), isCustom, recordID, parts.tag, tagCode, parts.value,
+            parentTag, parentCode, pointer, KeepRawLines ? line : std::string_view());
 }
 
 void GedcomReader::WatchHeader(int level, std::string_view tag, std::string_view value) {

@@ -113,6 +113,8 @@ private:
   bool inGedc_ = false;
   // Level of a "@VOID@" structure whose subordinate lines are left out; -1.
   int voidLevel_ = -1;
+  // JGEDList::TagCode of CurrentLevel1Tag, the parent tag of deeper lines.
+  int level1Code_ = -1;
 };
 
 } // namespace kx

@@ -79,8 +79,10 @@ int StandardTagCode(std::string_view tag) {
 }
 
 bool IsValueInterior(std::string_view pointer, std::string_view value) {
-  return !pointer.empty() && value.size() == pointer.size() + 2 && value.front() == '@' &&
-         value.back() == '@' && value.substr(1, pointer.size()) == pointer;
+  if (pointer.empty() || value.size() != pointer.size() + 2) return false;
+  // The reader's pointer is cut from the value itself.
+  if (pointer.data() == value.data() + 1) return value.front() == '@' && value.back() == '@';
+  return value.front() == '@' && value.back() == '@' && value.substr(1, pointer.size()) == pointer;
 }
 
 // True when part lies inside whole's bytes (same object, compared by address).
@@ -247,8 +249,7 @@ void JGEDList::Reallocate(std::uint32_t slotCap, std::uint32_t textCap) {
   textCap_ = textCap;
 }
 
-void JGEDList::Reserve(std::uint32_t slotCount, std::size_t textBytes) {
-  if (slotCount <= slotCap_ && textBytes <= textCap_) return;
+void JGEDList::Enlarge(std::uint32_t slotCount, std::size_t textBytes) {
   constexpr std::size_t kMaxText = std::numeric_limits<std::uint32_t>::max();
   if (textBytes > kMaxText) throw std::length_error("record group text exceeds 4 GB");
   std::uint32_t slotCap = slotCap_;
@@ -259,9 +260,21 @@ void JGEDList::Reserve(std::uint32_t slotCount, std::size_t textBytes) {
   Reallocate(slotCap, static_cast<std::uint32_t>(textCap));
 }
 
+int JGEDList::TagCode(std::string_view tag) {
+  return StandardTagCode(tag);
+}
+
 int JGEDList::Add(std::uint8_t level, bool isCustom, std::string_view recordID,
                   std::string_view tag, std::string_view value, std::string_view parentTag,
                   std::string_view pointer, std::string_view rawLine) {
+  return Add(level, isCustom, recordID, tag, StandardTagCode(tag), value, parentTag,
+             StandardTagCode(parentTag), pointer, rawLine);
+}
+
+int JGEDList::Add(std::uint8_t level, bool isCustom, std::string_view recordID,
+                  std::string_view tag, int tagCode, std::string_view value,
+                  std::string_view parentTag, int parentCode, std::string_view pointer,
+                  std::string_view rawLine) {
   if (count_ >= capacity_) Grow();
   const bool pointerInValue = IsValueInterior(pointer, value);
   const std::string_view groupID = RecordID();
@@ -270,9 +283,31 @@ int JGEDList::Add(std::uint8_t level, bool isCustom, std::string_view recordID,
                      recordID != groupID;
   const bool extended = !rawLine.empty() || ownID || (!pointer.empty() && !pointerInValue) ||
                         tag.size() > kMaxShortText || parentTag.size() > kMaxShortText;
+  // Nearly every line of a file: a standard tag beneath a standard tag (or
+  // none), its value copied behind the texts before it. What PlaceCompact
+  // does for such a line, without its general cases.
+  if (!extended && tagCode >= 0 && (parentCode >= 0 || parentTag.empty()) &&
+      !(textSize_ && Within(value, std::string_view(text(), textSize_)))) {
+    Reserve(static_cast<std::uint32_t>(count_) + 1, std::size_t(textSize_) + value.size());
+    Slot slot{};
+    slot.text = textSize_;
+    slot.valueLen = static_cast<std::uint32_t>(value.size());
+    if (!value.empty()) std::memcpy(text() + textSize_, value.data(), value.size());
+    textSize_ += slot.valueLen;
+    slot.tagLen = static_cast<std::uint8_t>(tagCode);
+    slot.parentLen = parentCode >= 0 ? static_cast<std::uint8_t>(parentCode) : 0;
+    slot.level = level;
+    slot.flags = kStandardTag | (parentCode >= 0 ? kStandardParent : 0) | (isCustom ? kCustom : 0) |
+                 (pointerInValue ? kPointerInValue : 0);
+    RememberLevel1Tag(level, {}, false);
+    SlotArray()[count_] = slot;
+    const int index = count_++;
+    if (count_ >= capacity_) Grow();
+    return index;
+  }
   Slot slot = extended ? PlaceExtended(level, recordID, tag, value, parentTag, pointer, rawLine,
                                        ownID, pointerInValue)
-                       : PlaceCompact(level, tag, value, parentTag);
+                       : PlaceCompact(level, tag, tagCode, value, parentTag, parentCode);
   slot.level = level;
   slot.flags |= (isCustom ? kCustom : 0) | (pointerInValue ? kPointerInValue : 0) |
                 (ownID ? kOwnRecordID : 0);
@@ -294,10 +329,9 @@ void JGEDList::RememberLevel1Tag(int level, Span tag, bool inText) {
   lastLevel1TagLen_ = inText && tag.len <= kMaxShortText ? static_cast<std::uint8_t>(tag.len) : 0;
 }
 
-JGEDList::Slot JGEDList::PlaceCompact(int level, std::string_view tag, std::string_view value,
-                                      std::string_view parentTag) {
-  const int tagCode = StandardTagCode(tag);
-  const int parentCode = StandardTagCode(parentTag);
+JGEDList::Slot JGEDList::PlaceCompact(int level, std::string_view tag, int tagCode,
+                                      std::string_view value, std::string_view parentTag,
+                                      int parentCode) {
   Span parent;
   bool parentKnown = parentTag.empty() || parentCode >= 0;
   if (!parentKnown && SharesLastLevel1Tag(parentTag)) {

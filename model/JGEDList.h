@@ -58,6 +58,13 @@ public:
   int Add(std::uint8_t level, bool isCustom, std::string_view recordID, std::string_view tag,
           std::string_view value, std::string_view parentTag, std::string_view pointer,
           std::string_view rawLine);
+  // The same, with tagCode and parentCode what TagCode gives for tag and
+  // parentTag: the reader knows them already for most lines.
+  int Add(std::uint8_t level, bool isCustom, std::string_view recordID, std::string_view tag,
+          int tagCode, std::string_view value, std::string_view parentTag, int parentCode,
+          std::string_view pointer, std::string_view rawLine);
+  // The number under which a standard tag is kept (case counts), or -1.
+  static int TagCode(std::string_view tag);
   JGEDRecord Get(int index) const;
   int LevelAt(int index) const;
   void Delete(int index);
@@ -94,8 +101,8 @@ private:
   struct Extended;
   class TextPlacer;
 
-  Slot PlaceCompact(int level, std::string_view tag, std::string_view value,
-                    std::string_view parentTag);
+  Slot PlaceCompact(int level, std::string_view tag, int tagCode, std::string_view value,
+                    std::string_view parentTag, int parentCode);
   // ownID and pointerInValue are worked out by Add before any text moves: a
   // view into this group's buffer may not be read once it has grown.
   Slot PlaceExtended(int level, std::string_view recordID, std::string_view tag,
@@ -106,7 +113,10 @@ private:
   Slot* SlotArray() const;
   char* text() const;
   Extended ExtendedOf(const Slot& slot) const;
-  void Reserve(std::uint32_t slotCount, std::size_t textBytes);
+  void Reserve(std::uint32_t slotCount, std::size_t textBytes) {
+    if (slotCount > slotCap_ || textBytes > textCap_) Enlarge(slotCount, textBytes);
+  }
+  void Enlarge(std::uint32_t slotCount, std::size_t textBytes);
   void Reallocate(std::uint32_t slotCap, std::uint32_t textCap);
   void CheckIndex(int index) const;
 

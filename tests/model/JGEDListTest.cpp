@@ -104,6 +104,13 @@ TEST(JGEDList, AddAcceptsViewsIntoItsOwnText) {
   EXPECT_EQ(last.ParentTag, "BIRT");
   EXPECT_EQ(last.RecordID, "DATE");
   EXPECT_EQ(last.RawLine, "2 DATE 1 JAN 1900");
+  // The same for the common line: a standard tag, no text of its own.
+  JGEDList h;
+  h.Add(1, false, "", "NOTE", "a long enough value to be copied", "", "", "");
+  for (int i = 0; i < 200; ++i)
+    h.Add(2, false, "", "CONT", h.Get(i).Value, "NOTE", "", "");
+  EXPECT_EQ(h.Get(h.Count() - 1).Value, "a long enough value to be copied");
+  EXPECT_EQ(h.Get(h.Count() - 1).ParentTag, "NOTE");
 }
 
 TEST(JGEDList, GrowsEagerlyAfterThe100thAnd125thAdd) {
