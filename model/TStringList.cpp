@@ -179,12 +179,17 @@ void TStringList::SortEntries() {
     const std::string_view key = KeyOf(items_[i].Text);
     keyed[i] = {UpperKeyPart(key, 0), UpperKeyPart(key, 8), static_cast<std::uint32_t>(i)};
   }
-  std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
+  const auto before = [this](const Keyed& a, const Keyed& b) {
     if (a.high != b.high) return a.high < b.high;
     if (a.low != b.low) return a.low < b.low;
     const int order = CompareKeys(KeyOf(items_[a.index].Text), KeyOf(items_[b.index].Text));
     return order != 0 ? order < 0 : a.index < b.index;
-  });
+  };
+  // Records that come in this order already (identifiers of one width, a
+  // file written sorted) need neither the sort nor the move; the look stops
+  // at the first pair out of order.
+  if (std::is_sorted(keyed.begin(), keyed.end(), before)) return;
+  std::sort(keyed.begin(), keyed.end(), before);
   std::vector<StringItem> sorted;
   sorted.reserve(items_.size());
   for (const Keyed& entry : keyed)
