@@ -306,17 +306,17 @@ private:
     RunResponsively(
         frontEnd_,
         [this] {
-      std::vector<CitationKey> keys;
-      keys.reserve(model_.Citations.size());
-      for (auto& citation : model_.Citations)
-        keys.push_back(KeyOf(citation.release()));
-      std::sort(keys.begin(), keys.end(), [](const CitationKey& a, const CitationKey& b) {
-        if (a.High != b.High) return a.High < b.High;
-        if (a.Low != b.Low) return a.Low < b.Low;
-        return CompareCitationIDs(a.Citation, b.Citation) < 0;
-      });
-      for (std::size_t i = 0; i < keys.size(); ++i)
-        model_.Citations[i].reset(keys[i].Citation);
+          std::vector<CitationKey> keys;
+          keys.reserve(model_.Citations.size());
+          for (auto& citation : model_.Citations)
+            keys.push_back(KeyOf(citation.release()));
+          std::sort(keys.begin(), keys.end(), [](const CitationKey& a, const CitationKey& b) {
+            if (a.High != b.High) return a.High < b.High;
+            if (a.Low != b.Low) return a.Low < b.Low;
+            return CompareCitationIDs(a.Citation, b.Citation) < 0;
+          });
+          for (std::size_t i = 0; i < keys.size(); ++i)
+            model_.Citations[i].reset(keys[i].Citation);
         },
         pool_);
     frontEnd_.ShowStatus(StatusKind::Blank, "");

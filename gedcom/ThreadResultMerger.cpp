@@ -86,7 +86,8 @@ void ThreadResultMerger::MergeThreadResults(
     WriteThreadLog(*thread);
   // Moving a million records takes a second: the window stays alive
   // meanwhile, and what the merge has to say waits until it is done.
-  RunResponsively(frontEnd_, [this, &threads] { MergeInFileOrder(threads); }, pool_);
+  RunResponsively(
+      frontEnd_, [this, &threads] { MergeInFileOrder(threads); }, pool_);
   if (duplicateSourceKeys_ > 0) {
     frontEnd_.Message("Warning: This file has duplicate source keys, beginning with: " +
                       firstDuplicateSourceKey_);

@@ -53,6 +53,9 @@ public:
   JStringItemList<JInd>& Children() { return children_.Get(); }
   const JStringItemList<JInd>& Children() const { return children_.View(); }
   int ChildrenCount() const noexcept { return children_.Count(); }
+  const JStringItemList<JInd>* ChildrenIfAny() const noexcept { return children_.IfAny(); }
+  // Where the list's pointer lies in the object (for prefetching).
+  const void* ChildrenField() const noexcept { return &children_; }
   JStringItemList<JGEDEvent>& Events() { return events_.Get(); }
   const JStringItemList<JGEDEvent>& Events() const { return events_.View(); }
   int EventsCount() const noexcept { return events_.Count(); }

@@ -77,6 +77,11 @@ public:
   JStringItemList<JFam>& SpouseFamilies() { return spouseFamilies_.Get(); }
   const JStringItemList<JFam>& SpouseFamilies() const { return spouseFamilies_.View(); }
   int SpouseFamiliesCount() const noexcept { return spouseFamilies_.Count(); }
+  const JStringItemList<JFam>* SpouseFamiliesIfAny() const noexcept {
+    return spouseFamilies_.IfAny();
+  }
+  // Where the list's pointer lies in the object (for prefetching).
+  const void* SpouseFamiliesField() const noexcept { return &spouseFamilies_; }
   JStringItemList<JGEDEvent>& Events() { return events_.Get(); }
   const JStringItemList<JGEDEvent>& Events() const { return events_.View(); }
   int EventsCount() const noexcept { return events_.Count(); }

@@ -40,6 +40,8 @@ public:
     return list_ ? *list_ : empty;
   }
   bool Exists() const noexcept { return list_ != nullptr; }
+  // The list, or nullptr when absent (passes that only prefetch).
+  const List* IfAny() const noexcept { return list_.get(); }
   int Count() const noexcept { return list_ ? CountOf(*list_) : 0; }
 
   // Forgets the list (freeing its objects when it owns them).

@@ -24,4 +24,16 @@ template <class T> void PrefetchObject(const T* object) noexcept {
 #endif
 }
 
+// The bytes [data, data + size), for a list's entries.
+inline void PrefetchRange(const void* data, std::size_t size) noexcept {
+#if defined(__GNUC__)
+  const char* bytes = static_cast<const char*>(data);
+  for (std::size_t at = 0; bytes && at < size; at += 64)
+    __builtin_prefetch(bytes + at);
+#else
+  static_cast<void>(data);
+  static_cast<void>(size);
+#endif
+}
+
 } // namespace kx

@@ -43,6 +43,7 @@ public:
   bool Empty() const noexcept { return items_.empty(); }
   // Entries the list has room for: what it costs in memory.
   int Capacity() const noexcept { return static_cast<int>(items_.capacity()); }
+  const StringItem* Data() const noexcept { return items_.data(); }
   const KString& Strings(int index) const { return At(index).Text; }
   void* Objects(int index) const { return At(index).Object; }
   void PutObject(int index, void* object) { AtMutable(index).Object = object; }

@@ -7,6 +7,7 @@
 #include "services/base/Log.h"
 #include "services/base/Settings.h"
 #include "trees/TreeEntryBound.h"
+#include "trees/WarmTree.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -91,6 +92,11 @@ int Build(JInd& root, TreeList& list, const TreeBuildOptions& options, TreeKind 
   const int limit = TreeDepthLimit(list, options);
   list.SetShape({&root, kind, limit});
   const int bound = options.MaxEntries > 0 ? options.MaxEntries : DefaultTreeEntryBound();
+  const std::size_t warmed = std::min<std::size_t>(static_cast<std::size_t>(bound), kWarmedPeople);
+  if (kind == TreeKind::Pedigree)
+    WarmAncestors(root, limit, warmed);
+  else
+    WarmDescendants(root, limit, warmed);
   std::vector<JInd*> kids;
   const int deepest =
       kind == TreeKind::Pedigree

@@ -2,6 +2,7 @@
 
 #include "browse/order/FamilyLinks.h"
 #include "model/JInd.h"
+#include "trees/WarmTree.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -128,6 +129,10 @@ bool WalkTreeEntries(JInd& root, TreeKind kind, int depthLimit, long long maxLoo
                      const std::function<void(JInd& person, int level)>& visit) {
   visit(root, 0);
   if (depthLimit <= 1) return true;
+  if (kind == TreeKind::Pedigree)
+    WarmAncestors(root, depthLimit, kWarmedPeople);
+  else
+    WarmDescendants(root, depthLimit, kWarmedPeople);
   const ReachableGraph graph(root, kind);
   struct Frame {
     std::uint32_t Node;

@@ -28,8 +28,7 @@ Opened Open() {
   if (!handle) {
     const char* why = dlerror();
     opened.error = "The zip library " + std::string(KX_LIBZIP_SONAME) +
-                   " could not be loaded; install the package libzip4.\r\n" +
-                   (why ? why : "");
+                   " could not be loaded; install the package libzip4.\r\n" + (why ? why : "");
     return opened;
   }
   ZipLibrary& t = opened.table;
