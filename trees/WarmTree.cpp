@@ -1,5 +1,6 @@
 #include "trees/WarmTree.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "model/JFam.h"
@@ -25,12 +26,42 @@ void PrefetchPerson(const JInd* person) {
   PrefetchRange(person->SpouseFamiliesField(), 1);
 }
 void PrefetchFamily(const JFam* family) {
-  PrefetchRange(&family->Husband, 2 * sizeof(JInd*));
+  PrefetchRange(&family->Husband, 1);
+  PrefetchRange(&family->Wife, 1);
   PrefetchRange(family->ChildrenField(), 1);
 }
 
 template <class T> void PrefetchEntries(const JStringItemList<T>& list) {
   PrefetchRange(list.Data(), static_cast<std::size_t>(list.Count()) * sizeof(StringItem));
+}
+
+// The owners' lists (those that have one), asked for, then their entries.
+template <class Owner, class List, class ListOf>
+void TakeLists(const std::vector<const Owner*>& owners, ListOf listOf,
+               std::vector<const List*>& lists) {
+  lists.clear();
+  for (const Owner* owner : owners)
+    if (const List* list = listOf(*owner)) {
+      PrefetchObject(list);
+      lists.push_back(list);
+    }
+  for (const List* list : lists)
+    PrefetchEntries(*list);
+}
+
+// The objects the lists' entries name, each asked for; at most most.
+template <class T, class Ask>
+void TakeObjects(const std::vector<const JStringItemList<T>*>& lists, Ask ask,
+                 std::vector<const T*>& objects, std::size_t most) {
+  objects.clear();
+  for (const auto* list : lists)
+    for (const StringItem& entry : *list) {
+      if (objects.size() >= most) return;
+      if (const auto* object = static_cast<const T*>(entry.Object)) {
+        ask(object);
+        objects.push_back(object);
+      }
+    }
 }
 
 } // namespace
@@ -43,42 +74,17 @@ void WarmDescendants(const JInd& root, int generations, std::size_t most) {
   std::vector<const JStringItemList<JInd>*> childLists;
   std::size_t people = 1;
   PrefetchPerson(&root);
-  for (int generation = 0; generation < generations && !level.empty(); ++generation) {
-    familyLists.clear();
-    for (const JInd* person : level) {
+  for (int generation = 0; generation < generations && !level.empty() && people < most;
+       ++generation) {
+    for (const JInd* person : level)
       PrefetchNames(*person);
-      if (const auto* list = person->SpouseFamiliesIfAny()) {
-        PrefetchObject(list);
-        familyLists.push_back(list);
-      }
-    }
-    for (const auto* list : familyLists)
-      PrefetchEntries(*list);
-    families.clear();
-    for (const auto* list : familyLists)
-      for (const StringItem& entry : *list)
-        if (const auto* family = static_cast<const JFam*>(entry.Object)) {
-          PrefetchFamily(family);
-          families.push_back(family);
-        }
-    childLists.clear();
-    for (const JFam* family : families)
-      if (const auto* list = family->ChildrenIfAny()) {
-        PrefetchObject(list);
-        childLists.push_back(list);
-      }
-    for (const auto* list : childLists)
-      PrefetchEntries(*list);
-    next.clear();
-    for (const auto* list : childLists)
-      for (const StringItem& entry : *list) {
-        if (people >= most) break;
-        if (const auto* child = static_cast<const JInd*>(entry.Object)) {
-          PrefetchPerson(child);
-          next.push_back(child);
-          ++people;
-        }
-      }
+    TakeLists(
+        level, [](const JInd& person) { return person.SpouseFamiliesIfAny(); }, familyLists);
+    TakeObjects(familyLists, PrefetchFamily, families, SIZE_MAX);
+    TakeLists(
+        families, [](const JFam& family) { return family.ChildrenIfAny(); }, childLists);
+    TakeObjects(childLists, PrefetchPerson, next, most - people);
+    people += next.size();
     level.swap(next);
   }
 }
