@@ -8,7 +8,8 @@
 // lists, then all their entries, then all the families and so on, so that
 // the misses of a generation overlap; the walk that follows finds its
 // people in the cache. Hints only: they change nothing, and stop after
-// generations generations or most people (counted with repeats).
+// generations generations or most people. Each person is asked for once,
+// however many ways lead to him.
 //
 // The model must not change meanwhile. Any thread that may read the model.
 
