@@ -73,7 +73,7 @@ sanitize: bootstrap
 
 # The thread sanitizer over the loader, the state and statistics threads and
 # the open and close sequences.
-TSAN_TESTS := model_tests gedcom_tests stats_tests session_tests
+TSAN_TESTS := model_tests gedcom_tests stats_tests session_tests services_tests
 # The corpus tests only read files on one thread: skipped here for time.
 TSAN_FILTER ?= --gtest_filter=-Corpus.*:CharacterSetCorpus.*
 tsan: bootstrap
