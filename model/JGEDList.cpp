@@ -260,6 +260,23 @@ void JGEDList::Enlarge(std::uint32_t slotCount, std::size_t textBytes) {
   Reallocate(slotCap, static_cast<std::uint32_t>(textCap));
 }
 
+// What PlaceCompact does for the common line, without its general cases:
+// the value copied behind the texts before it, both tags kept by number.
+inline JGEDList::Slot JGEDList::PlaceStandard(int level, int tagCode, std::string_view value,
+                                              int parentCode) {
+  Reserve(static_cast<std::uint32_t>(count_) + 1, std::size_t(textSize_) + value.size());
+  Slot slot{};
+  slot.text = textSize_;
+  slot.valueLen = static_cast<std::uint32_t>(value.size());
+  if (!value.empty()) std::memcpy(text() + textSize_, value.data(), value.size());
+  textSize_ += slot.valueLen;
+  slot.tagLen = static_cast<std::uint8_t>(tagCode);
+  slot.parentLen = parentCode >= 0 ? static_cast<std::uint8_t>(parentCode) : 0;
+  slot.flags = kStandardTag | (parentCode >= 0 ? kStandardParent : 0);
+  RememberLevel1Tag(level, {}, false);
+  return slot;
+}
+
 int JGEDList::TagCode(std::string_view tag) {
   return StandardTagCode(tag);
 }
@@ -284,30 +301,13 @@ int JGEDList::Add(std::uint8_t level, bool isCustom, std::string_view recordID,
   const bool extended = !rawLine.empty() || ownID || (!pointer.empty() && !pointerInValue) ||
                         tag.size() > kMaxShortText || parentTag.size() > kMaxShortText;
   // Nearly every line of a file: a standard tag beneath a standard tag (or
-  // none), its value copied behind the texts before it. What PlaceCompact
-  // does for such a line, without its general cases.
-  if (!extended && tagCode >= 0 && (parentCode >= 0 || parentTag.empty()) &&
-      !(textSize_ && Within(value, std::string_view(text(), textSize_)))) {
-    Reserve(static_cast<std::uint32_t>(count_) + 1, std::size_t(textSize_) + value.size());
-    Slot slot{};
-    slot.text = textSize_;
-    slot.valueLen = static_cast<std::uint32_t>(value.size());
-    if (!value.empty()) std::memcpy(text() + textSize_, value.data(), value.size());
-    textSize_ += slot.valueLen;
-    slot.tagLen = static_cast<std::uint8_t>(tagCode);
-    slot.parentLen = parentCode >= 0 ? static_cast<std::uint8_t>(parentCode) : 0;
-    slot.level = level;
-    slot.flags = kStandardTag | (parentCode >= 0 ? kStandardParent : 0) | (isCustom ? kCustom : 0) |
-                 (pointerInValue ? kPointerInValue : 0);
-    RememberLevel1Tag(level, {}, false);
-    SlotArray()[count_] = slot;
-    const int index = count_++;
-    if (count_ >= capacity_) Grow();
-    return index;
-  }
-  Slot slot = extended ? PlaceExtended(level, recordID, tag, value, parentTag, pointer, rawLine,
-                                       ownID, pointerInValue)
-                       : PlaceCompact(level, tag, tagCode, value, parentTag, parentCode);
+  // none), with a value from outside this group.
+  const bool standard = !extended && tagCode >= 0 && (parentCode >= 0 || parentTag.empty()) &&
+                        !(textSize_ && Within(value, std::string_view(text(), textSize_)));
+  Slot slot = standard   ? PlaceStandard(level, tagCode, value, parentCode)
+              : extended ? PlaceExtended(level, recordID, tag, value, parentTag, pointer, rawLine,
+                                         ownID, pointerInValue)
+                         : PlaceCompact(level, tag, tagCode, value, parentTag, parentCode);
   slot.level = level;
   slot.flags |= (isCustom ? kCustom : 0) | (pointerInValue ? kPointerInValue : 0) |
                 (ownID ? kOwnRecordID : 0);

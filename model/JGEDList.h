@@ -101,6 +101,8 @@ private:
   struct Extended;
   class TextPlacer;
 
+  // A standard tag beneath a standard tag or none; value not in this group.
+  Slot PlaceStandard(int level, int tagCode, std::string_view value, int parentCode);
   Slot PlaceCompact(int level, std::string_view tag, int tagCode, std::string_view value,
                     std::string_view parentTag, int parentCode);
   // ownID and pointerInValue are worked out by Add before any text moves: a

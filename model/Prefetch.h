@@ -8,32 +8,36 @@
 
 #include <cstddef>
 
+#include "model/KString.h"
+
 namespace kx {
 
 // How many records ahead a pass asks for.
 constexpr int kPrefetchAhead = 16;
 
-template <class T> void PrefetchObject(const T* object) noexcept {
+// The cache line that holds address.
+inline void PrefetchLine(const void* address) noexcept {
 #if defined(__GNUC__)
-  if (!object) return;
-  const char* bytes = reinterpret_cast<const char*>(object);
-  for (std::size_t at = 0; at < sizeof(T); at += 64)
-    __builtin_prefetch(bytes + at);
+  __builtin_prefetch(address);
 #else
-  static_cast<void>(object);
+  static_cast<void>(address);
 #endif
 }
 
 // The bytes [data, data + size), for a list's entries.
 inline void PrefetchRange(const void* data, std::size_t size) noexcept {
-#if defined(__GNUC__)
   const char* bytes = static_cast<const char*>(data);
   for (std::size_t at = 0; bytes && at < size; at += 64)
-    __builtin_prefetch(bytes + at);
-#else
-  static_cast<void>(data);
-  static_cast<void>(size);
-#endif
+    PrefetchLine(bytes + at);
+}
+
+template <class T> void PrefetchObject(const T* object) noexcept {
+  PrefetchRange(object, sizeof(T));
+}
+
+// Where a text too long to lie in its field is kept; nothing for the others.
+inline void PrefetchText(const KString& text) noexcept {
+  if (const void* block = text.HeapBlock()) PrefetchLine(block);
 }
 
 } // namespace kx

@@ -12,23 +12,23 @@ namespace {
 
 // The texts a tree list shows of each person.
 void PrefetchNames(const JInd& person) {
-  PrefetchRange(person.ID.HeapBlock(), 64);
-  PrefetchRange(person.GivenName.HeapBlock(), 64);
-  PrefetchRange(person.Surname.HeapBlock(), 64);
+  PrefetchText(person.ID);
+  PrefetchText(person.GivenName);
+  PrefetchText(person.Surname);
 }
 
 // Only the lines a tree walk reads: the whole object is several times that.
 void PrefetchPerson(const JInd* person) {
-  PrefetchRange(&person->ID, 1);
-  PrefetchRange(&person->GivenName, 1);
-  PrefetchRange(&person->Surname, 1);
-  PrefetchRange(&person->ParentFamily, 1);
-  PrefetchRange(person->SpouseFamiliesField(), 1);
+  PrefetchLine(&person->ID);
+  PrefetchLine(&person->GivenName);
+  PrefetchLine(&person->Surname);
+  PrefetchLine(&person->ParentFamily);
+  PrefetchLine(person->SpouseFamiliesField());
 }
 void PrefetchFamily(const JFam* family) {
-  PrefetchRange(&family->Husband, 1);
-  PrefetchRange(&family->Wife, 1);
-  PrefetchRange(family->ChildrenField(), 1);
+  PrefetchLine(&family->Husband);
+  PrefetchLine(&family->Wife);
+  PrefetchLine(family->ChildrenField());
 }
 
 // Each person and family once: pedigree collapse would otherwise ask again

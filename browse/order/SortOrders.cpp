@@ -117,10 +117,6 @@ int CompareIds(const PersonKey& a, const PersonKey& b) {
 // it reads them: each is a cache miss in a file of any size.
 constexpr int kTextsAhead = kPrefetchAhead / 2; // once the person is in
 
-void PrefetchText(const KString& text) {
-  if (const void* block = text.HeapBlock()) __builtin_prefetch(block);
-}
-
 } // namespace
 
 int SortByName(const JInd* a, const JInd* b) {
@@ -155,7 +151,7 @@ void SortPersonList(JStringItemList<JInd>& list, BrowsingOrder order) {
   // times, cheaper than a pass over every person to measure it.
   if (order == BrowsingOrder::Name) names.reserve(static_cast<std::size_t>(count) * 24);
   for (int i = 0; i < count; ++i) {
-    if (i + kPrefetchAhead < count) __builtin_prefetch(list.Item(i + kPrefetchAhead));
+    if (i + kPrefetchAhead < count) PrefetchLine(list.Item(i + kPrefetchAhead));
     if (i + kTextsAhead < count)
       if (const JInd* ahead = list.Item(i + kTextsAhead)) {
         PrefetchText(ahead->Surname);

@@ -7,6 +7,7 @@
 #include "model/JAttachInfo.h"
 #include "model/JNote.h"
 #include "model/JSourCite.h"
+#include "model/Prefetch.h"
 #include "search/find/OtherConditions.h"
 #include "search/find/PersonWalk.h"
 #include "search/match/OperatorMatch.h"
@@ -204,7 +205,6 @@ bool ConditionEvaluator::Meets(const JInd& person) const {
 }
 
 void ConditionEvaluator::Prefetch(const JInd& person) const {
-#if defined(__GNUC__)
   const void* field = &person.ID;
   switch (order_.empty() ? CriteriaKey::ToDo : order_.front()) {
   case CriteriaKey::BirthYear:
@@ -232,25 +232,18 @@ void ConditionEvaluator::Prefetch(const JInd& person) const {
   default: // the sex and the ID lie with the names
     break;
   }
-  __builtin_prefetch(field);
-#else
-  static_cast<void>(person);
-#endif
+  PrefetchLine(field);
 }
 
 void ConditionEvaluator::PrefetchTexts(const JInd& person) const {
-#if defined(__GNUC__)
   // A name longer than a KString holds itself lies elsewhere; the address
   // alone is taken here, not its bytes. Only when the names are tested
   // first: after a cheaper test most people need not be asked for them
   // (a birth-year range passes one in twenty), and the memory is better
   // spent on the fields that are read.
   if (!namesFirst_) return;
-  if (!lastName_.Text().empty()) __builtin_prefetch(person.Surname.view().data());
-  if (!firstName_.Text().empty()) __builtin_prefetch(person.GivenName.view().data());
-#else
-  static_cast<void>(person);
-#endif
+  if (!lastName_.Text().empty()) PrefetchLine(person.Surname.view().data());
+  if (!firstName_.Text().empty()) PrefetchLine(person.GivenName.view().data());
 }
 
 bool ConditionEvaluator::KeyMet(CriteriaKey key, const JInd& p) const {

@@ -1,6 +1,7 @@
 #include "search/find/PeopleSearch.h"
 
 #include "browse/order/FamilyLinks.h"
+#include "model/Prefetch.h"
 #include "search/find/ConditionEvaluator.h"
 #include "search/find/CriteriaKeys.h"
 #include "search/find/SearchWorkingSets.h"
@@ -70,13 +71,11 @@ void WalkTree(const TreeList& tree, const SearchRequest& request,
 // for memory at every person: it asks for the people a few places ahead
 // while it tests the current one (the result flag and the fields the tests
 // read), and for the texts those fields point to half as far ahead.
-constexpr int kLookAhead = 16;
+constexpr int kLookAhead = kPrefetchAhead;
 
 void PrefetchPerson(const JInd* person, const ConditionEvaluator& evaluator) {
   if (!person) return;
-#if defined(__GNUC__)
-  __builtin_prefetch(&person->InResults);
-#endif
+  PrefetchLine(&person->InResults);
   evaluator.Prefetch(*person);
 }
 

@@ -11,13 +11,9 @@ namespace kx {
 namespace {
 
 void Prefetch(const JInd* person) {
-#if defined(__GNUC__)
   if (!person) return;
-  __builtin_prefetch(&person->Sex);
-  __builtin_prefetch(&person->ParentFamilyID);
-#else
-  static_cast<void>(person);
-#endif
+  PrefetchLine(&person->Sex);
+  PrefetchLine(&person->ParentFamilyID);
 }
 
 } // namespace
